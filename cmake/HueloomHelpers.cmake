@@ -1,0 +1,59 @@
+# Shared compile settings and small helpers for targets of every layer.
+
+add_library(hueloom_warnings INTERFACE)
+target_compile_options(hueloom_warnings INTERFACE -Wall -Wextra -Wpedantic)
+if(HUELOOM_WERROR)
+  target_compile_options(hueloom_warnings INTERFACE -Werror)
+endif()
+if(HUELOOM_SANITIZE)
+  target_compile_options(hueloom_warnings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(hueloom_warnings INTERFACE -fsanitize=address,undefined)
+endif()
+
+# hueloom_add_layer(NAME SOURCES... DEPENDS libs...)
+# One static library per layer, its folder's parent (src/) on the include path.
+function(hueloom_add_layer name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE hueloom_warnings)
+endfunction()
+
+# hueloom_add_test(NAME SOURCES... DEPENDS libs...)
+# One GoogleTest executable, its tests registered with CTest one by one.
+function(hueloom_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock hueloom_test_support hueloom_warnings)
+  target_compile_definitions(${name} PRIVATE
+    HUELOOM_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
+    HUELOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# hueloom_add_bench(NAME SOURCES... DEPENDS libs...)
+function(hueloom_add_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} benchmark::benchmark hueloom_warnings)
+  target_compile_definitions(${name} PRIVATE HUELOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endfunction()
+
+# Adds every subfolder of the current folder that has a CMakeLists.txt, so each
+# layer's tests, benchmarks or fuzzers can be added without touching this file.
+macro(hueloom_add_present_subdirs)
+  set(_seen "")
+  file(GLOB _children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(child document platform preview controls packaging editor cli app ${_children})
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child}
+       AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      list(APPEND _seen ${child})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES _seen)
+  foreach(child ${_seen})
+    add_subdirectory(${child})
+  endforeach()
+endmacro()

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds, and runs every test through CTest.
+#   scripts/test.sh              plain build in build/
+#   scripts/test.sh --sanitize   the same under AddressSanitizer + UndefinedBehaviorSanitizer in build-asan/
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+
+dir="$root/build"
+opts=(-DHUELOOM_WERROR=ON)
+if [ "${1:-}" = "--sanitize" ]; then
+  dir="$root/build-asan"
+  opts+=(-DHUELOOM_SANITIZE=ON)
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
+fi
+"$root/scripts/build.sh" "$dir" "${opts[@]}"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" --timeout 600

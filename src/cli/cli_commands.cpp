@@ -1,0 +1,31 @@
+#include "cli/cli_commands.h"
+
+#include <array>
+
+namespace {
+
+// One row per command; the usage text is what a usage error prints.
+constexpr std::array kCommands{
+    CliCommand{"dump", runDump, "dump SKIN"},
+    CliCommand{"new", runNew, "new SKIN [--name NAME]"},
+    CliCommand{"set", runSet, "set SKIN ASSIGNMENT... [--trim-paths]"},
+    CliCommand{"resave", runResave, "resave SKIN [--trim-paths]"},
+};
+
+} // namespace
+
+std::span<const CliCommand> cliCommands() { return kCommands; }
+
+int runCli(const QStringList& args, CliIo& io) {
+    QString all;
+    for (const CliCommand& c : cliCommands())
+        all += QStringLiteral("\n  hueloom-cli ") + QString::fromLatin1(c.usage);
+    if (args.isEmpty())
+        return io.usage(QStringLiteral("no command given"), QStringLiteral("COMMAND ...") + all);
+    for (const CliCommand& c : cliCommands()) {
+        if (args.front() == QLatin1String(c.name))
+            return c.run(args.mid(1), io);
+    }
+    return io.usage(QStringLiteral("unknown command \"%1\"").arg(args.front()),
+                    QStringLiteral("COMMAND ...") + all);
+}

@@ -1,0 +1,110 @@
+#include "document/glanceway.h"
+
+#include "document/background_list.h"
+
+CGlanceway::CGlanceway() = default;
+
+void CGlanceway::SetWorkingDirectoryProvider(WorkingDirectoryProvider provider) {
+    workingDirectory_ = std::move(provider);
+}
+
+QString CGlanceway::WorkingDirectory() const {
+    return workingDirectory_ ? workingDirectory_() : QString();
+}
+
+// The device cannot read names holding blanks, commas or equals signs, and
+// finds images beside the skin by bare name.
+QString CGlanceway::cleanImageName(const QString& value, bool defaultRule) const {
+    const QString v = value.trimmed();
+    if (defaultRule && v.left(8).toUpper() == QLatin1String("[DEFAULT"))
+        return v;
+    const QString workingDirectory = WorkingDirectory();
+    CPathParse parse;
+    parse.SetFullPath(FullFileName(v, workingDirectory));
+    QString name = parse.file();
+    name.replace(QLatin1Char(' '), QLatin1Char('_'));
+    name.remove(QLatin1Char(','));
+    name.remove(QLatin1Char('='));
+    if (parse.Path().compare(workingDirectory, Qt::CaseInsensitive) != 0)
+        return parse.Path() + name;
+    return name;
+}
+
+void CGlanceway::SetBackgroundAgenda(const QString& v) { backgroundAgenda_ = cleanImageName(v, false); }
+void CGlanceway::SetBackgroundEmail(const QString& v) { backgroundEmail_ = cleanImageName(v, false); }
+void CGlanceway::SetBackgroundTasks(const QString& v) { backgroundTasks_ = cleanImageName(v, false); }
+void CGlanceway::SetBackgroundLaunch(const QString& v) { backgroundLaunch_ = cleanImageName(v, false); }
+void CGlanceway::SetBackgroundMyGlance(const QString& v) {
+    backgroundMyGlance_ = cleanImageName(v, false);
+}
+void CGlanceway::SetImagesToolbar(const QString& v) { imagesToolbar_ = cleanImageName(v, true); }
+void CGlanceway::SetImagesSecondBar(const QString& v) { imagesSecondBar_ = cleanImageName(v, true); }
+void CGlanceway::SetImagesPOOM(const QString& v) { imagesPOOM_ = cleanImageName(v, true); }
+void CGlanceway::SetImagesPageSelect(const QString& v) {
+    imagesPageSelect_ = cleanImageName(v, true);
+}
+
+void CGlanceway::SetSkinName(const QString& v) {
+    QString name = v;
+    name.replace(QLatin1Char(' '), QLatin1Char('_'));
+    name.remove(QLatin1Char(','));
+    name.remove(QLatin1Char('='));
+    skinName_ = name;
+}
+
+void CGlanceway::AddBackground(const QString& sFile) {
+    // A marker of exactly -1 means the skin had no shared backgrounds: whatever
+    // the list held is not part of the skin, so it starts afresh.
+    if (nbrBackgrounds_ == -1)
+        backgrounds_ = QStringList{sFile};
+    else
+        backgrounds_.append(sFile);
+    nbrBackgrounds_ = static_cast<std::int16_t>(backgrounds_.size() - 1);
+    msJustAdded = sFile;
+}
+
+void CGlanceway::RemoveBackground(const QString& sFile) {
+    QStringList kept;
+    for (const QString& entry : backgrounds_) {
+        if (entry.compare(sFile, Qt::CaseInsensitive) != 0)
+            kept.append(entry);
+    }
+    setBackgroundList(BackgroundList::rebuild(kept));
+    nbrBackgrounds_ = static_cast<std::int16_t>(backgrounds_.size() - 1);
+}
+
+std::int16_t CGlanceway::NumBackgrounds() const {
+    return static_cast<std::int16_t>(backgrounds_.size() - 1);
+}
+
+QString CGlanceway::BackgroundItem(int iIndex) const { return backgrounds_.value(iIndex); }
+
+void CGlanceway::setBackgroundList(const QStringList& entries) { backgrounds_ = entries; }
+
+bool CGlanceway::sameValues(const CGlanceway& o) const {
+    return msJustAdded == o.msJustAdded && dividedToolbar_ == o.dividedToolbar_ &&
+           backgrounds_ == o.backgrounds_ && nbrBackgrounds_ == o.nbrBackgrounds_ &&
+           backgroundAgenda_ == o.backgroundAgenda_ && backgroundEmail_ == o.backgroundEmail_ &&
+           backgroundTasks_ == o.backgroundTasks_ && backgroundLaunch_ == o.backgroundLaunch_ &&
+           backgroundMyGlance_ == o.backgroundMyGlance_ && colorHeading_ == o.colorHeading_ &&
+           colorNormal_ == o.colorNormal_ && colorHigh_ == o.colorHigh_ &&
+           colorLow_ == o.colorLow_ && colorExNormal_ == o.colorExNormal_ &&
+           colorExAgenda_ == o.colorExAgenda_ && colorExMail_ == o.colorExMail_ &&
+           colorExTasks_ == o.colorExTasks_ && colorExLauncher_ == o.colorExLauncher_ &&
+           colorExMyGlance_ == o.colorExMyGlance_ && textDate_ == o.textDate_ &&
+           textToolbar_ == o.textToolbar_ && rectToolbar1_ == o.rectToolbar1_ &&
+           rectToolbar2_ == o.rectToolbar2_ && rectPageSelect_ == o.rectPageSelect_ &&
+           rectOptionButton_ == o.rectOptionButton_ && rectMain_ == o.rectMain_ &&
+           rectTool1Agenda_ == o.rectTool1Agenda_ && rectTool1Mail_ == o.rectTool1Mail_ &&
+           rectTool1Tasks_ == o.rectTool1Tasks_ && rectTool1Launcher_ == o.rectTool1Launcher_ &&
+           rectTool1MyGlance_ == o.rectTool1MyGlance_ && imagesToolbar_ == o.imagesToolbar_ &&
+           imagesToolbarHeight_ == o.imagesToolbarHeight_ &&
+           imagesToolbarWidth_ == o.imagesToolbarWidth_ && imagesSecondBar_ == o.imagesSecondBar_ &&
+           imagesSecondBarHeight_ == o.imagesSecondBarHeight_ &&
+           imagesSecondBarWidth_ == o.imagesSecondBarWidth_ && imagesPOOM_ == o.imagesPOOM_ &&
+           imagesPOOMHeight_ == o.imagesPOOMHeight_ && imagesPOOMWidth_ == o.imagesPOOMWidth_ &&
+           imagesPageSelect_ == o.imagesPageSelect_ &&
+           imagesPageSelectHeight_ == o.imagesPageSelectHeight_ &&
+           imagesPageSelectWidth_ == o.imagesPageSelectWidth_ && filename_ == o.filename_ &&
+           skinName_ == o.skinName_;
+}

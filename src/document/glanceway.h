@@ -1,0 +1,230 @@
+#pragma once
+
+#include "document/color.h"
+#include "document/outcome.h"
+#include "document/path_helpers.h"
+#include "document/rect.h"
+#include "document/text_item.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+
+// The skin in memory: every setting a skin file can hold, the shared
+// background list, and reading and writing skin files.
+//
+// Value semantics: copying a document gives an independent deep copy, so the
+// editor can keep snapshots.  Reference members return the document's own
+// objects, which callers read and change in place.
+class CGlanceway {
+public:
+    // Gives the folder of the open skin, ending with a separator.
+    using WorkingDirectoryProvider = std::function<QString()>;
+
+    // The name last passed to AddBackground.
+    QString msJustAdded;
+
+    CGlanceway();
+
+    // Where the image setters resolve bare names.  Without a provider the
+    // working directory is empty, so names are taken as they stand.
+    void SetWorkingDirectoryProvider(WorkingDirectoryProvider provider);
+    QString WorkingDirectory() const;
+
+    bool DividedToolbar() const { return dividedToolbar_; }
+    void SetDividedToolbar(bool v) { dividedToolbar_ = v; }
+
+    // The shared background list.
+    void AddBackground(const QString& sFile);
+    void RemoveBackground(const QString& sFile);
+    // Highest index of the list; -1 when it is empty.
+    std::int16_t NumBackgrounds() const;
+    QString BackgroundItem(int iIndex) const;
+    const QStringList& Backgrounds() const { return backgrounds_; }
+    // The background count marker: negative means the skin has no shared
+    // backgrounds, so the list is neither shown nor written.
+    std::int16_t BackgroundCountMarker() const { return nbrBackgrounds_; }
+
+    // Fills a list control (anything with clear() and addItem(QString)) with
+    // the shared backgrounds, unless the marker says there are none.
+    template <class ListControl> void LoadBackgroundList(ListControl& lst) const {
+        lst.clear();
+        if (nbrBackgrounds_ < 0)
+            return;
+        for (const QString& entry : backgrounds_)
+            lst.addItem(entry);
+    }
+
+    // Backgrounds of the five views; the setters clean the name.
+    const QString& BackgroundAgenda() const { return backgroundAgenda_; }
+    void SetBackgroundAgenda(const QString& v);
+    const QString& BackgroundEmail() const { return backgroundEmail_; }
+    void SetBackgroundEmail(const QString& v);
+    const QString& BackgroundTasks() const { return backgroundTasks_; }
+    void SetBackgroundTasks(const QString& v);
+    const QString& BackgroundLaunch() const { return backgroundLaunch_; }
+    void SetBackgroundLaunch(const QString& v);
+    const QString& BackgroundMyGlance() const { return backgroundMyGlance_; }
+    void SetBackgroundMyGlance(const QString& v);
+
+    CColor& ColorHeading() { return colorHeading_; }
+    const CColor& ColorHeading() const { return colorHeading_; }
+    CColor& ColorNormal() { return colorNormal_; }
+    const CColor& ColorNormal() const { return colorNormal_; }
+    CColor& ColorHigh() { return colorHigh_; }
+    const CColor& ColorHigh() const { return colorHigh_; }
+    CColor& ColorLow() { return colorLow_; }
+    const CColor& ColorLow() const { return colorLow_; }
+
+    CColorEx& ColorExNormal() { return colorExNormal_; }
+    const CColorEx& ColorExNormal() const { return colorExNormal_; }
+    CColorEx& ColorExAgenda() { return colorExAgenda_; }
+    const CColorEx& ColorExAgenda() const { return colorExAgenda_; }
+    CColorEx& ColorExMail() { return colorExMail_; }
+    const CColorEx& ColorExMail() const { return colorExMail_; }
+    CColorEx& ColorExTasks() { return colorExTasks_; }
+    const CColorEx& ColorExTasks() const { return colorExTasks_; }
+    CColorEx& ColorExLauncher() { return colorExLauncher_; }
+    const CColorEx& ColorExLauncher() const { return colorExLauncher_; }
+    CColorEx& ColorExMyGlance() { return colorExMyGlance_; }
+    const CColorEx& ColorExMyGlance() const { return colorExMyGlance_; }
+
+    CText& TextDate() { return textDate_; }
+    const CText& TextDate() const { return textDate_; }
+    CText& TextToolbar() { return textToolbar_; }
+    const CText& TextToolbar() const { return textToolbar_; }
+
+    CRect& RectToolbar1() { return rectToolbar1_; }
+    const CRect& RectToolbar1() const { return rectToolbar1_; }
+    CRect& RectToolbar2() { return rectToolbar2_; }
+    const CRect& RectToolbar2() const { return rectToolbar2_; }
+    CRect& RectPageSelect() { return rectPageSelect_; }
+    const CRect& RectPageSelect() const { return rectPageSelect_; }
+    CRect& RectOptionButton() { return rectOptionButton_; }
+    const CRect& RectOptionButton() const { return rectOptionButton_; }
+    CRect& RectMain() { return rectMain_; }
+    const CRect& RectMain() const { return rectMain_; }
+    CRect& RectTool1Agenda() { return rectTool1Agenda_; }
+    const CRect& RectTool1Agenda() const { return rectTool1Agenda_; }
+    CRect& RectTool1Mail() { return rectTool1Mail_; }
+    const CRect& RectTool1Mail() const { return rectTool1Mail_; }
+    CRect& RectTool1Tasks() { return rectTool1Tasks_; }
+    const CRect& RectTool1Tasks() const { return rectTool1Tasks_; }
+    CRect& RectTool1Launcher() { return rectTool1Launcher_; }
+    const CRect& RectTool1Launcher() const { return rectTool1Launcher_; }
+    CRect& RectTool1MyGlance() { return rectTool1MyGlance_; }
+    const CRect& RectTool1MyGlance() const { return rectTool1MyGlance_; }
+
+    // Image strips: a file name, a path or "[Default]" (the device's built-in
+    // strip); the setters clean the name.  Width and height are one cell's.
+    const QString& ImagesToolbar() const { return imagesToolbar_; }
+    void SetImagesToolbar(const QString& v);
+    std::int16_t ImagesToolbarHeight() const { return imagesToolbarHeight_; }
+    void SetImagesToolbarHeight(std::int16_t v) { imagesToolbarHeight_ = v; }
+    std::int16_t ImagesToolbarWidth() const { return imagesToolbarWidth_; }
+    void SetImagesToolbarWidth(std::int16_t v) { imagesToolbarWidth_ = v; }
+
+    const QString& ImagesSecondBar() const { return imagesSecondBar_; }
+    void SetImagesSecondBar(const QString& v);
+    std::int16_t ImagesSecondBarHeight() const { return imagesSecondBarHeight_; }
+    void SetImagesSecondBarHeight(std::int16_t v) { imagesSecondBarHeight_ = v; }
+    std::int16_t ImagesSecondBarWidth() const { return imagesSecondBarWidth_; }
+    void SetImagesSecondBarWidth(std::int16_t v) { imagesSecondBarWidth_ = v; }
+
+    const QString& ImagesPOOM() const { return imagesPOOM_; }
+    void SetImagesPOOM(const QString& v);
+    std::int16_t ImagesPOOMHeight() const { return imagesPOOMHeight_; }
+    void SetImagesPOOMHeight(std::int16_t v) { imagesPOOMHeight_ = v; }
+    std::int16_t ImagesPOOMWidth() const { return imagesPOOMWidth_; }
+    void SetImagesPOOMWidth(std::int16_t v) { imagesPOOMWidth_ = v; }
+
+    const QString& ImagesPageSelect() const { return imagesPageSelect_; }
+    void SetImagesPageSelect(const QString& v);
+    std::int16_t ImagesPageSelectHeight() const { return imagesPageSelectHeight_; }
+    void SetImagesPageSelectHeight(std::int16_t v) { imagesPageSelectHeight_ = v; }
+    std::int16_t ImagesPageSelectWidth() const { return imagesPageSelectWidth_; }
+    void SetImagesPageSelectWidth(std::int16_t v) { imagesPageSelectWidth_ = v; }
+
+    // The file LoadFile and SaveFile use when given an empty name.
+    const QString& Filename() const { return filename_; }
+    void SetFilename(const QString& v) { filename_ = v; }
+
+    const QString& SkinName() const { return skinName_; }
+    // Blanks become "_", commas and equals signs are dropped.
+    void SetSkinName(const QString& v);
+
+    // Reads a skin file.  On failure the reason names the line and what is
+    // wrong with it; members read before the failure keep their new values.
+    Outcome LoadFile(const QString& sFileName = QString());
+
+    // Writes the skin: a new file from the template, or an existing file
+    // updated line by line so that comments and unknown lines survive.
+    // TrimPaths writes every image by its bare file name.  The old file stays
+    // whole when anything goes wrong.
+    Outcome SaveFile(const QString& sFileName = QString(), bool TrimPaths = false);
+
+    friend bool operator==(const CGlanceway& a, const CGlanceway& b) { return a.sameValues(b); }
+
+private:
+    friend class SkinReader;
+    friend class SkinWriter;
+    friend class SkinUpdater;
+
+    QString cleanImageName(const QString& value, bool defaultRule) const;
+    void setBackgroundList(const QStringList& entries);
+    bool sameValues(const CGlanceway& other) const;
+
+    WorkingDirectoryProvider workingDirectory_;
+
+    bool dividedToolbar_ = false;
+    QStringList backgrounds_;
+    std::int16_t nbrBackgrounds_ = -1;
+
+    QString backgroundAgenda_;
+    QString backgroundEmail_;
+    QString backgroundTasks_;
+    QString backgroundLaunch_;
+    QString backgroundMyGlance_;
+
+    CColor colorHeading_;
+    CColor colorNormal_;
+    CColor colorHigh_;
+    CColor colorLow_;
+    CColorEx colorExNormal_;
+    CColorEx colorExAgenda_;
+    CColorEx colorExMail_;
+    CColorEx colorExTasks_;
+    CColorEx colorExLauncher_;
+    CColorEx colorExMyGlance_;
+
+    CText textDate_;
+    CText textToolbar_;
+
+    CRect rectToolbar1_;
+    CRect rectToolbar2_;
+    CRect rectPageSelect_;
+    CRect rectOptionButton_;
+    CRect rectMain_;
+    CRect rectTool1Agenda_;
+    CRect rectTool1Mail_;
+    CRect rectTool1Tasks_;
+    CRect rectTool1Launcher_;
+    CRect rectTool1MyGlance_;
+
+    QString imagesToolbar_;
+    std::int16_t imagesToolbarHeight_ = 0;
+    std::int16_t imagesToolbarWidth_ = 0;
+    QString imagesSecondBar_;
+    std::int16_t imagesSecondBarHeight_ = 0;
+    std::int16_t imagesSecondBarWidth_ = 0;
+    QString imagesPOOM_;
+    std::int16_t imagesPOOMHeight_ = 0;
+    std::int16_t imagesPOOMWidth_ = 0;
+    QString imagesPageSelect_;
+    std::int16_t imagesPageSelectHeight_ = 0;
+    std::int16_t imagesPageSelectWidth_ = 0;
+
+    QString filename_;
+    QString skinName_;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <array>
+
+// The device's own pictures and the preview's sample data, drawn by us.
+// Loaded once by whoever owns the preview and shared read-only.
+//
+// Every strip is one row of equal cells on the transparent colour
+// RGB(128,0,128).
+class BuiltinArt {
+public:
+    static constexpr int kLauncherCount = 13;
+    static constexpr int kMailCount = 3;
+
+    struct SampleMail {
+        QString subject; // fits on one line
+        QString body;    // a sentence long enough for two lines
+    };
+
+    BuiltinArt();
+
+    const QImage& ToolbarStrip() const { return toolbar_; }       // 220 x 16, ten 22 x 16 cells
+    const QImage& SecondBarStrip() const { return secondBar_; }   // 160 x 16, ten 16 x 16 cells
+    const QImage& PageSelectStrip() const { return pageSelect_; } // 187 x 11, seventeen 11 x 11 cells
+    const QImage& POOMStrip() const { return poom_; }             // 132 x 11, twelve 11 x 11 cells
+    const QImage& DeviceFrame() const { return device_; }         // 240 x 320
+    const QImage& MailIcon() const { return mailIcon_; }          // 16 x 16, closed envelope
+    const QImage& LauncherIcon(int i) const { return launcherIcons_.at(i); } // 16 x 16
+    const QString& LauncherName(int i) const { return launcherNames_.at(i); }
+    const SampleMail& Mail(int i) const { return mails_.at(i); }
+
+private:
+    QImage toolbar_;
+    QImage secondBar_;
+    QImage pageSelect_;
+    QImage poom_;
+    QImage device_;
+    QImage mailIcon_;
+    std::array<QImage, kLauncherCount> launcherIcons_;
+    std::array<QString, kLauncherCount> launcherNames_;
+    std::array<SampleMail, kMailCount> mails_;
+};
