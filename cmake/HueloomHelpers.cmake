@@ -46,7 +46,12 @@ endfunction()
 macro(hueloom_add_present_subdirs)
   set(_seen "")
   file(GLOB _children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
-  foreach(child document platform preview controls packaging editor cli app ${_children})
+  set(_all_layers document platform preview controls packaging editor cli app)
+  foreach(child ${_all_layers} ${_children})
+    # A layer's tests, benchmarks or fuzzers come only with the layer itself.
+    if(child IN_LIST _all_layers AND NOT child IN_LIST HUELOOM_LAYERS)
+      continue()
+    endif()
     if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child}
        AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
       list(APPEND _seen ${child})

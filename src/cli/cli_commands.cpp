@@ -4,7 +4,8 @@
 
 namespace {
 
-// One row per command; the usage text is what a usage error prints.
+// One row per command; the usage text is what a usage error prints.  A
+// command that paints sets needsGui (the fourth field) to true.
 constexpr std::array kCommands{
     CliCommand{"dump", runDump, "dump SKIN"},
     CliCommand{"new", runNew, "new SKIN [--name NAME]"},
@@ -14,7 +15,19 @@ constexpr std::array kCommands{
 
 } // namespace
 
-std::span<const CliCommand> cliCommands() { return kCommands; }
+std::span<const CliCommand> cliCommands() {
+    return kCommands;
+}
+
+const CliCommand* findCliCommand(const QStringList& args) {
+    if (args.isEmpty())
+        return nullptr;
+    for (const CliCommand& c : cliCommands()) {
+        if (args.front() == QLatin1String(c.name))
+            return &c;
+    }
+    return nullptr;
+}
 
 int runCli(const QStringList& args, CliIo& io) {
     QString all;
@@ -22,10 +35,8 @@ int runCli(const QStringList& args, CliIo& io) {
         all += QStringLiteral("\n  hueloom-cli ") + QString::fromLatin1(c.usage);
     if (args.isEmpty())
         return io.usage(QStringLiteral("no command given"), QStringLiteral("COMMAND ...") + all);
-    for (const CliCommand& c : cliCommands()) {
-        if (args.front() == QLatin1String(c.name))
-            return c.run(args.mid(1), io);
-    }
+    if (const CliCommand* c = findCliCommand(args))
+        return c->run(args.mid(1), io);
     return io.usage(QStringLiteral("unknown command \"%1\"").arg(args.front()),
                     QStringLiteral("COMMAND ...") + all);
 }

@@ -13,5 +13,8 @@ int runResave(const QStringList& args, CliIo& io);
 // The table the dispatcher looks commands up in.
 std::span<const CliCommand> cliCommands();
 
+// The command named by the first argument, or nullptr.
+const CliCommand* findCliCommand(const QStringList& args);
+
 // Runs one command line (without the program name); returns the exit status.
 int runCli(const QStringList& args, CliIo& io);

@@ -29,4 +29,7 @@ struct CliCommand {
     const char* name;
     CliCommandFn run;
     const char* usage;
+    // Commands that paint need Qt's GUI side (offscreen); the others start faster
+    // and quieter without it.
+    bool needsGui = false;
 };

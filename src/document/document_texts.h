@@ -12,4 +12,37 @@ inline const QString kLeftLargerThanRight = QStringLiteral(
 inline const QString kTopLargerThanBottom = QStringLiteral(
     "Hueloom cannot make this adjustment. The top value cannot be larger than the bottom value.");
 
+// Why a skin file could not be read or written.  %1 is the line number, %2
+// the line as read, %3 what is wrong with it.
+inline const QString kReadErrorAtLine = QStringLiteral("Line %1 (\"%2\"): %3");
+inline const QString kNotAShortNumber =
+    QStringLiteral("\"%1\" is not a whole number from -32768 to 32767 (%2).");
+inline const QString kNotALongNumber =
+    QStringLiteral("\"%1\" is not a whole number from -2147483648 to 2147483647 (%2).");
+inline const QString kNeedsValue = QStringLiteral("%1 needs \"=\" followed by its value.");
+inline const QString kStripNeedsFields =
+    QStringLiteral("%1 needs a file name, a width and a height, separated by tabs.");
+inline const QString kRectNeedsFour =
+    QStringLiteral("%1 needs four numbers: left,top,right,bottom.");
+inline const QString kColorNeedsThree =
+    QStringLiteral("%1 needs a colour of three numbers: red,green,blue.");
+inline const QString kColorSetEmptyPiece =
+    QStringLiteral("%1 has an empty colour (is there a tab or blank at the end of the line?).");
+inline const QString kTextNeedsFields =
+    QStringLiteral("%1 needs a location, an alignment, a font and a colour, separated by tabs.");
+inline const QString kTextLocationNeedsFour =
+    QStringLiteral("%1 needs a location of four numbers: left,top,right,bottom.");
+inline const QString kFontNeedsThree = QStringLiteral(
+    "%1 needs a font written as name,size,weight (a font name cannot hold a blank).");
+inline const QString kNoBackgroundCount = QStringLiteral(
+    "The file has no NbrBackgroundAll entry in a [Bitmaps] section, so it cannot be read as a "
+    "skin (are its lines ended with CR LF?).");
+inline const QString kCannotEncode = QStringLiteral(
+    "The skin cannot be saved: the character \"%1\" (U+%2) cannot be stored in a skin file.");
+inline const QString kUpdateNeedsBackgroundCount = QStringLiteral(
+    "%1 cannot be updated: it has no NbrBackgroundAll entry in a [Bitmaps] section.");
+
+// The editor's home page, named in every new skin file and in the Help menu.
+inline const QString kHomePage = QStringLiteral("https://www.hueloom.example/hueloom/");
+
 } // namespace DocumentTexts

@@ -30,16 +30,30 @@ QString CGlanceway::cleanImageName(const QString& value, bool defaultRule) const
     return name;
 }
 
-void CGlanceway::SetBackgroundAgenda(const QString& v) { backgroundAgenda_ = cleanImageName(v, false); }
-void CGlanceway::SetBackgroundEmail(const QString& v) { backgroundEmail_ = cleanImageName(v, false); }
-void CGlanceway::SetBackgroundTasks(const QString& v) { backgroundTasks_ = cleanImageName(v, false); }
-void CGlanceway::SetBackgroundLaunch(const QString& v) { backgroundLaunch_ = cleanImageName(v, false); }
+void CGlanceway::SetBackgroundAgenda(const QString& v) {
+    backgroundAgenda_ = cleanImageName(v, false);
+}
+void CGlanceway::SetBackgroundEmail(const QString& v) {
+    backgroundEmail_ = cleanImageName(v, false);
+}
+void CGlanceway::SetBackgroundTasks(const QString& v) {
+    backgroundTasks_ = cleanImageName(v, false);
+}
+void CGlanceway::SetBackgroundLaunch(const QString& v) {
+    backgroundLaunch_ = cleanImageName(v, false);
+}
 void CGlanceway::SetBackgroundMyGlance(const QString& v) {
     backgroundMyGlance_ = cleanImageName(v, false);
 }
-void CGlanceway::SetImagesToolbar(const QString& v) { imagesToolbar_ = cleanImageName(v, true); }
-void CGlanceway::SetImagesSecondBar(const QString& v) { imagesSecondBar_ = cleanImageName(v, true); }
-void CGlanceway::SetImagesPOOM(const QString& v) { imagesPOOM_ = cleanImageName(v, true); }
+void CGlanceway::SetImagesToolbar(const QString& v) {
+    imagesToolbar_ = cleanImageName(v, true);
+}
+void CGlanceway::SetImagesSecondBar(const QString& v) {
+    imagesSecondBar_ = cleanImageName(v, true);
+}
+void CGlanceway::SetImagesPOOM(const QString& v) {
+    imagesPOOM_ = cleanImageName(v, true);
+}
 void CGlanceway::SetImagesPageSelect(const QString& v) {
     imagesPageSelect_ = cleanImageName(v, true);
 }
@@ -77,9 +91,13 @@ std::int16_t CGlanceway::NumBackgrounds() const {
     return static_cast<std::int16_t>(backgrounds_.size() - 1);
 }
 
-QString CGlanceway::BackgroundItem(int iIndex) const { return backgrounds_.value(iIndex); }
+QString CGlanceway::BackgroundItem(int iIndex) const {
+    return backgrounds_.value(iIndex);
+}
 
-void CGlanceway::setBackgroundList(const QStringList& entries) { backgrounds_ = entries; }
+void CGlanceway::setBackgroundList(const QStringList& entries) {
+    backgrounds_ = entries;
+}
 
 bool CGlanceway::sameValues(const CGlanceway& o) const {
     return msJustAdded == o.msJustAdded && dividedToolbar_ == o.dividedToolbar_ &&

@@ -6,10 +6,10 @@
 #include "document/rect.h"
 #include "document/text_item.h"
 
-#include <QString>
-#include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <QString>
+#include <QStringList>
 
 // The skin in memory: every setting a skin file can hold, the shared
 // background list, and reading and writing skin files.

@@ -18,8 +18,8 @@ QString resolve(const QString& fullPath) {
     if (!folder.exists())
         return {};
     // Listing the folder is the only way to find a name in another case.
-    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System,
-                                                 QDir::Name);
+    const QStringList entries =
+        folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString& entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return folder.filePath(entry);

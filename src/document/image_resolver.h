@@ -12,6 +12,8 @@ namespace ImageResolver {
 // name matches without regard to case; empty when there is none.
 QString resolve(const QString& fullPath);
 
-inline bool exists(const QString& fullPath) { return !resolve(fullPath).isEmpty(); }
+inline bool exists(const QString& fullPath) {
+    return !resolve(fullPath).isEmpty();
+}
 
 } // namespace ImageResolver

@@ -3,8 +3,8 @@
 #include "document/document_texts.h"
 #include "document/skin_numbers.h"
 
-#include <QStringList>
 #include <array>
+#include <QStringList>
 
 QString CRect::StringVal() const {
     return QStringLiteral("%1,%2,%3,%4").arg(Left).arg(Top).arg(Right).arg(Bottom);
@@ -14,7 +14,8 @@ Outcome CRect::SetStringVal(const QString& sRect) {
     const QStringList parts = sRect.split(QLatin1Char(','));
     if (parts.size() < 4)
         return Outcome::failure(
-            QStringLiteral("\"%1\" is not a rectangle: it needs four numbers, left,top,right,bottom.")
+            QStringLiteral(
+                "\"%1\" is not a rectangle: it needs four numbers, left,top,right,bottom.")
                 .arg(sRect));
     std::array<std::int32_t, 4> edges{};
     for (int i = 0; i < 4; ++i) {

@@ -2,8 +2,8 @@
 
 #include "document/outcome.h"
 
-#include <QString>
 #include <cstdint>
+#include <QString>
 
 // A rectangle in pixels of the device screen.  Its edges are stored as given;
 // only the text form (StringVal) checks anything.

@@ -7,7 +7,9 @@ namespace SkinNumbers {
 
 namespace {
 
-bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+bool isBlank(QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
 
 template <class Int> std::optional<Int> parseAs(QStringView text) {
     const std::optional<double> v = parseRounded(text);
@@ -54,7 +56,11 @@ std::optional<double> parseRounded(QStringView text) {
     return negative ? -rounded : rounded;
 }
 
-std::optional<std::int16_t> parseInt16(QStringView text) { return parseAs<std::int16_t>(text); }
-std::optional<std::int32_t> parseInt32(QStringView text) { return parseAs<std::int32_t>(text); }
+std::optional<std::int16_t> parseInt16(QStringView text) {
+    return parseAs<std::int16_t>(text);
+}
+std::optional<std::int32_t> parseInt32(QStringView text) {
+    return parseAs<std::int32_t>(text);
+}
 
 } // namespace SkinNumbers

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QStringView>
 #include <cstdint>
 #include <optional>
+#include <QStringView>
 
 // Numbers as skin files and edit boxes spell them: optional blanks, an
 // optional sign, decimal digits and an optional fractional part.  A fraction

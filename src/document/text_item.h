@@ -3,8 +3,8 @@
 #include "document/color.h"
 #include "document/rect.h"
 
-#include <QString>
 #include <cstdint>
+#include <QString>
 
 // Placement and look of one caption of the device screen (date or toolbar).
 class CText {

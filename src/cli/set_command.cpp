@@ -1,0 +1,59 @@
+#include "cli/cli_commands.h"
+#include "cli/skin_assignment.h"
+#include "cli/skin_file_arg.h"
+
+namespace {
+
+// Reads the skin, applies the assignments in order and saves over the same
+// file.  Nothing is written unless every assignment was taken.
+int updateSkin(const QString& usage, const QStringList& args, bool allowAssignments, CliIo& io) {
+    QString path;
+    QStringList assignments;
+    bool trimPaths = false;
+    for (const QString& arg : args) {
+        if (arg == QLatin1String("--trim-paths"))
+            trimPaths = true;
+        else if (arg.startsWith(QLatin1String("--")))
+            return io.usage(QStringLiteral("unknown option %1").arg(arg), usage);
+        else if (path.isEmpty())
+            path = arg;
+        else if (allowAssignments)
+            assignments.append(arg);
+        else
+            return io.usage(QStringLiteral("unexpected argument %1").arg(arg), usage);
+    }
+    if (path.isEmpty())
+        return io.usage(QStringLiteral("a skin file is needed"), usage);
+
+    const SkinFileArg file = SkinFileArg::from(path);
+    CGlanceway skin = file.makeDocument();
+    if (Outcome read = skin.LoadFile(file.path); !read)
+        return io.fail(QStringLiteral("%1: %2").arg(path, read.reason()));
+
+    const SkinAssignments setters;
+    for (const QString& assignment : assignments) {
+        const AssignmentResult r = setters.apply(skin, assignment);
+        switch (r.kind) {
+        case AssignmentResult::Kind::Applied:
+            break;
+        case AssignmentResult::Kind::UnknownMember:
+        case AssignmentResult::Kind::Malformed:
+            return io.usage(r.message, usage);
+        case AssignmentResult::Kind::Refused:
+            return io.fail(QStringLiteral("%1: %2").arg(assignment, r.message));
+        }
+    }
+    if (Outcome saved = skin.SaveFile(file.path, trimPaths); !saved)
+        return io.fail(saved.reason());
+    return CliIo::kOk;
+}
+
+} // namespace
+
+int runSet(const QStringList& args, CliIo& io) {
+    return updateSkin(QStringLiteral("set SKIN ASSIGNMENT... [--trim-paths]"), args, true, io);
+}
+
+int runResave(const QStringList& args, CliIo& io) {
+    return updateSkin(QStringLiteral("resave SKIN [--trim-paths]"), args, false, io);
+}

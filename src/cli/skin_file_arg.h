@@ -1,0 +1,17 @@
+#pragma once
+
+#include "document/glanceway.h"
+
+#include <QString>
+
+// A skin named on the command line: its path and the folder its pictures are
+// looked up in (ending with "/").
+struct SkinFileArg {
+    QString path;
+    QString folder;
+
+    static SkinFileArg from(const QString& argument);
+
+    // A document whose image setters resolve names against the skin's folder.
+    CGlanceway makeDocument() const;
+};

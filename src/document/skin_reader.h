@@ -1,0 +1,20 @@
+#pragma once
+
+#include "document/outcome.h"
+
+#include <QString>
+
+class CGlanceway;
+
+// Reads the text of a skin file into a document.  Forgiving about layout
+// (letter case of keys and sections, tabs and blanks, comments, empty lines,
+// order, missing entries) and strict about the values it finds: a found entry
+// without the fields its kind needs, or a number that is not one, fails the
+// read with a reason naming the line.
+class SkinReader {
+public:
+    static Outcome read(CGlanceway& skin, const QString& fileText);
+
+private:
+    class Impl;
+};
