@@ -1,0 +1,40 @@
+#pragma once
+
+#include "document/outcome.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Turns the writer's file specs into archive entries: which file goes in
+// under which name.
+namespace ZipEntries {
+
+struct Entry {
+    QString source; // absolute path of the file
+    QString name;   // entry name inside the archive, "/" between folders
+};
+
+struct Rules {
+    // Relative specs are found here; empty means the current folder.
+    QString basePath;
+    // Entry names keep their folders relative to basePath.
+    bool keepFolders = false;
+    // Every source must be an existing ordinary file.
+    bool requireFiles = true;
+};
+
+// The absolute, cleaned path of `path` taken inside `basePath`.
+QString absolutePath(const QString& path, const QString& basePath);
+
+// One entry per spec, in list order.  Fails, naming the files, when sources
+// are missing, when two sources would get the same name (the device finds
+// files without regard to case, so names differing only in case clash too),
+// or when a kept folder name would climb out of basePath.
+Outcome plan(const QStringList& specs, const Rules& rules, QList<Entry>& entries);
+
+// The folders ("art/", "art/small/") that the entry names pass through, each
+// once, in order of first use.
+QStringList folderEntries(const QList<Entry>& entries);
+
+} // namespace ZipEntries

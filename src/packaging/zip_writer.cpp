@@ -1,0 +1,211 @@
+#include "packaging/zip_writer.h"
+
+#include "packaging/empty_archive.h"
+#include "packaging/packaging_texts.h"
+#include "packaging/stale_temp_files.h"
+#include "packaging/zip_entries.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <zip.h>
+
+#include <chrono>
+#include <utility>
+
+namespace {
+
+// A leftover of an interrupted write that has not changed for this long is no
+// longer being written by anyone.
+constexpr std::chrono::seconds kStaleAfter{60};
+
+QString reasonOf(zip_error_t* error) {
+    return QString::fromLocal8Bit(zip_error_strerror(error));
+}
+
+QString reasonOfCode(int code) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    const QString reason = reasonOf(&error);
+    zip_error_fini(&error);
+    return reason;
+}
+
+// An archive open for changes.  Unless close() succeeds it is discarded, which
+// leaves the file on disk as it was.
+class OpenArchive {
+public:
+    OpenArchive(const QString& path, int flags) : path_(path) {
+        int code = 0;
+        archive_ = zip_open(QFile::encodeName(path).constData(), flags, &code);
+        if (archive_ == nullptr)
+            openFailure_ = PackagingTexts::kCannotOpen.arg(path, reasonOfCode(code));
+    }
+    ~OpenArchive() {
+        if (archive_ != nullptr)
+            zip_discard(archive_);
+    }
+    OpenArchive(const OpenArchive&) = delete;
+    OpenArchive& operator=(const OpenArchive&) = delete;
+
+    bool isOpen() const { return archive_ != nullptr; }
+    const QString& openFailure() const { return openFailure_; }
+    zip_t* get() const { return archive_; }
+
+    Outcome addFolder(const QString& name) {
+        if (zip_name_locate(archive_, name.toUtf8().constData(), 0) >= 0)
+            return Outcome::success();
+        if (zip_dir_add(archive_, name.toUtf8().constData(), ZIP_FL_ENC_UTF_8) < 0)
+            return Outcome::failure(
+                PackagingTexts::kCannotAdd.arg(name, reasonOf(zip_get_error(archive_))));
+        return Outcome::success();
+    }
+
+    // The file is read only when the archive is closed.
+    Outcome addFile(const ZipEntries::Entry& entry) {
+        zip_error_t error;
+        zip_error_init(&error);
+        zip_source_t* source =
+            zip_source_file_create(QFile::encodeName(entry.source).constData(), 0, -1, &error);
+        if (source == nullptr) {
+            const QString reason = reasonOf(&error);
+            zip_error_fini(&error);
+            return Outcome::failure(PackagingTexts::kCannotAdd.arg(entry.source, reason));
+        }
+        zip_error_fini(&error);
+        const zip_int64_t index = zip_file_add(archive_, entry.name.toUtf8().constData(), source,
+                                               ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        if (index < 0) {
+            zip_source_free(source);
+            return Outcome::failure(
+                PackagingTexts::kCannotAdd.arg(entry.source, reasonOf(zip_get_error(archive_))));
+        }
+        if (zip_set_file_compression(archive_, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
+                                     0) < 0)
+            return Outcome::failure(
+                PackagingTexts::kCannotAdd.arg(entry.source, reasonOf(zip_get_error(archive_))));
+        return Outcome::success();
+    }
+
+    // Writes the archive beside its place and renames it over the old file.
+    Outcome close() {
+        if (zip_close(archive_) < 0)
+            return Outcome::failure(
+                PackagingTexts::kCannotWrite.arg(path_, reasonOf(zip_get_error(archive_))));
+        archive_ = nullptr;
+        return Outcome::success();
+    }
+
+private:
+    QString path_;
+    zip_t* archive_ = nullptr;
+    QString openFailure_;
+};
+
+Outcome checkTarget(const QString& target) {
+    const QFileInfo info(target);
+    if (!info.absoluteDir().exists())
+        return Outcome::failure(PackagingTexts::kFolderMissing.arg(info.absolutePath()));
+    if (info.isDir())
+        return Outcome::failure(PackagingTexts::kArchiveIsFolder.arg(target));
+    return Outcome::success();
+}
+
+// The archive would be renamed over a file it is still to read.
+bool isSameFile(const QString& a, const QString& b) {
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
+}
+
+} // namespace
+
+void cZip::SetMessageLevel(int v) {
+    if (v >= 0 && v <= 2)
+        messageLevel_ = v;
+}
+
+Outcome cZip::refusedOption() const {
+    const std::pair<bool, const char*> options[] = {
+        {encrypt_, "Encrypt"},
+        {convertCRLFToLF_, "ConvertCRLFToLF"},
+        {convertLFToCRLF_, "ConvertLFToCRLF"},
+        {recurseSubDirs_, "RecurseSubDirs"},
+        {updateOnlyIfNewer_, "UpdateOnlyIfNewer"},
+        {freshenFiles_, "FreshenFiles"},
+    };
+    for (const auto& [set, name] : options) {
+        if (set)
+            return Outcome::failure(PackagingTexts::kOptionUnsupported.arg(QLatin1String(name)));
+    }
+    return Outcome::success();
+}
+
+Outcome cZip::Zip() {
+    if (zipFile_.trimmed().isEmpty())
+        return Outcome::failure(PackagingTexts::kNoArchiveName);
+    if (Outcome refused = refusedOption(); !refused)
+        return refused;
+    const QString target = ZipEntries::absolutePath(zipFile_.trimmed(), basePath_);
+
+    QList<ZipEntries::Entry> entries;
+    const ZipEntries::Rules rules{basePath_, storeFolderNames_, true};
+    if (Outcome planned = ZipEntries::plan(fileSpecs_, rules, entries); !planned)
+        return planned;
+    if (Outcome checked = checkTarget(target); !checked)
+        return checked;
+    for (const ZipEntries::Entry& entry : entries) {
+        if (isSameFile(entry.source, target))
+            return Outcome::failure(PackagingTexts::kArchiveIsSource.arg(target));
+    }
+
+    StaleTempFiles::remove(target, kStaleAfter);
+    const bool append = allowAppend_ && QFileInfo::exists(target);
+    if (entries.isEmpty())
+        return append ? Outcome::success() : EmptyArchive::write(target);
+
+    OpenArchive archive(target, append ? ZIP_CREATE : ZIP_CREATE | ZIP_TRUNCATE);
+    if (!archive.isOpen())
+        return Outcome::failure(archive.openFailure());
+    if (storeDirectories_ && storeFolderNames_) {
+        for (const QString& folder : ZipEntries::folderEntries(entries)) {
+            if (Outcome added = archive.addFolder(folder); !added)
+                return added;
+        }
+    }
+    for (const ZipEntries::Entry& entry : entries) {
+        if (Outcome added = archive.addFile(entry); !added)
+            return added;
+    }
+    return archive.close();
+}
+
+Outcome cZip::Delete() {
+    if (zipFile_.trimmed().isEmpty())
+        return Outcome::failure(PackagingTexts::kNoArchiveName);
+    const QString target = ZipEntries::absolutePath(zipFile_.trimmed(), basePath_);
+    if (!QFileInfo(target).isFile())
+        return Outcome::failure(PackagingTexts::kArchiveMissing.arg(target));
+
+    QList<ZipEntries::Entry> entries;
+    const ZipEntries::Rules rules{basePath_, storeFolderNames_, false};
+    if (Outcome planned = ZipEntries::plan(fileSpecs_, rules, entries); !planned)
+        return planned;
+
+    OpenArchive archive(target, 0);
+    if (!archive.isOpen())
+        return Outcome::failure(archive.openFailure());
+    const zip_int64_t before = zip_get_num_entries(archive.get(), 0);
+    zip_int64_t removed = 0;
+    for (const ZipEntries::Entry& entry : entries) {
+        const zip_int64_t index =
+            zip_name_locate(archive.get(), entry.name.toUtf8().constData(), 0);
+        if (index >= 0 && zip_delete(archive.get(), static_cast<zip_uint64_t>(index)) == 0)
+            ++removed;
+    }
+    if (removed == 0)
+        return Outcome::failure(PackagingTexts::kNothingToDelete.arg(target));
+    // Closed without entries, the zip library would delete the archive.
+    if (removed == before)
+        return EmptyArchive::write(target);
+    return archive.close();
+}

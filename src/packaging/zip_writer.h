@@ -1,0 +1,100 @@
+#pragma once
+
+#include "document/outcome.h"
+
+#include <QString>
+#include <QStringList>
+
+// Packs a list of files into one standard zip archive, deflated.  By default
+// each file is stored under its bare name, with no folder entries, no
+// recursion and no encryption.
+//
+// The archive is written beside its final place and renamed over it only when
+// it is complete, so an existing archive stays whole whatever goes wrong; a
+// failure comes back with its reason.
+class cZip {
+public:
+    // The archive to write.  A relative path is taken inside BasePath.
+    const QString& ZipFile() const { return zipFile_; }
+    void SetZipFile(const QString& v) { zipFile_ = v; }
+
+    // The folder relative file specs and ZipFile are found in, and the root of
+    // the folder names kept by StoreFolderNames.  Empty: the current folder.
+    // The process's current folder is never changed.
+    const QString& BasePath() const { return basePath_; }
+    void SetBasePath(const QString& v) { basePath_ = v; }
+
+    void AddFileSpec(const QString& path) { fileSpecs_.append(path); }
+    void ClearFileSpecs() { fileSpecs_.clear(); }
+    int FileSpecCount() const { return static_cast<int>(fileSpecs_.size()); }
+    // Entry i, counted from 1; empty outside 1 to FileSpecCount.
+    QString FileSpec(int i) const { return fileSpecs_.value(i - 1); }
+    const QStringList& FileSpecs() const { return fileSpecs_; }
+
+    // Entries keep their folders relative to BasePath instead of the bare name.
+    bool StoreFolderNames() const { return storeFolderNames_; }
+    void SetStoreFolderNames(bool v) { storeFolderNames_ = v; }
+    // With folder names kept, each folder also gets an entry of its own.
+    bool StoreDirectories() const { return storeDirectories_; }
+    void SetStoreDirectories(bool v) { storeDirectories_ = v; }
+    // Keeps the entries of an existing archive; a file of the same entry name
+    // replaces its entry.
+    bool AllowAppend() const { return allowAppend_; }
+    void SetAllowAppend(bool v) { allowAppend_ = v; }
+
+    // Options Zip refuses when set: there is no password to encrypt with, and
+    // neither line-end conversion, recursion nor the two update modes are
+    // offered here.
+    bool Encrypt() const { return encrypt_; }
+    void SetEncrypt(bool v) { encrypt_ = v; }
+    bool ConvertCRLFToLF() const { return convertCRLFToLF_; }
+    void SetConvertCRLFToLF(bool v) { convertCRLFToLF_ = v; }
+    bool ConvertLFToCRLF() const { return convertLFToCRLF_; }
+    void SetConvertLFToCRLF(bool v) { convertLFToCRLF_ = v; }
+    bool RecurseSubDirs() const { return recurseSubDirs_; }
+    void SetRecurseSubDirs(bool v) { recurseSubDirs_ = v; }
+    bool UpdateOnlyIfNewer() const { return updateOnlyIfNewer_; }
+    void SetUpdateOnlyIfNewer(bool v) { updateOnlyIfNewer_ = v; }
+    bool FreshenFiles() const { return freshenFiles_; }
+    void SetFreshenFiles(bool v) { freshenFiles_ = v; }
+
+    // Options without effect here: files are named one by one, so there is no
+    // folder scan to show hidden files to; this system has no volume labels;
+    // the writer shows no messages.
+    bool IncludeSystemAndHiddenFiles() const { return includeSystemAndHiddenFiles_; }
+    void SetIncludeSystemAndHiddenFiles(bool v) { includeSystemAndHiddenFiles_ = v; }
+    bool StoreVolumeLabel() const { return storeVolumeLabel_; }
+    void SetStoreVolumeLabel(bool v) { storeVolumeLabel_ = v; }
+    // 0, 1 or 2; any other value is ignored.
+    int MessageLevel() const { return messageLevel_; }
+    void SetMessageLevel(int v);
+
+    // Writes ZipFile from the file specs.  Nothing is written when a listed
+    // file is missing, when two files would get the same entry name, or when
+    // an option is refused.  An empty list gives a valid empty archive.
+    Outcome Zip();
+
+    // Removes the entries the file specs would be stored as from the existing
+    // ZipFile.  Removing every entry leaves an empty archive.
+    Outcome Delete();
+
+private:
+    Outcome refusedOption() const;
+
+    QString zipFile_;
+    QString basePath_;
+    QStringList fileSpecs_;
+
+    bool storeFolderNames_ = false;
+    bool storeDirectories_ = false;
+    bool allowAppend_ = false;
+    bool encrypt_ = false;
+    bool convertCRLFToLF_ = false;
+    bool convertLFToCRLF_ = false;
+    bool recurseSubDirs_ = false;
+    bool updateOnlyIfNewer_ = false;
+    bool freshenFiles_ = false;
+    bool includeSystemAndHiddenFiles_ = false;
+    bool storeVolumeLabel_ = false;
+    int messageLevel_ = 0;
+};
