@@ -11,6 +11,7 @@ constexpr std::array kCommands{
     CliCommand{"new", runNew, "new SKIN [--name NAME]"},
     CliCommand{"set", runSet, "set SKIN ASSIGNMENT... [--trim-paths]"},
     CliCommand{"resave", runResave, "resave SKIN [--trim-paths]"},
+    CliCommand{"pack", runPack, "pack SKIN [-o OUT.zip] [--force] [--skip-missing]"},
 };
 
 } // namespace

@@ -1,0 +1,105 @@
+#include "cli/cli_commands.h"
+#include "cli/skin_file_arg.h"
+#include "packaging/archive_contents.h"
+#include "packaging/archive_name.h"
+#include "packaging/skin_pack_list.h"
+#include "packaging/zip_writer.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString kUsage = QStringLiteral("pack SKIN [-o OUT.zip] [--force] [--skip-missing]");
+const QString kNoSkin = QStringLiteral("a skin file is needed");
+const QString kNoOutput = QStringLiteral("-o needs the name of the zip file");
+const QString kUnknownOption = QStringLiteral("unknown option %1");
+const QString kUnexpected = QStringLiteral("unexpected argument %1");
+const QString kFolderMissing = QStringLiteral("the folder %1 does not exist");
+const QString kOutputIsFolder = QStringLiteral("%1 is a folder");
+const QString kOutputExists = QStringLiteral("%1 already exists; --force replaces it");
+const QString kMissing =
+    QStringLiteral("these files of the skin do not exist; --skip-missing leaves them out:\n  %1");
+const QString kLeftOut = QStringLiteral("leaving out %1: it does not exist");
+
+struct PackArgs {
+    QString skin;
+    QString output;
+    bool force = false;
+    bool skipMissing = false;
+};
+
+// Empty on success; otherwise the usage error to report.
+QString parse(const QStringList& args, PackArgs& parsed) {
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (arg == QLatin1String("-o")) {
+            if (i + 1 == args.size() || args[i + 1].isEmpty())
+                return kNoOutput;
+            parsed.output = args[++i];
+        } else if (arg == QLatin1String("--force")) {
+            parsed.force = true;
+        } else if (arg == QLatin1String("--skip-missing")) {
+            parsed.skipMissing = true;
+        } else if (arg.startsWith(QLatin1Char('-'))) {
+            return kUnknownOption.arg(arg);
+        } else if (parsed.skin.isEmpty()) {
+            parsed.skin = arg;
+        } else {
+            return kUnexpected.arg(arg);
+        }
+    }
+    return parsed.skin.isEmpty() ? kNoSkin : QString();
+}
+
+} // namespace
+
+// Packs a skin and its pictures into one zip archive, as the editor's Create
+// Zip File does, and prints the archive's entries.  Nothing is written when
+// the archive cannot be complete.
+int runPack(const QStringList& args, CliIo& io) {
+    PackArgs parsed;
+    if (const QString problem = parse(args, parsed); !problem.isEmpty())
+        return io.usage(problem, kUsage);
+
+    const SkinFileArg file = SkinFileArg::from(parsed.skin);
+    CGlanceway skin = file.makeDocument();
+    if (Outcome read = skin.LoadFile(file.path); !read)
+        return io.fail(QStringLiteral("%1: %2").arg(parsed.skin, read.reason()));
+
+    const QString skinFileName = QFileInfo(file.path).fileName();
+    const QString archive = parsed.output.isEmpty()
+                                ? ArchiveName::defaultFor(file.folder, skinFileName)
+                                : QFileInfo(parsed.output).absoluteFilePath();
+    const QFileInfo target(archive);
+    if (!target.absoluteDir().exists())
+        return io.fail(kFolderMissing.arg(target.absolutePath()));
+    if (target.isDir())
+        return io.fail(kOutputIsFolder.arg(archive));
+    if (target.exists() && !parsed.force)
+        return io.fail(kOutputExists.arg(archive));
+
+    QStringList files = SkinPackList::build(skin, file.folder, skinFileName);
+    const QStringList missing = SkinPackList::missing(files);
+    if (!missing.isEmpty() && !parsed.skipMissing)
+        return io.fail(kMissing.arg(missing.join(QStringLiteral("\n  "))));
+    for (const QString& path : missing) {
+        io.warn(kLeftOut.arg(path));
+        files.removeOne(path);
+    }
+
+    cZip zip;
+    zip.SetZipFile(archive);
+    for (const QString& path : files)
+        zip.AddFileSpec(path);
+    if (Outcome written = zip.Zip(); !written)
+        return io.fail(written.reason());
+
+    QStringList entries;
+    if (Outcome listed = ArchiveContents::entryNames(archive, entries); !listed)
+        return io.fail(listed.reason());
+    for (const QString& entry : entries)
+        io.out << entry << '\n';
+    io.out.flush();
+    return CliIo::kOk;
+}

@@ -1,0 +1,174 @@
+#include "cli/cli_commands.h"
+#include "document/glanceway.h"
+#include "document/new_skin.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTextStream>
+#include <zip.h>
+
+using testsupport::readBytes;
+using testsupport::TempFolder;
+using testsupport::writeBytes;
+
+namespace {
+
+struct PackRun {
+    int status;
+    QString out;
+    QString err;
+};
+
+PackRun pack(const QStringList& args) {
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    CliIo io{outStream, errStream};
+    const int status = runCli(QStringList{QStringLiteral("pack")} + args, io);
+    outStream.flush();
+    errStream.flush();
+    return {status, out, err};
+}
+
+QStringList archiveNames(const QString& path) {
+    QStringList names;
+    int code = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
+    if (archive == nullptr) {
+        ADD_FAILURE() << "cannot open " << path.toStdString();
+        return names;
+    }
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i)
+        names.append(QString::fromUtf8(zip_get_name(archive, static_cast<zip_uint64_t>(i), 0)));
+    zip_discard(archive);
+    return names;
+}
+
+QByteArray entryBytes(const QString& path, const QString& name) {
+    QByteArray bytes;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, nullptr);
+    if (archive == nullptr)
+        return bytes;
+    if (zip_file_t* file = zip_fopen(archive, name.toUtf8().constData(), 0)) {
+        char buffer[4096];
+        for (zip_int64_t n; (n = zip_fread(file, buffer, sizeof buffer)) > 0;)
+            bytes.append(buffer, static_cast<qsizetype>(n));
+        zip_fclose(file);
+    }
+    zip_discard(archive);
+    return bytes;
+}
+
+// A skin in its own folder naming two pictures that exist (one in another
+// letter case) and a shared background that does not.
+class PackCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = dir.file(QStringLiteral("blue/"));
+        QDir().mkpath(folder);
+        writeBytes(folder + QStringLiteral("back.bmp"), "BM back");
+        writeBytes(folder + QStringLiteral("bar.bmp"), "BM bar");
+        writeBytes(folder + QStringLiteral("unrelated.bmp"), "BM not part of the skin");
+        skinPath = folder + QStringLiteral("my.blue.gwy");
+
+        CGlanceway skin;
+        skin.SetWorkingDirectoryProvider([this] { return folder; });
+        ApplyNewSkinValues(skin);
+        skin.SetBackgroundAgenda(QStringLiteral("Back.BMP"));
+        skin.SetImagesToolbar(QStringLiteral("bar.bmp"));
+        skin.AddBackground(QStringLiteral("gone.bmp"));
+        const Outcome saved = skin.SaveFile(skinPath);
+        ASSERT_TRUE(saved.ok()) << saved.reason().toStdString();
+        defaultArchive = folder + QStringLiteral("my.zip");
+    }
+
+    TempFolder dir;
+    QString folder;
+    QString skinPath;
+    QString defaultArchive;
+};
+
+TEST_F(PackCommandTest, SkippingTheMissingFilePacksTheRestBesideTheSkin) {
+    const PackRun run = pack({skinPath, QStringLiteral("--skip-missing")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+
+    const QStringList expected{"back.bmp", "bar.bmp", "my.blue.gwy"};
+    EXPECT_EQ(archiveNames(defaultArchive), expected);
+    EXPECT_EQ(run.out, expected.join('\n') + '\n');
+    EXPECT_TRUE(run.err.contains(QStringLiteral("warning")));
+    EXPECT_TRUE(run.err.contains(folder + QStringLiteral("gone.bmp"))) << run.err.toStdString();
+    EXPECT_EQ(entryBytes(defaultArchive, QStringLiteral("back.bmp")), QByteArray("BM back"));
+    EXPECT_EQ(entryBytes(defaultArchive, QStringLiteral("my.blue.gwy")), readBytes(skinPath));
+
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-t"), defaultArchive});
+    ASSERT_TRUE(unzip.waitForFinished(60000));
+    EXPECT_EQ(unzip.exitCode(), 0) << unzip.readAll().toStdString();
+}
+
+TEST_F(PackCommandTest, OutputNameAndForceReplaceAnExistingArchive) {
+    const QString out = dir.file(QStringLiteral("out.zip"));
+    writeBytes(out, "an old archive");
+    const PackRun run = pack({QStringLiteral("-o"), out, QStringLiteral("--force"), skinPath,
+                              QStringLiteral("--skip-missing")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(archiveNames(out).size(), 3);
+    EXPECT_FALSE(QFileInfo::exists(defaultArchive));
+}
+
+// Each refusal fails with status 1, says why, and writes nothing.
+TEST_F(PackCommandTest, RefusalsWriteNothing) {
+    const QString existing = dir.file(QStringLiteral("existing.zip"));
+    writeBytes(existing, "keep me");
+    struct Case {
+        const char* name;
+        QStringList args;
+        QString says;
+    };
+    const Case cases[] = {
+        {"missing file", {skinPath}, folder + "gone.bmp"},
+        {"missing file", {skinPath}, "--skip-missing"},
+        {"archive exists", {skinPath, "-o", existing, "--skip-missing"}, "already exists"},
+        {"folder missing",
+         {skinPath, "-o", dir.file("nowhere/x.zip"), "--skip-missing"},
+         "the folder " + dir.file("nowhere") + " does not exist"},
+        {"archive is a folder",
+         {skinPath, "-o", folder, "--force", "--skip-missing"},
+         "is a folder"},
+        {"unreadable skin", {dir.file("absent.gwy")}, "absent.gwy"},
+    };
+    const QStringList before = QDir(folder).entryList(QDir::Files);
+    for (const Case& c : cases) {
+        const PackRun run = pack(c.args);
+        EXPECT_EQ(run.status, 1) << c.name;
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("hueloom-cli: "))) << c.name;
+        EXPECT_TRUE(run.err.contains(c.says)) << c.name << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << c.name;
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), before);
+    EXPECT_EQ(readBytes(existing), QByteArray("keep me"));
+    EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("nowhere"))));
+}
+
+TEST_F(PackCommandTest, UsageErrors) {
+    const QStringList cases[] = {
+        {},
+        {skinPath, QStringLiteral("-o")},
+        {skinPath, QStringLiteral("--zip-level")},
+        {skinPath, skinPath},
+    };
+    for (const QStringList& args : cases) {
+        const PackRun run = pack(args);
+        EXPECT_EQ(run.status, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("usage: hueloom-cli pack SKIN")))
+            << run.err.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(defaultArchive));
+}
+
+} // namespace
