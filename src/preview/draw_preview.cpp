@@ -1,0 +1,232 @@
+#include "preview/draw_preview.h"
+
+#include "document/builtin_strips.h"
+#include "document/glanceway.h"
+#include "preview/builtin_art.h"
+#include "preview/cell_painter.h"
+#include "preview/color_sets.h"
+#include "preview/date_formats.h"
+#include "preview/preview_geometry.h"
+#include "preview/preview_texts.h"
+#include "preview/sample_content.h"
+#include "preview/strip_cache.h"
+#include "preview/strip_resolver.h"
+
+#include <array>
+
+namespace {
+
+using PreviewGeometry::toQColor;
+
+constexpr int kEmail = 1;
+constexpr int kLauncher = 3;
+constexpr int kMyGlance = 4;
+
+constexpr PaintEffects::ColorRef kTransparent = 0x800080;       // RGB(128,0,128)
+constexpr PaintEffects::ColorRef kSecondTransparent = 0x880088; // RGB(136,0,136)
+
+// Borders take a rectangle's corner and size; an inverted rectangle's
+// negative size is refused and the border keeps its old size.
+void placeBorder(SceneBorder& border, const CRect& r) {
+    const auto [L, T, R, B] = PreviewGeometry::edges(r);
+    border.box.setLeft(L);
+    border.box.setTop(T);
+    border.box.setWidth(R - L);
+    border.box.setHeight(B - T);
+}
+
+bool hasArea(const CRect& r) {
+    return r.Left < r.Right && r.Top < r.Bottom;
+}
+
+void styleCaption(SceneLabel& label, const CText& text) {
+    label.color = toQColor(text.Color);
+    // Only an upper-case "B" means bold.
+    label.font.bold = text.FontWeight == QLatin1String("B");
+    label.font.setSize(text.FontSize);
+    label.font.name = text.FontName;
+    const QString align = text.Align.toUpper();
+    if (align == QLatin1String("LEFT"))
+        label.align = Qt::AlignLeft;
+    else if (align == QLatin1String("CENTER"))
+        label.align = Qt::AlignHCenter;
+    else if (align == QLatin1String("RIGHT"))
+        label.align = Qt::AlignRight;
+    // Any other word leaves the alignment as the last redraw set it.
+}
+
+void moveCaption(SceneLabel& label, const CRect& r) {
+    const auto [L, T, R, B] = PreviewGeometry::edges(r);
+    label.box.setLeft(L);
+    label.box.setTop(T);
+    label.box.setWidth(R - L);
+    label.visible = true;
+}
+
+// Strips drawn on RGB(136,0,136) are painted transparently too: the corners
+// of the first cells of the toolbar strip in use are looked at, and points
+// outside the strip never match.
+PaintEffects::ColorRef transparentColour(const QImage& toolbar, int w, int h) {
+    const std::array<QPoint, 4> probes{QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h)};
+    for (const QPoint& p : probes) {
+        if (toolbar.valid(p) && (toolbar.pixel(p) & 0xFFFFFF) == 0x880088)
+            return kSecondTransparent;
+    }
+    return kTransparent;
+}
+
+void showBorders(const PreviewInputs& in, PreviewScene& scene) {
+    const QColor colour = toQColor(in.skin.ColorNormal());
+    for (int i = 0; i < PreviewScene::kAreaCount; ++i) {
+        SceneBorder& b = scene.shpBorder[i];
+        b.color = colour;
+        b.visible = in.showBorders && (i <= 6 || in.skin.DividedToolbar());
+    }
+}
+
+void mainToolbar(const PreviewInputs& in, PreviewScene& scene, const PreviewTools& tools,
+                 const QImage& strip, PaintEffects::ColorRef mask) {
+    const CGlanceway& skin = in.skin;
+    const int w = skin.ImagesToolbarWidth();
+    const int h = skin.ImagesToolbarHeight();
+    // The strip holds n buttons in the current view's look, then the same n
+    // in the look of the other views.  Without a cell width there are no
+    // buttons to count, and none are painted.
+    const int n = w > 0 ? static_cast<int>(PreviewGeometry::roundHalfEven(
+                              static_cast<double>(strip.width()) / 2.0 / w))
+                        : 0;
+    const CellPainter cells(tools.painter, scene.layer, strip, w, h, mask);
+    const auto cellFor = [&](int i) { return i == in.view ? i : i + n; };
+
+    if (!skin.DividedToolbar()) {
+        const auto [L, T, R, B] = PreviewGeometry::edges(skin.RectToolbar1());
+        for (int i = 0; i < n; ++i) {
+            const qint64 x = qint64(L) + qint64(i) * w;
+            if (x > PreviewScene::kWidth)
+                break; // the rest lies off the surface
+            cells.paint(cellFor(i), static_cast<int>(x), T);
+        }
+        placeBorder(scene.shpBorder[0], skin.RectToolbar1());
+        return;
+    }
+    const std::array<const CRect*, 5> buttons{&skin.RectTool1Agenda(), &skin.RectTool1Mail(),
+                                              &skin.RectTool1Tasks(), &skin.RectTool1Launcher(),
+                                              &skin.RectTool1MyGlance()};
+    for (int i = 0; i < 5; ++i) {
+        const auto [L, T, R, B] = PreviewGeometry::edges(*buttons[i]);
+        if (n > 0)
+            cells.paint(cellFor(i), L, T);
+    }
+    placeBorder(scene.shpBorder[0], skin.RectTool1Agenda());
+    for (int i = 1; i < 5; ++i)
+        placeBorder(scene.shpBorder[6 + i], *buttons[i]);
+}
+
+void secondToolbarAndPageSelect(const PreviewInputs& in, PreviewScene& scene,
+                                const PreviewTools& tools, PaintEffects::ColorRef mask) {
+    const CGlanceway& skin = in.skin;
+    {
+        const QImage strip =
+            StripResolver::resolve(in.secondBarBox, in.workingDirectory, BuiltinStrips::kToolFile,
+                                   tools.art.SecondBarStrip(), tools.strips);
+        const int w = skin.ImagesSecondBarWidth();
+        const CellPainter cells(tools.painter, scene.layer, strip, w, skin.ImagesSecondBarHeight(),
+                                mask);
+        const auto [L, T, R, B] = PreviewGeometry::edges(skin.RectToolbar2());
+        cells.paint(0, L, T);
+        if (in.view != kLauncher) {
+            cells.paint(7, L + w, T);
+            cells.paint(9, L + 2 * w, T);
+        }
+        placeBorder(scene.shpBorder[1], skin.RectToolbar2());
+    }
+    {
+        const QImage strip =
+            StripResolver::resolve(in.pageSelectBox, in.workingDirectory, BuiltinStrips::kPageFile,
+                                   tools.art.PageSelectStrip(), tools.strips);
+        const int w = skin.ImagesPageSelectWidth();
+        const CellPainter cells(tools.painter, scene.layer, strip, w, skin.ImagesPageSelectHeight(),
+                                mask);
+        const auto [L, T, R, B] = PreviewGeometry::edges(skin.RectPageSelect());
+        if (in.view == 0) {
+            cells.paint(0, L, T);
+            cells.paint(16, L + w, T);
+            cells.paint(2, L + 2 * w, T);
+        } else {
+            // Tasks and Launcher: page 1 of several, the digit over the square.
+            cells.paint(3, L, T);
+            cells.paint(1, L + w, T);
+            cells.paint(6, L + w, T);
+            cells.paint(2, L + 2 * w, T);
+        }
+        placeBorder(scene.shpBorder[2], skin.RectPageSelect());
+    }
+}
+
+void dateCaption(const PreviewInputs& in, PreviewScene& scene) {
+    const CText& text = in.skin.TextDate();
+    SceneLabel& label = scene.lblDate;
+    label.text = DateFormats::longDate(in.today, in.locale);
+    if (hasArea(text.Location)) {
+        moveCaption(label, text.Location);
+        placeBorder(scene.shpBorder[4], text.Location);
+    } else {
+        label.visible = false;
+        scene.shpBorder[4].visible = false;
+        scene.shpBorder[4].box.setTop(500); // below the surface
+    }
+    styleCaption(label, text);
+}
+
+} // namespace
+
+void DrawPreview(const PreviewInputs& in, PreviewScene& scene, const PreviewTools& tools) {
+    const CGlanceway& skin = in.skin;
+
+    for (int i = 0; i < PreviewScene::kLauncherCount; ++i) {
+        scene.imgLauncher[i].visible = false;
+        scene.lblLauncher[i].visible = false;
+    }
+    showBorders(in, scene);
+    const CColorEx& colors = currentColorSet(skin, in.view);
+    scene.clearLayer();
+
+    const QImage toolbar =
+        StripResolver::resolve(in.toolbarBox, in.workingDirectory, BuiltinStrips::kToolFile,
+                               tools.art.ToolbarStrip(), tools.strips);
+    const PaintEffects::ColorRef mask =
+        transparentColour(toolbar, skin.ImagesToolbarWidth(), skin.ImagesToolbarHeight());
+    mainToolbar(in, scene, tools, toolbar, mask);
+
+    // Email and My Glance have neither; their borders stay where the last
+    // view that had them put them.
+    if (in.view != kEmail && in.view != kMyGlance)
+        secondToolbarAndPageSelect(in, scene, tools, mask);
+
+    const SampleContent::Context ctx{in, scene, tools, colors, mask};
+    if (in.view >= 0 && in.view < static_cast<int>(PreviewTexts::kViewCaptions.size()))
+        scene.lblToolbar.text = PreviewTexts::kViewCaptions[in.view];
+    if (in.view == kLauncher)
+        SampleContent::layOutLauncher(ctx);
+
+    const CText& caption = skin.TextToolbar();
+    if (hasArea(caption.Location))
+        moveCaption(scene.lblToolbar, caption.Location);
+    else
+        scene.lblToolbar.visible = false;
+    styleCaption(scene.lblToolbar, caption);
+
+    // The option button itself is the device's; only its border is shown.
+    placeBorder(scene.shpBorder[3], skin.RectOptionButton());
+    placeBorder(scene.shpBorder[6], caption.Location);
+
+    dateCaption(in, scene);
+    SampleContent::drawMainArea(ctx);
+    placeBorder(scene.shpBorder[5], skin.RectMain());
+    SampleContent::showGroupsForView(scene, in.view);
+
+    for (int i = 0; i < PreviewScene::kAreaCount; ++i) {
+        scene.lblDrag[i].box = scene.shpBorder[i].box;
+        scene.lblDrag[i].visible = scene.shpBorder[i].visible;
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
+class CGlanceway;
+
+// Everything one redraw reads, so that it runs without a window.
+struct PreviewInputs {
+    const CGlanceway& skin;
+    // The texts of the four strip name boxes: a file name, a path or
+    // "[Default]".
+    QString toolbarBox;
+    QString secondBarBox;
+    QString pageSelectBox;
+    QString poomBox;
+    // The skin's folder, ending with a separator.
+    QString workingDirectory;
+    // 0 Agenda, 1 Email, 2 Tasks, 3 Launcher, 4 My Glance.
+    int view = 0;
+    bool showBorders = false;
+    QDate today;
+    // Weekday and month names.
+    QLocale locale;
+};

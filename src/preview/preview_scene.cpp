@@ -1,0 +1,92 @@
+#include "preview/preview_scene.h"
+
+#include "preview/preview_texts.h"
+
+#include <algorithm>
+
+bool SceneBox::setWidth(int v) {
+    if (v < 0)
+        return false;
+    width = v;
+    return true;
+}
+
+bool SceneBox::setHeight(int v) {
+    if (v < 0)
+        return false;
+    height = v;
+    return true;
+}
+
+bool SceneBox::contains(QPoint p) const {
+    return p.x() >= left && p.x() < left + width && p.y() >= top && p.y() < top + height;
+}
+
+bool SceneFont::setSize(double points) {
+    if (!(points > 0))
+        return false;
+    size = points;
+    return true;
+}
+
+namespace {
+
+SceneLabel label(const QString& text, int width, int height) {
+    SceneLabel l;
+    l.text = text;
+    l.box.width = width;
+    l.box.height = height;
+    return l;
+}
+
+} // namespace
+
+PreviewScene::PreviewScene() : layer(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied) {
+    layer.fill(Qt::transparent);
+
+    lblToolbar = label(QString(), 0, 17);
+    lblDate = label(QString(), 0, 17);
+    lblAgendaHeading = label(QString(), 0, 17);
+    lblAgendaHeading2 = label(QString(), 0, 17);
+    lblAgendaHeading3 = label(QString(), 0, 17);
+
+    for (std::size_t i = 0; i < lblAgenda.size(); ++i) {
+        lblAgenda[i] = label(PreviewTexts::kAgendaTimes[i], 88, 17);
+        lblAgendaSubject[i] = label(PreviewTexts::kAgendaSubjects[i], 0, 13);
+    }
+    // The subject labels open at these widths; only the Email view sets them.
+    const std::array<int, 3> subjectWidths{110, 158, 110};
+    for (std::size_t i = 0; i < lblTask.size(); ++i) {
+        lblTask[i] = label(QString(), 31, 17);
+        lblTaskSubject[i] = label(PreviewTexts::kTaskSubjects[i], subjectWidths[i], 13);
+        lblEmail[i] = label(QString(), 0, 26);
+    }
+    for (SceneLabel& l : lblLauncher)
+        l = label(QString(), 100, 17);
+
+    for (int i = 0; i < kAreaCount; ++i) {
+        borderOrder_[i] = i;
+        if (i < static_cast<int>(PreviewTexts::kHandleTooltips.size()))
+            lblDrag[i].tooltip = PreviewTexts::kHandleTooltips[i];
+    }
+}
+
+void PreviewScene::bringBorderToFront(int i) {
+    if (i < 0 || i >= kAreaCount)
+        return;
+    auto it = std::find(borderOrder_.begin(), borderOrder_.end(), i);
+    std::rotate(it, it + 1, borderOrder_.end());
+}
+
+int PreviewScene::handleAt(QPoint p) const {
+    for (auto it = borderOrder_.rbegin(); it != borderOrder_.rend(); ++it) {
+        const SceneHandle& h = lblDrag[*it];
+        if (h.visible && h.box.contains(p))
+            return *it;
+    }
+    return -1;
+}
+
+void PreviewScene::clearLayer() {
+    layer.fill(Qt::transparent);
+}

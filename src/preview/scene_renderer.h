@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+
+class BuiltinArt;
+class PreviewScene;
+
+// Turns a preview scene into the picture of the device: the 240 x 320 frame
+// with the 240 x 269 surface at (0, 26) showing, from the bottom up, the white
+// screen or the background picture, the painted layer, the icons, the labels,
+// the heading lines and the area borders.
+class SceneRenderer {
+public:
+    static constexpr int kFrameWidth = 240;
+    static constexpr int kFrameHeight = 320;
+    static constexpr int kSurfaceTop = 26;
+
+    // Makes the Tahoma-metric fonts known once, so that labels asking for
+    // Tahoma get it.
+    explicit SceneRenderer(const BuiltinArt& art);
+
+    // The frame as an opaque RGB32 image.
+    QImage render(const PreviewScene& scene) const;
+
+private:
+    const BuiltinArt& art_;
+};
+
+// One picture of a scene, for callers that render once.
+QImage renderScene(const PreviewScene& scene, const BuiltinArt& art);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// Pictures named by a skin come from anywhere, so they are read defensively:
+// the size is checked before anything is decoded, and a file that is not a
+// picture, is cut short or is absurdly large gives a null image.
+namespace SkinImageReader {
+
+// Largest width and height accepted.  The device's screen is 240 pixels wide;
+// even a long strip of wide cells stays far below this, and a picture at the
+// limit still decodes in well under a second.
+constexpr int kMaxSide = 4096;
+
+// The picture at path converted to format, or a null image.
+QImage read(const QString& path, QImage::Format format);
+
+} // namespace SkinImageReader

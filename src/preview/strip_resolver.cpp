@@ -1,0 +1,27 @@
+#include "preview/strip_resolver.h"
+
+#include "document/builtin_strips.h"
+#include "document/image_resolver.h"
+#include "document/path_helpers.h"
+#include "preview/strip_cache.h"
+
+namespace StripResolver {
+
+QImage resolve(const QString& boxText, const QString& workingDirectory,
+               const QString& defaultFileName, const QImage& builtin, StripCache& cache) {
+    if (boxText.isEmpty() ||
+        boxText.trimmed().compare(BuiltinStrips::kDefault, Qt::CaseInsensitive) == 0)
+        return builtin;
+    const QString fullPath = FullFileName(boxText, workingDirectory);
+    CPathParse parse;
+    parse.SetFullPath(fullPath);
+    if (parse.file().toUpper() == defaultFileName.toUpper())
+        return builtin;
+    const QString found = ImageResolver::resolve(fullPath);
+    if (found.isEmpty())
+        return builtin;
+    const QImage picture = cache.picture(found);
+    return picture.isNull() ? builtin : picture;
+}
+
+} // namespace StripResolver

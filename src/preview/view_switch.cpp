@@ -1,0 +1,56 @@
+#include "preview/view_switch.h"
+
+#include "document/image_resolver.h"
+#include "document/path_helpers.h"
+#include "preview/skin_image_reader.h"
+
+BackgroundChange chooseSharedBackground(const BackgroundSources& sources) {
+    if (sources.selected < 0 || sources.selected >= sources.shared.size())
+        return {};
+    const QString found = ImageResolver::resolve(
+        FullFileName(sources.shared[sources.selected], sources.workingDirectory));
+    // A missing file leaves the picture as it was, over the white surface.
+    if (found.isEmpty())
+        return {};
+    return {BackgroundChange::Kind::Load, found};
+}
+
+BackgroundChange chooseViewBackground(BackgroundSources& sources, int n) {
+    const QString own =
+        n >= 0 && n < static_cast<int>(sources.ownBoxes.size()) ? sources.ownBoxes[n] : QString();
+    if (!own.isEmpty()) {
+        const QString found = ImageResolver::resolve(FullFileName(own, sources.workingDirectory));
+        if (!found.isEmpty())
+            return {BackgroundChange::Kind::Load, found};
+    }
+    // The n-th shared background stands in for the n-th view.
+    if (n >= 0 && sources.shared.size() > n) {
+        sources.selected = n;
+        return chooseSharedBackground(sources);
+    }
+    if (sources.selected < 0)
+        return {BackgroundChange::Kind::Remove, QString()};
+    return chooseSharedBackground(sources);
+}
+
+void applyBackground(const BackgroundChange& change, QImage& background) {
+    switch (change.kind) {
+    case BackgroundChange::Kind::Keep:
+        return;
+    case BackgroundChange::Kind::Remove:
+        background = QImage();
+        return;
+    case BackgroundChange::Kind::Load:
+        background = SkinImageReader::read(change.path, QImage::Format_ARGB32_Premultiplied);
+        return;
+    }
+}
+
+int showView(BackgroundSources& sources, int n, QImage& background) {
+    applyBackground(chooseViewBackground(sources, n), background);
+    return n;
+}
+
+void showSharedBackground(const BackgroundSources& sources, QImage& background) {
+    applyBackground(chooseSharedBackground(sources), background);
+}
