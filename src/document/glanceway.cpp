@@ -16,6 +16,8 @@ QString CGlanceway::WorkingDirectory() const {
 // finds images beside the skin by bare name.
 QString CGlanceway::cleanImageName(const QString& value, bool defaultRule) const {
     const QString v = value.trimmed();
+    if (v.isEmpty())
+        return v;
     if (defaultRule && v.left(8).toUpper() == QLatin1String("[DEFAULT"))
         return v;
     const QString workingDirectory = WorkingDirectory();

@@ -197,7 +197,11 @@ CText SkinReader::Impl::readText(QStringView key, QStringView section) const {
     QString line = lines_[index].text;
     line.replace(QLatin1Char(' '), QLatin1Char('='));
     line.replace(QLatin1Char('\t'), QLatin1Char('='));
-    const QStringList pieces = SkinText::collapseEquals(line).split(QLatin1Char('='));
+    QStringList pieces = SkinText::collapseEquals(line).split(QLatin1Char('='));
+    // A caption the file never gave is written with an empty alignment, whose
+    // two tabs run together; the font is still told by its commas.
+    if (pieces.size() == 4 && pieces[2].contains(QLatin1Char(',')))
+        pieces.insert(2, QString());
     if (pieces.size() < 5)
         fail(index, DocumentTexts::kTextNeedsFields.arg(key.toString()));
     CText text;

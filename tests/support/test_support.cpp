@@ -27,6 +27,8 @@ TempFolder::TempFolder() {
         throw std::runtime_error("cannot create a temporary folder");
 }
 
-QString TempFolder::path() const { return dir_.path() + QLatin1Char('/'); }
+QString TempFolder::path() const {
+    return dir_.path() + QLatin1Char('/');
+}
 
 } // namespace testsupport

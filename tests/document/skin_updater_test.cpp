@@ -1,0 +1,211 @@
+#include "document/glanceway.h"
+#include "document/new_skin.h"
+#include "document/skin_text.h"
+#include "document/windows1252.h"
+
+#include "skin_text_builder.h"
+#include "support/qt_printers.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString textOf(const QString& path) {
+    return Windows1252::decode(testsupport::readBytes(path));
+}
+
+void writeText(const QString& path, const QString& text) {
+    testsupport::writeBytes(path, *Windows1252::encode(text));
+}
+
+QStringList entryLines(const QString& text) {
+    QStringList entries;
+    for (const QString& line : SkinText::splitLines(text)) {
+        if (!line.isEmpty() && !line.startsWith(QLatin1String("//")))
+            entries.append(line);
+    }
+    return entries;
+}
+
+// Saves `skin` over a file holding `before` and returns the new text.
+QString saveOver(CGlanceway& skin, const QString& before) {
+    testsupport::TempFolder dir;
+    const QString path = dir.file("skin.gwy");
+    writeText(path, before);
+    const Outcome r = skin.SaveFile(path);
+    EXPECT_TRUE(r.ok()) << r.reason().toStdString();
+    return textOf(path);
+}
+
+CGlanceway loaded(const QString& text) {
+    testsupport::TempFolder dir;
+    writeText(dir.file("in.gwy"), text);
+    CGlanceway skin;
+    const Outcome r = skin.LoadFile(dir.file("in.gwy"));
+    EXPECT_TRUE(r.ok()) << r.reason().toStdString();
+    return skin;
+}
+
+const char* kAreasSection = "[Areas]";
+
+} // namespace
+
+TEST(SkinUpdater, AHandWrittenFileKeepsItsCommentsAndUnknownLines) {
+    testsupport::TempFolder dir;
+    const QString path = dir.file("harbour.gwy");
+    testsupport::writeBytes(path,
+                            testsupport::readBytes(testsupport::fixture("golden/handwritten.gwy")));
+    CGlanceway skin;
+    ASSERT_TRUE(skin.LoadFile(path).ok());
+    skin.RectMain() = CRect(0, 30, 240, 269);
+    skin.SetBackgroundTasks(QString());
+    skin.AddBackground(QStringLiteral("pier.bmp"));
+    ASSERT_TRUE(skin.SaveFile(path).ok());
+    EXPECT_EQ(testsupport::readBytes(path),
+              testsupport::readBytes(testsupport::fixture("golden/handwritten.updated.gwy")));
+}
+
+TEST(SkinUpdater, SavingAnEditorFileOverItselfKeepsItsEntries) {
+    testsupport::TempFolder dir;
+    const QString path = dir.file("new.gwy");
+    CGlanceway skin;
+    ApplyNewSkinValues(skin);
+    ASSERT_TRUE(skin.SaveFile(path).ok());
+    const QString first = textOf(path);
+    ASSERT_TRUE(skin.SaveFile(path).ok());
+    const QString second = textOf(path);
+    EXPECT_EQ(entryLines(second), entryLines(first));
+    EXPECT_FALSE(second.contains(QStringLiteral("\r\n\r\n\r\n//")));
+    EXPECT_TRUE(second.endsWith(QStringLiteral("0,0,192\r\n\r\n\r\n")));
+    // A second save changes nothing more.
+    ASSERT_TRUE(skin.SaveFile(path).ok());
+    EXPECT_EQ(textOf(path), second);
+}
+
+TEST(SkinUpdater, TheHeaderLineIsAddedOrReplaced) {
+    CGlanceway skin;
+    const char* sections[] = {"[Name]",  "SkinName = x", "[Bitmaps]", "NbrBackgroundAll = 0",
+                              "[Areas]", "[Text]",       "[MainText]"};
+    QString body;
+    for (const char* line : sections)
+        body += QString::fromUtf8(line) + QStringLiteral("\r\n");
+    EXPECT_TRUE(saveOver(skin, body).startsWith("[Tallowick Glanceway Skin File v1.1]\r\n[Name]"));
+    const QString updated =
+        saveOver(skin, crlf({"// note", "[tallowick glanceway skin file v1.0]"}) + body);
+    EXPECT_TRUE(updated.startsWith("// note\r\n[Tallowick Glanceway Skin File v1.1]\r\n[Name]"));
+    EXPECT_EQ(updated.count("Skin File v"), 1);
+}
+
+TEST(SkinUpdater, AnUndividedToolbarDropsTheButtonLines) {
+    CGlanceway skin;
+    const QString updated = saveOver(
+        skin,
+        crlf({"[Bitmaps]", "NbrBackgroundAll = 0", "[Areas]", "Toolbar1 = 1,1,1,1",
+              "Toolbar2 = 1,1,1,1", "PageSelect = 1,1,1,1", "OptionBtn = 1,1,1,1", "Main = 1,1,1,1",
+              "", "Tool1_Agenda = 1,1,2,2", "", "Tool1_Mail = 1,1,2,2", "Tool1_Tasks = 1,1,2,2", "",
+              "Tool1_Launcher = 1,1,2,2", "Tool1_MyGlance = 1,1,2,2", "", "[Text]"}));
+    EXPECT_FALSE(updated.contains("Tool1_"));
+    EXPECT_TRUE(updated.contains("Main\t\t= 0,0,0,0\r\n\r\n[Text]")) << updated.toStdString();
+}
+
+TEST(SkinUpdater, MissingAreasGoInFrontOfTheAnchor) {
+    CGlanceway skin;
+    skin.RectToolbar2() = CRect(2, 2, 2, 2);
+    skin.RectPageSelect() = CRect(3, 3, 3, 3);
+    const QString updated =
+        saveOver(skin, crlf({"[Bitmaps]", "NbrBackgroundAll = 0", kAreasSection,
+                             "Toolbar1 = 1,1,1,1", "OptionBtn = 4,4,4,4", "Main = 5,5,5,5"}));
+    const QStringList entries = entryLines(updated);
+    const qsizetype at = entries.indexOf(kAreasSection);
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(entries.mid(at + 1, 5),
+              (QStringList{"PageSelect\t= 3,3,3,3", "Toolbar2\t= 2,2,2,2", "Toolbar1\t= 0,0,0,0",
+                           "OptionBtn\t= 0,0,0,0", "Main\t\t= 0,0,0,0"}));
+}
+
+TEST(SkinUpdater, AClearedBackgroundIsRemovedSoItStaysCleared) {
+    CGlanceway skin = loaded(crlf({"[Bitmaps]", "NbrBackgroundAll = 0", "BackgroundTasks = old.bmp",
+                                   "BackgroundEmail = mail.bmp"}));
+    skin.SetBackgroundTasks(QString());
+    const QString updated =
+        saveOver(skin, crlf({"[Bitmaps]", "NbrBackgroundAll = 0", "BackgroundTasks = old.bmp",
+                             "BackgroundEmail = mail.bmp"}));
+    EXPECT_FALSE(updated.contains("old.bmp"));
+    const CGlanceway again = loaded(updated);
+    EXPECT_EQ(again.BackgroundTasks(), "");
+    EXPECT_EQ(again.BackgroundEmail(), "mail.bmp");
+}
+
+TEST(SkinUpdater, SavingAndReadingNeverMultipliesSharedBackgrounds) {
+    QString text = crlf({"[Bitmaps]", "BackgroundAll = early.bmp", "NbrBackgroundAll = 1",
+                         "BackgroundAll = a.bmp", "[Areas]", "BackgroundAll = late.bmp"});
+    for (int round = 0; round < 3; ++round) {
+        CGlanceway skin = loaded(text);
+        EXPECT_EQ(skin.Backgrounds(), (QStringList{"early.bmp", "a.bmp", "late.bmp"})) << round;
+        text = saveOver(skin, text);
+    }
+    EXPECT_EQ(text.count("BackgroundAll\t\t="), 3);
+    EXPECT_TRUE(text.contains("NbrBackgroundAll\t= 3\r\nBackgroundAll\t\t= early.bmp\r\n"
+                              "BackgroundAll\t\t= a.bmp\r\nBackgroundAll\t\t= late.bmp\r\n"));
+}
+
+TEST(SkinUpdater, ASkinWithoutSharedBackgroundsWritesACountOfZero) {
+    CGlanceway skin;
+    const QString updated =
+        saveOver(skin, crlf({"[Bitmaps]", "NbrBackgroundAll = -1", "BackgroundAll = x.bmp"}));
+    EXPECT_TRUE(updated.contains("NbrBackgroundAll\t= 0\r\n"));
+    EXPECT_FALSE(updated.contains("BackgroundAll\t\t="));
+}
+
+TEST(SkinUpdater, CaptionsGoIntoTheirOwnSectionWhereverItStands) {
+    CGlanceway skin;
+    ApplyNewSkinValues(skin);
+    const QString updated = saveOver(
+        skin, crlf({"[Bitmaps]", "NbrBackgroundAll = 0", "[Text]",
+                    "Date = 1,1,2,2\tLeft\tTahoma,8,B\t0,0,0", "[Areas]", "Toolbar1 = 9,9,9,9"}));
+    const QStringList entries = entryLines(updated);
+    const qsizetype text = entries.indexOf("[Text]");
+    EXPECT_EQ(entries[text + 1], "Toolbar\t\t= 160,1,239,21\tRight\tTahoma,10,B\t0,0,0");
+    EXPECT_EQ(entries[text + 2], "Date\t\t= 0,0,0,0\tRight\tTahoma,10,B\t0,0,0");
+    EXPECT_TRUE(entries.contains("Toolbar1\t= 1,1,111,17"));
+}
+
+TEST(SkinUpdater, AFileWithoutABackgroundCountIsLeftAsItWas) {
+    testsupport::TempFolder dir;
+    const QString path = dir.file("plain.gwy");
+    const QByteArray before = "[Name]\r\nSkinName = x\r\n";
+    testsupport::writeBytes(path, before);
+    CGlanceway skin;
+    skin.SetImagesToolbar(QStringLiteral("[Default]"));
+    const Outcome r = skin.SaveFile(path);
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(r.reason().contains("NbrBackgroundAll"));
+    EXPECT_EQ(testsupport::readBytes(path), before);
+    EXPECT_EQ(skin.ImagesToolbar(), "[Default]");
+}
+
+TEST(SkinUpdater, EntriesOfMissingSectionsGoToTheStartOfTheFile) {
+    CGlanceway skin;
+    ApplyNewSkinValues(skin);
+    const QString updated = saveOver(skin, crlf({"[Bitmaps]", "NbrBackgroundAll = 0"}));
+    const QStringList entries = entryLines(updated);
+    // In front of the header line and outside any section.
+    EXPECT_EQ(entries.first(), "ColorLowPriorityText\t= 0,0,192");
+    const qsizetype header = entries.indexOf("[Tallowick Glanceway Skin File v1.1]");
+    EXPECT_TRUE(entries.mid(0, header).contains("Toolbar1\t= 1,1,111,17"));
+    // Nothing written there was lost by a later entry of the same name.
+    EXPECT_TRUE(
+        entries.mid(0, header).contains("Toolbar\t\t= 160,1,239,21\tRight\tTahoma,10,B\t0,0,0"));
+    EXPECT_EQ(entries.filter("[Tallowick").size(), 1);
+}
+
+TEST(SkinUpdater, ACaptionTheFileNeverGaveReadsBackAfterSaving) {
+    CGlanceway skin = loaded(crlf({"[Bitmaps]", "NbrBackgroundAll = 0", "[Text]",
+                                   "Date = 1,1,2,2\tLeft\tTahoma,8,B\t0,0,0"}));
+    const QString updated = saveOver(skin, crlf({"[Bitmaps]", "NbrBackgroundAll = 0", "[Text]",
+                                                 "Date = 1,1,2,2\tLeft\tTahoma,8,B\t0,0,0"}));
+    const CGlanceway again = loaded(updated);
+    EXPECT_EQ(again.TextToolbar(), CText());
+    EXPECT_EQ(again.TextDate().Align, "Left");
+}

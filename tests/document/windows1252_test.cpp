@@ -1,0 +1,25 @@
+#include "document/windows1252.h"
+
+#include "support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+TEST(Windows1252, EveryByteReadsAndWritesBackUnchanged) {
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(static_cast<char>(b));
+    const QString text = Windows1252::decode(all);
+    ASSERT_EQ(text.size(), 256);
+    EXPECT_EQ(text[0x80], QChar(0x20AC)); // the euro sign
+    EXPECT_EQ(text[0xE9], QChar(0xE9));
+    const auto back = Windows1252::encode(text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, all);
+}
+
+TEST(Windows1252, NamesTheFirstCharacterItCannotHold) {
+    Windows1252::EncodeError error{};
+    EXPECT_FALSE(Windows1252::encode(QStringLiteral("Sky \u2603 and \u4E2D"), &error));
+    EXPECT_EQ(error.character, QChar(0x2603));
+    EXPECT_EQ(error.position, 4);
+}
