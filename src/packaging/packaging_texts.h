@@ -13,6 +13,8 @@ inline const QString kArchiveMissing = QStringLiteral("The zip file %1 does not 
 // %1: the missing files, one per line.
 inline const QString kFilesMissing =
     QStringLiteral("These files do not exist, so nothing was written:\n%1");
+inline const QString kSpecIsFolder =
+    QStringLiteral("%1 is a folder; only files can be packed unless subfolders are included.");
 inline const QString kSameEntryName =
     QStringLiteral("%1 and %2 would both be stored as %3 in the zip file.");
 inline const QString kArchiveIsSource =

@@ -3,6 +3,7 @@
 #include "packaging/packaging_texts.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
 
@@ -13,6 +14,44 @@ namespace {
 QString baseFolder(const QString& basePath) {
     const QString base = basePath.trimmed();
     return base.isEmpty() ? QDir::currentPath() : QDir::cleanPath(QDir(base).absolutePath());
+}
+
+// The files below `folder`, sorted so that archives come out the same each time.
+QStringList filesBelow(const QString& folder, bool includeHidden) {
+    QDir::Filters filters = QDir::Files;
+    if (includeHidden)
+        filters |= QDir::Hidden | QDir::System;
+    QStringList files;
+    QDirIterator it(folder, filters, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(it.next());
+    files.sort();
+    return files;
+}
+
+// The sources one spec stands for; empty and `isFolder` set for a folder
+// named without recursion.
+QStringList sourcesOf(const QString& spec, const Rules& rules, bool& isFolder) {
+    const QString source = absolutePath(spec, rules.basePath);
+    isFolder = QFileInfo(source).isDir();
+    if (!isFolder)
+        return {source};
+    if (!rules.recurse)
+        return {};
+    isFolder = false;
+    return filesBelow(source, rules.includeHidden);
+}
+
+// The bare file name, or the path below `base`; empty when a kept folder
+// name would climb out of `base`.
+QString entryName(const QString& source, const Rules& rules, const QDir& base) {
+    if (!rules.keepFolders)
+        return QFileInfo(source).fileName();
+    const QString name = base.relativeFilePath(source);
+    if (name.startsWith(QLatin1String("../")) || name == QLatin1String("..") ||
+        QDir::isAbsolutePath(name))
+        return {};
+    return name;
 }
 
 } // namespace
@@ -27,28 +66,29 @@ Outcome plan(const QStringList& specs, const Rules& rules, QList<Entry>& entries
     QStringList missing;
     QHash<QString, qsizetype> byName; // upper-cased entry name -> index in entries
     for (const QString& spec : specs) {
-        Entry entry;
-        entry.source = absolutePath(spec, rules.basePath);
-        if (rules.requireFiles && !QFileInfo(entry.source).isFile()) {
-            missing.append(spec);
-            continue;
-        }
-        if (rules.keepFolders) {
-            entry.name = base.relativeFilePath(entry.source);
-            if (entry.name.startsWith(QLatin1String("../")) || entry.name == QLatin1String("..") ||
-                QDir::isAbsolutePath(entry.name))
+        bool isFolder = false;
+        const QStringList sources = sourcesOf(spec, rules, isFolder);
+        if (isFolder)
+            return Outcome::failure(PackagingTexts::kSpecIsFolder.arg(spec));
+        for (const QString& source : sources) {
+            Entry entry;
+            entry.source = source;
+            if (rules.requireFiles && !QFileInfo(source).isFile()) {
+                missing.append(spec);
+                continue;
+            }
+            entry.name = entryName(source, rules, base);
+            if (entry.name.isEmpty())
                 return Outcome::failure(
                     PackagingTexts::kEntryOutsideArchive.arg(spec, base.absolutePath()));
-        } else {
-            entry.name = QFileInfo(entry.source).fileName();
+            const QString key = entry.name.toUpper();
+            const auto earlier = byName.constFind(key);
+            if (earlier != byName.constEnd())
+                return Outcome::failure(PackagingTexts::kSameEntryName.arg(entries[*earlier].source,
+                                                                           source, entry.name));
+            byName.insert(key, entries.size());
+            entries.append(entry);
         }
-        const QString key = entry.name.toUpper();
-        const auto earlier = byName.constFind(key);
-        if (earlier != byName.constEnd())
-            return Outcome::failure(PackagingTexts::kSameEntryName.arg(entries[*earlier].source,
-                                                                       entry.source, entry.name));
-        byName.insert(key, entries.size());
-        entries.append(entry);
     }
     if (!missing.isEmpty())
         return Outcome::failure(PackagingTexts::kFilesMissing.arg(missing.join(QLatin1Char('\n'))));

@@ -22,15 +22,19 @@ struct Rules {
     bool keepFolders = false;
     // Every source must be an existing ordinary file.
     bool requireFiles = true;
+    // A folder spec stands for every file below it, in path order.
+    bool recurse = false;
+    // Recursion also takes hidden files and folders (names starting with ".").
+    bool includeHidden = false;
 };
 
 // The absolute, cleaned path of `path` taken inside `basePath`.
 QString absolutePath(const QString& path, const QString& basePath);
 
-// One entry per spec, in list order.  Fails, naming the files, when sources
-// are missing, when two sources would get the same name (the device finds
-// files without regard to case, so names differing only in case clash too),
-// or when a kept folder name would climb out of basePath.
+// One entry per file spec, in list order.  Fails, naming the files, when
+// sources are missing, when a folder is named without recursion, when two sources would get the
+// same name (the device finds files without regard to case, so names differing only in case clash
+// too), or when a kept folder name would climb out of basePath.
 Outcome plan(const QStringList& specs, const Rules& rules, QList<Entry>& entries);
 
 // The folders ("art/", "art/small/") that the entry names pass through, each

@@ -87,6 +87,20 @@ public:
         return Outcome::success();
     }
 
+    // For the update modes: whether the file is to join the archive or replace
+    // its entry of the same name, which it does only when it is newer.
+    bool takes(const ZipEntries::Entry& entry, bool onlyExisting) const {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat(archive_, entry.name.toUtf8().constData(), 0, &stat) != 0)
+            return !onlyExisting;
+        if ((stat.valid & ZIP_STAT_MTIME) == 0)
+            return true;
+        const qint64 fileTime = QFileInfo(entry.source).lastModified().toSecsSinceEpoch();
+        // Entry times are kept to two seconds.
+        return fileTime > static_cast<qint64>(stat.mtime) + 1;
+    }
+
     // Writes the archive beside its place and renames it over the old file.
     Outcome close() {
         if (zip_close(archive_) < 0)
@@ -129,9 +143,6 @@ Outcome cZip::refusedOption() const {
         {encrypt_, "Encrypt"},
         {convertCRLFToLF_, "ConvertCRLFToLF"},
         {convertLFToCRLF_, "ConvertLFToCRLF"},
-        {recurseSubDirs_, "RecurseSubDirs"},
-        {updateOnlyIfNewer_, "UpdateOnlyIfNewer"},
-        {freshenFiles_, "FreshenFiles"},
     };
     for (const auto& [set, name] : options) {
         if (set)
@@ -148,7 +159,8 @@ Outcome cZip::Zip() {
     const QString target = ZipEntries::absolutePath(zipFile_.trimmed(), basePath_);
 
     QList<ZipEntries::Entry> entries;
-    const ZipEntries::Rules rules{basePath_, storeFolderNames_, true};
+    const ZipEntries::Rules rules{basePath_, storeFolderNames_, true, recurseSubDirs_,
+                                  includeSystemAndHiddenFiles_};
     if (Outcome planned = ZipEntries::plan(fileSpecs_, rules, entries); !planned)
         return planned;
     if (Outcome checked = checkTarget(target); !checked)
@@ -159,23 +171,30 @@ Outcome cZip::Zip() {
     }
 
     StaleTempFiles::remove(target, kStaleAfter);
-    const bool append = allowAppend_ && QFileInfo::exists(target);
+    const bool exists = QFileInfo::exists(target);
+    if (freshenFiles_ && !exists)
+        return Outcome::failure(PackagingTexts::kArchiveMissing.arg(target));
+    const bool updating = updateOnlyIfNewer_ || freshenFiles_;
+    const bool keepEntries = exists && (allowAppend_ || updating);
     if (entries.isEmpty())
-        return append ? Outcome::success() : EmptyArchive::write(target);
+        return keepEntries ? Outcome::success() : EmptyArchive::write(target);
 
-    OpenArchive archive(target, append ? ZIP_CREATE : ZIP_CREATE | ZIP_TRUNCATE);
+    OpenArchive archive(target, keepEntries ? ZIP_CREATE : ZIP_CREATE | ZIP_TRUNCATE);
     if (!archive.isOpen())
         return Outcome::failure(archive.openFailure());
-    if (storeDirectories_ && storeFolderNames_) {
+    if (storeDirectories_ && storeFolderNames_ && !freshenFiles_) {
         for (const QString& folder : ZipEntries::folderEntries(entries)) {
             if (Outcome added = archive.addFolder(folder); !added)
                 return added;
         }
     }
     for (const ZipEntries::Entry& entry : entries) {
+        if (keepEntries && updating && !archive.takes(entry, freshenFiles_))
+            continue;
         if (Outcome added = archive.addFile(entry); !added)
             return added;
     }
+    // Unchanged, the archive is left as it is.
     return archive.close();
 }
 

@@ -42,27 +42,32 @@ public:
     bool AllowAppend() const { return allowAppend_; }
     void SetAllowAppend(bool v) { allowAppend_ = v; }
 
+    // A folder spec stands for every file below it.
+    bool RecurseSubDirs() const { return recurseSubDirs_; }
+    void SetRecurseSubDirs(bool v) { recurseSubDirs_ = v; }
+    // With recursion, hidden files and folders are packed too.
+    bool IncludeSystemAndHiddenFiles() const { return includeSystemAndHiddenFiles_; }
+    void SetIncludeSystemAndHiddenFiles(bool v) { includeSystemAndHiddenFiles_ = v; }
+    // Work on the existing archive: a file joins it, or replaces its entry of
+    // the same name only when the file is newer.
+    bool UpdateOnlyIfNewer() const { return updateOnlyIfNewer_; }
+    void SetUpdateOnlyIfNewer(bool v) { updateOnlyIfNewer_ = v; }
+    // As UpdateOnlyIfNewer, but files without an entry in the archive stay out.
+    bool FreshenFiles() const { return freshenFiles_; }
+    void SetFreshenFiles(bool v) { freshenFiles_ = v; }
+
     // Options Zip refuses when set: there is no password to encrypt with, and
-    // neither line-end conversion, recursion nor the two update modes are
-    // offered here.
+    // no line-end conversion is offered, since telling text files from
+    // pictures by their bytes is guesswork.
     bool Encrypt() const { return encrypt_; }
     void SetEncrypt(bool v) { encrypt_ = v; }
     bool ConvertCRLFToLF() const { return convertCRLFToLF_; }
     void SetConvertCRLFToLF(bool v) { convertCRLFToLF_ = v; }
     bool ConvertLFToCRLF() const { return convertLFToCRLF_; }
     void SetConvertLFToCRLF(bool v) { convertLFToCRLF_ = v; }
-    bool RecurseSubDirs() const { return recurseSubDirs_; }
-    void SetRecurseSubDirs(bool v) { recurseSubDirs_ = v; }
-    bool UpdateOnlyIfNewer() const { return updateOnlyIfNewer_; }
-    void SetUpdateOnlyIfNewer(bool v) { updateOnlyIfNewer_ = v; }
-    bool FreshenFiles() const { return freshenFiles_; }
-    void SetFreshenFiles(bool v) { freshenFiles_ = v; }
 
-    // Options without effect here: files are named one by one, so there is no
-    // folder scan to show hidden files to; this system has no volume labels;
-    // the writer shows no messages.
-    bool IncludeSystemAndHiddenFiles() const { return includeSystemAndHiddenFiles_; }
-    void SetIncludeSystemAndHiddenFiles(bool v) { includeSystemAndHiddenFiles_ = v; }
+    // Options without effect here: this system has no volume labels, and the
+    // writer shows no messages.
     bool StoreVolumeLabel() const { return storeVolumeLabel_; }
     void SetStoreVolumeLabel(bool v) { storeVolumeLabel_ = v; }
     // 0, 1 or 2; any other value is ignored.
@@ -72,6 +77,7 @@ public:
     // Writes ZipFile from the file specs.  Nothing is written when a listed
     // file is missing, when two files would get the same entry name, or when
     // an option is refused.  An empty list gives a valid empty archive.
+    // FreshenFiles fails when there is no archive to freshen.
     Outcome Zip();
 
     // Removes the entries the file specs would be stored as from the existing

@@ -3,7 +3,9 @@
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 using archivereading::entryNames;
@@ -96,6 +98,97 @@ TEST_F(ZipOptionsTest, AppendToAFileThatIsNoArchiveFailsAndKeepsIt) {
     EXPECT_TRUE(outcome.reason().contains(QStringLiteral("Not a zip archive")))
         << outcome.reason().toStdString();
     EXPECT_EQ(testsupport::readBytes(notZip), QByteArray("just some notes"));
+}
+
+TEST_F(ZipOptionsTest, RecursionPacksTheFilesBelowAFolderAndHiddenOnesOnRequest) {
+    writeBytes(dir.file(QStringLiteral("art/.hidden.bmp")), "hidden");
+    QDir().mkpath(dir.file(QStringLiteral("art/.cache")));
+    writeBytes(dir.file(QStringLiteral("art/.cache/thumb.bmp")), "thumb");
+    cZip zip;
+    zip.SetBasePath(dir.path());
+    zip.SetZipFile(QStringLiteral("skin.zip"));
+    zip.AddFileSpec(QStringLiteral("art"));
+    const QString archive = dir.file(QStringLiteral("skin.zip"));
+
+    const Outcome unasked = zip.Zip();
+    ASSERT_FALSE(unasked.ok());
+    EXPECT_TRUE(unasked.reason().contains(QStringLiteral("is a folder")));
+    EXPECT_FALSE(QFileInfo::exists(archive));
+
+    zip.SetRecurseSubDirs(true);
+    ASSERT_TRUE(zip.Zip().ok());
+    EXPECT_EQ(entryNames(archive), (QStringList{"back.bmp", "icon.bmp"}));
+
+    zip.SetStoreFolderNames(true);
+    zip.SetIncludeSystemAndHiddenFiles(true);
+    ASSERT_TRUE(zip.Zip().ok());
+    EXPECT_EQ(entryNames(archive), (QStringList{"art/.cache/thumb.bmp", "art/.hidden.bmp",
+                                                "art/back.bmp", "art/small/icon.bmp"}));
+}
+
+void setModified(const QString& path, const QDateTime& when) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
+}
+
+// The archive holds back.bmp and skin.gwy; back.bmp then changes on disk, and
+// icon.bmp is new.
+class ZipUpdateTest : public ZipOptionsTest {
+protected:
+    void SetUp() override {
+        ZipOptionsTest::SetUp();
+        const QDateTime earlier = QDateTime::currentDateTime().addSecs(-3600);
+        setModified(dir.file(QStringLiteral("art/back.bmp")), earlier);
+        setModified(dir.file(QStringLiteral("skin.gwy")), earlier);
+        cZip first;
+        first.SetZipFile(archive);
+        first.AddFileSpec(dir.file(QStringLiteral("art/back.bmp")));
+        first.AddFileSpec(dir.file(QStringLiteral("skin.gwy")));
+        ASSERT_TRUE(first.Zip().ok());
+
+        writeBytes(dir.file(QStringLiteral("art/back.bmp")), "a newer back");
+        writeBytes(dir.file(QStringLiteral("skin.gwy")), "changed, but dated as before");
+        setModified(dir.file(QStringLiteral("skin.gwy")), earlier);
+        zip.SetZipFile(archive);
+        for (const char* spec : {"art/back.bmp", "skin.gwy", "art/small/icon.bmp"})
+            zip.AddFileSpec(dir.file(QString::fromLatin1(spec)));
+    }
+
+    QByteArray stored(const QString& name) const {
+        for (const auto& entry : readArchive(archive)) {
+            if (entry.name == name)
+                return entry.data;
+        }
+        return "(absent)";
+    }
+
+    QString archive = dir.file(QStringLiteral("skin.zip"));
+    cZip zip;
+};
+
+TEST_F(ZipUpdateTest, UpdateAddsNewFilesAndReplacesOnlyNewerOnes) {
+    zip.SetUpdateOnlyIfNewer(true);
+    const Outcome outcome = zip.Zip();
+    ASSERT_TRUE(outcome.ok()) << outcome.reason().toStdString();
+    EXPECT_EQ(stored("back.bmp"), QByteArray("a newer back"));
+    EXPECT_EQ(stored("skin.gwy"), QByteArray("[Name]\n"));
+    EXPECT_EQ(stored("icon.bmp"), QByteArray("icon"));
+}
+
+TEST_F(ZipUpdateTest, FreshenReplacesOnlyNewerEntriesAndAddsNone) {
+    zip.SetFreshenFiles(true);
+    ASSERT_TRUE(zip.Zip().ok());
+    EXPECT_EQ(stored("back.bmp"), QByteArray("a newer back"));
+    EXPECT_EQ(stored("skin.gwy"), QByteArray("[Name]\n"));
+    EXPECT_EQ(stored("icon.bmp"), QByteArray("(absent)"));
+    EXPECT_EQ(unzipTest(archive), 0);
+
+    QFile::remove(archive);
+    const Outcome nothing = zip.Zip();
+    EXPECT_FALSE(nothing.ok());
+    EXPECT_TRUE(nothing.reason().contains(QStringLiteral("does not exist")));
+    EXPECT_FALSE(QFileInfo::exists(archive));
 }
 
 TEST_F(ZipOptionsTest, DeleteRemovesTheNamedEntriesAndLastOneLeavesAnEmptyArchive) {

@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {"%dira/gone.bmp\n%dirlost.gwy", "nothing was written"}},
                       Refusal{"AFolderIsNotAFile",
                               [](cZip& z, const QString& d) { z.AddFileSpec(d + "a"); },
-                              {"do not exist", "%dira"}},
+                              {"%dira is a folder"}},
                       Refusal{"SameBareNameInAnyCase",
                               [](cZip& z, const QString& d) {
                                   z.AddFileSpec(d + "a/back.bmp");
@@ -237,6 +237,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   z.AddFileSpec(d + "a/back.bmp");
                               },
                               {"Encrypt"}},
+                      Refusal{"FreshenWithoutAnArchive",
+                              [](cZip& z, const QString& d) {
+                                  z.SetZipFile(d + "fresh.zip");
+                                  z.SetFreshenFiles(true);
+                                  z.AddFileSpec(d + "a/back.bmp");
+                              },
+                              {"The zip file %dirfresh.zip does not exist."}},
                       Refusal{"LineEndConversion",
                               [](cZip& z, const QString& d) {
                                   z.SetConvertCRLFToLF(true);
