@@ -1,0 +1,74 @@
+#pragma once
+
+#include "controls/light_tab_layout.h"
+
+#include <QImage>
+#include <QWidget>
+
+// A self-drawn strip of up to ten tabs over a framed body.  It holds no
+// pages: its owner listens to AfterTabChange and shows the matching panel
+// (children laid out on the control go inside the body frame).
+class LightTab : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(int NumberOfTabs READ NumberOfTabs WRITE SetNumberOfTabs)
+    Q_PROPERTY(int ActiveTab READ ActiveTab WRITE SetActiveTab)
+
+public:
+    static constexpr char kDefaultCaption[] = "Tab0|Tab1|Tab2|Tab3|Tab4|Tab5|Tab6|Tab7|Tab8|Tab9|";
+
+    explicit LightTab(QWidget* parent = nullptr);
+
+    // Every caption, each followed by "|".
+    QString Caption() const { return captions_; }
+    void SetCaption(const QString& captions);
+    // One tab's caption.
+    QString Caption(int index) const { return captionField(captions_, index); }
+    void SetCaption(int index, const QString& caption);
+
+    // 0 to 10.  When the active tab is not below the new count, tab 0 becomes
+    // active; no AfterTabChange either way.
+    int NumberOfTabs() const { return layout_.count; }
+    void SetNumberOfTabs(int count);
+
+    // Raises the tab and reports it, also when it was active already.  An
+    // index past the tabs shown is kept (a later NumberOfTabs may show it)
+    // but nothing is raised; one outside 0 to 9 is ignored.
+    int ActiveTab() const { return active_; }
+    void SetActiveTab(int index);
+
+    const TabLayout& layout() const { return layout_; }
+    // Where the raised tab lies, in the control's coordinates; empty when no
+    // shown tab is active.
+    QRect raisedRect() const;
+    // Whether the focus rectangle is drawn on the raised tab.
+    bool focusRectShown() const { return focusRect_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void AfterTabChange(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void relayout();
+    void raise(int index);
+    void renderStrip();
+    void renderRaised();
+
+    QString captions_ = QString::fromLatin1(kDefaultCaption);
+    int active_ = 0;
+    TabLayout layout_;
+    QImage strip_;
+    QImage raised_;
+    bool focusRect_ = false;
+};

@@ -1,0 +1,122 @@
+#include "controls/preview_widget.h"
+
+#include "controls/drag_texts.h"
+#include "preview/preview_scene.h"
+#include "preview/scene_renderer.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+PreviewWidget::PreviewWidget(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PreviewWidget::setScene(PreviewScene* scene, const SceneRenderer* renderer) {
+    scene_ = scene;
+    renderer_ = renderer;
+    drag_.release();
+    refresh();
+}
+
+void PreviewWidget::refresh() {
+    frame_ = scene_ != nullptr && renderer_ != nullptr ? renderer_->render(*scene_) : QImage();
+    update();
+}
+
+void PreviewWidget::setScale(int scale) {
+    scale_ = std::max(1, scale);
+    updateGeometry();
+    update();
+}
+
+QSize PreviewWidget::sizeHint() const {
+    return QSize(SceneRenderer::kFrameWidth, SceneRenderer::kFrameHeight) * scale_;
+}
+
+QPoint PreviewWidget::toSurface(QPoint widgetPos) const {
+    // Whole pixels of the frame, also left of or above the widget.
+    const auto down = [this](int v) { return v >= 0 ? v / scale_ : -((-v + scale_ - 1) / scale_); };
+    return QPoint(down(widgetPos.x()), down(widgetPos.y()) - SceneRenderer::kSurfaceTop);
+}
+
+int PreviewWidget::handleAt(QPoint widgetPos) const {
+    if (scene_ == nullptr)
+        return -1;
+    const QPoint p = toSurface(widgetPos);
+    if (p.x() < 0 || p.y() < 0 || p.x() >= PreviewScene::kWidth || p.y() >= PreviewScene::kHeight)
+        return -1;
+    return scene_->handleAt(p);
+}
+
+QString PreviewWidget::toolTipAt(QPoint widgetPos) const {
+    const int area = handleAt(widgetPos);
+    return area >= 0 ? scene_->lblDrag[area].tooltip : QString();
+}
+
+void PreviewWidget::updateCursor(QPoint widgetPos) {
+    if (handleAt(widgetPos) >= 0)
+        setCursor(Qt::SizeAllCursor);
+    else
+        unsetCursor();
+}
+
+void PreviewWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().window());
+    if (!frame_.isNull())
+        p.drawImage(QRect(QPoint(0, 0), frame_.size() * scale_), frame_);
+}
+
+void PreviewWidget::mousePressEvent(QMouseEvent* event) {
+    const int area = handleAt(event->position().toPoint());
+    if (area < 0) {
+        event->ignore();
+        return;
+    }
+    const QPoint topLeft(scene_->lblDrag[area].box.left, scene_->lblDrag[area].box.top);
+    drag_.press(area, topLeft, toSurface(event->position().toPoint()) - topLeft);
+    event->accept();
+}
+
+void PreviewWidget::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (!drag_.mouseDown() || scene_ == nullptr) {
+        updateCursor(pos);
+        return;
+    }
+    // The pressed handle keeps the pointer while the button is held, also
+    // outside it; positions stay relative to where the handle was.
+    const std::optional<QPoint> corner = drag_.move(toSurface(pos) - drag_.handleTopLeft());
+    if (!corner)
+        return;
+    SceneBox& box = scene_->shpBorder[drag_.area()].box;
+    box.setLeft(corner->x());
+    box.setTop(corner->y());
+    refresh();
+    emit dragStatus(DragTexts::status(corner->x(), corner->y()));
+}
+
+void PreviewWidget::mouseReleaseEvent(QMouseEvent* event) {
+    const std::optional<DragController::Drop> drop = drag_.release();
+    updateCursor(event->position().toPoint());
+    if (drop)
+        emit areaDropped(drop->area, drop->corner);
+}
+
+bool PreviewWidget::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString tip = toolTipAt(help->pos());
+        if (tip.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), tip, this);
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}

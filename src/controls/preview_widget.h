@@ -1,0 +1,66 @@
+#pragma once
+
+#include "controls/drag_controller.h"
+
+#include <QImage>
+#include <QWidget>
+
+class PreviewScene;
+class SceneRenderer;
+
+// Shows the rendered device frame at a whole-number scale (every pixel an
+// N x N block) and lets the user drag areas by their handles.  The handles
+// are hit areas over the visible borders; where borders overlap, the topmost
+// one (drawn last, or brought to the front) takes the press.
+//
+// While a drag runs the border moves in the scene and dragStatus reports its
+// corner; the release reports the area and its corner through areaDropped.
+// Writing that into the document and redrawing is the owner's part.
+class PreviewWidget : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int scale READ scale WRITE setScale)
+
+public:
+    explicit PreviewWidget(QWidget* parent = nullptr);
+
+    // The scene shown and the renderer that draws it; both outlive the widget
+    // or are cleared with setScene(nullptr, nullptr).
+    void setScene(PreviewScene* scene, const SceneRenderer* renderer);
+    // Draws the scene again after it changed (after every redraw).
+    void refresh();
+
+    int scale() const { return scale_; }
+    void setScale(int scale);
+
+    // The frame as last drawn.
+    const QImage& frame() const { return frame_; }
+    // A widget position as a pixel of the preview surface.
+    QPoint toSurface(QPoint widgetPos) const;
+
+    // The tooltip of the handle under a widget position; empty for none.
+    QString toolTipAt(QPoint widgetPos) const;
+
+    QSize sizeHint() const override;
+
+signals:
+    void dragStatus(const QString& text);
+    void areaDropped(int area, QPoint corner);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    // The handle under a widget position; only the surface shows handles.
+    int handleAt(QPoint widgetPos) const;
+    void updateCursor(QPoint widgetPos);
+
+    PreviewScene* scene_ = nullptr;
+    const SceneRenderer* renderer_ = nullptr;
+    QImage frame_;
+    int scale_ = 1;
+    DragController drag_;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// Shows the user guide and opens web pages; replaced by a recording double in
+// tests.  Neither reports failure: what the desktop shows is what the user
+// sees.
+class HelpLauncher {
+public:
+    virtual ~HelpLauncher() = default;
+
+    // The contents of the help file, an HTML page.
+    virtual void showHelpContents(const QString& helpFile) = 0;
+    // The page in the desktop's web browser.
+    virtual void openWebPage(const QUrl& url) = 0;
+};

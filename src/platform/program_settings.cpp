@@ -1,0 +1,91 @@
+#include "platform/program_settings.h"
+
+#include "platform/setting_values.h"
+#include "platform/settings_store.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+const QString kApp = QStringLiteral("Hueloom");
+const QString kOptions = QStringLiteral("Options");
+const QString kMru = QStringLiteral("MRU");
+const QString kWindowPos = QStringLiteral("WindowPos");
+
+bool readBool(const SettingsStore& store, const QString& key, bool defaultValue) {
+    return settingToBool(store.get(kApp, kOptions, key, settingFromBool(defaultValue)))
+        .value_or(defaultValue);
+}
+
+int readTwips(const SettingsStore& store, const QString& key) {
+    return settingToWholeNumber(store.get(kApp, kWindowPos, key, QStringLiteral("0"))).value_or(0);
+}
+
+int twipsToPixels(int twips) {
+    return std::max(0, int(std::lround(double(twips) / kTwipsPerPixel)));
+}
+
+} // namespace
+
+QString withTrailingSeparator(const QString& folder) {
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+ProgramOptions readProgramOptions(const SettingsStore& store, const QString& programFolder) {
+    ProgramOptions o;
+    o.enableAutoPreserve = readBool(store, QStringLiteral("EnableAutoPreserve"), true);
+    o.enableBorders = readBool(store, QStringLiteral("EnableBorders"), false);
+    QString folder = store.get(kApp, kOptions, QStringLiteral("StartupFolder"), programFolder);
+    if (folder.isEmpty())
+        folder = programFolder;
+    o.startupFolder = withTrailingSeparator(folder);
+    return o;
+}
+
+bool writeProgramOptions(SettingsStore& store, const ProgramOptions& options) {
+    bool ok = store.set(kApp, kOptions, QStringLiteral("EnableBorders"),
+                        settingFromBool(options.enableBorders));
+    ok &= store.set(kApp, kOptions, QStringLiteral("EnableAutoPreserve"),
+                    settingFromBool(options.enableAutoPreserve));
+    ok &= store.set(kApp, kOptions, QStringLiteral("StartupFolder"),
+                    withTrailingSeparator(options.startupFolder));
+    return ok;
+}
+
+RecentFiles readRecentFiles(const SettingsStore& store) {
+    RecentFiles files;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        files[i] = store.get(kApp, kMru, QStringLiteral("MRU%1").arg(i + 1), QString());
+    return files;
+}
+
+bool writeRecentFiles(SettingsStore& store, const RecentFiles& files) {
+    bool ok = true;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        ok &= store.set(kApp, kMru, QStringLiteral("MRU%1").arg(i + 1), files[i]);
+    return ok;
+}
+
+std::optional<QPoint> readWindowPosition(const SettingsStore& store) {
+    if (settingToWholeNumber(
+            store.get(kApp, kWindowPos, QStringLiteral("Init"), QStringLiteral("0"))) != 1)
+        return std::nullopt;
+    return QPoint(twipsToPixels(readTwips(store, QStringLiteral("Left"))),
+                  twipsToPixels(readTwips(store, QStringLiteral("Top"))));
+}
+
+bool writeWindowPosition(SettingsStore& store, QPoint topLeftPixels) {
+    // Stored twips stay within 32 bits whatever the window reports.
+    auto twips = [](int px) {
+        const long long t = (long long)(px)*kTwipsPerPixel;
+        return QString::number(std::clamp<long long>(t, std::numeric_limits<std::int32_t>::min(),
+                                                     std::numeric_limits<std::int32_t>::max()));
+    };
+    bool ok = store.set(kApp, kWindowPos, QStringLiteral("Top"), twips(topLeftPixels.y()));
+    ok &= store.set(kApp, kWindowPos, QStringLiteral("Left"), twips(topLeftPixels.x()));
+    ok &= store.set(kApp, kWindowPos, QStringLiteral("Init"), QStringLiteral("1"));
+    return ok;
+}

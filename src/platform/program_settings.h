@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <QPoint>
+#include <QString>
+
+class SettingsStore;
+
+// The values the editor keeps between runs, read and written through a
+// settings store under the application name "Hueloom".
+
+// The three program options, kept by the editor for the whole run.
+struct ProgramOptions {
+    bool enableBorders = false;
+    bool enableAutoPreserve = true;
+    QString startupFolder; // always ends with "/"
+};
+
+// Section Options.  A missing or unreadable value takes its default; the
+// startup folder defaults to programFolder, and gets a trailing "/" when it
+// lacks one.  An empty stored folder counts as missing.
+ProgramOptions readProgramOptions(const SettingsStore& store, const QString& programFolder);
+// False when any of the three could not be stored.
+bool writeProgramOptions(SettingsStore& store, const ProgramOptions& options);
+
+// Section MRU, keys MRU1 to MRU4: the recent skin files, newest first; ""
+// marks an empty entry.
+using RecentFiles = std::array<QString, 4>;
+RecentFiles readRecentFiles(const SettingsStore& store);
+// All four keys are written, as a group.
+bool writeRecentFiles(SettingsStore& store, const RecentFiles& files);
+
+// Section WindowPos.  The window's top-left corner in pixels; stored in twips,
+// 15 to a pixel.  Nothing when Init is not 1 (the very first start).  An edge
+// left of or above the screen's origin reads as 0.
+std::optional<QPoint> readWindowPosition(const SettingsStore& store);
+// Stores Top, Left and Init = "1".
+bool writeWindowPosition(SettingsStore& store, QPoint topLeftPixels);
+
+inline constexpr int kTwipsPerPixel = 15;
+
+// A folder path with "/" at its end.
+QString withTrailingSeparator(const QString& folder);

@@ -1,0 +1,51 @@
+#include "platform/qsettings_store.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+// Sections and keys go into QSettings as "section/key"; a slash of their own
+// would open a subgroup, so it is written escaped.
+QString settingsKey(const QString& section, const QString& key) {
+    auto escape = [](QString s) { return s.replace(QLatin1Char('/'), QLatin1String("%2F")); };
+    return escape(section) + QLatin1Char('/') + escape(key);
+}
+
+} // namespace
+
+QSettingsStore::QSettingsStore()
+    : folder_(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+              QLatin1String("/Hueloom")) {}
+
+QSettingsStore::QSettingsStore(QString folder) : folder_(std::move(folder)) {}
+
+QString QSettingsStore::fileFor(const QString& app) const {
+    return QDir(folder_).filePath(app + QLatin1String(".ini"));
+}
+
+QString QSettingsStore::get(const QString& app, const QString& section, const QString& key,
+                            const QString& defaultValue) const {
+    const QSettings s(fileFor(app), QSettings::IniFormat);
+    const QVariant v = s.value(settingsKey(section, key));
+    if (!v.isValid())
+        return defaultValue;
+    // An unquoted value holding commas, as a hand-edited file may have, comes
+    // back from QSettings as a list; its text is what was there.
+    if (v.metaType().id() == QMetaType::QStringList)
+        return v.toStringList().join(QLatin1Char(','));
+    return v.toString();
+}
+
+bool QSettingsStore::set(const QString& app, const QString& section, const QString& key,
+                         const QString& value) {
+    if (!QDir().mkpath(folder_))
+        return false;
+    QSettings s(fileFor(app), QSettings::IniFormat);
+    if (s.status() != QSettings::NoError || !s.isWritable())
+        return false;
+    s.setValue(settingsKey(section, key), value);
+    s.sync();
+    return s.status() == QSettings::NoError;
+}

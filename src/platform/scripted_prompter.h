@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/prompter.h"
+
+#include <QList>
+#include <QQueue>
+
+// A prompter for tests: records every box it is asked to show and answers
+// questions from a queue.  A question with no answer queued (or with an answer
+// that box has no button for) is recorded as unexpected and answered Cancel
+// (No for a Yes/No box), the answer that changes the least.
+class ScriptedPrompter : public Prompter {
+public:
+    enum class Kind { Info, YesNo, YesNoCancel };
+
+    struct Shown {
+        Kind kind;
+        QString title;
+        QString text;
+        PromptIcon icon;
+        PromptAnswer answer;
+    };
+
+    void queue(PromptAnswer answer) { answers_.enqueue(answer); }
+
+    void info(const QString& title, const QString& text, PromptIcon icon) override;
+    PromptAnswer yesNo(const QString& title, const QString& text, PromptIcon icon) override;
+    PromptAnswer yesNoCancel(const QString& title, const QString& text, PromptIcon icon) override;
+
+    const QList<Shown>& shown() const { return shown_; }
+    // The texts of every box shown, in order.
+    QStringList texts() const;
+    // Questions that found no fitting answer in the queue.
+    const QList<Shown>& unexpected() const { return unexpected_; }
+    int answersLeft() const { return int(answers_.size()); }
+    void clear();
+
+private:
+    PromptAnswer answer(Kind kind, const QString& title, const QString& text, PromptIcon icon);
+
+    QQueue<PromptAnswer> answers_;
+    QList<Shown> shown_;
+    QList<Shown> unexpected_;
+};
