@@ -96,16 +96,18 @@ TEST_F(ZipWriterTest, PacksFilesOfDifferentFoldersUnderBareNamesDeflated) {
     zip.SetZipFile(dir.file(QStringLiteral("skin.zip")));
     zip.AddFileSpec(make(QStringLiteral("a/one.bmp"), one));
     zip.AddFileSpec(make(QStringLiteral("b/deeper/two.txt"), two));
+    zip.AddFileSpec(make(QStringLiteral("b/caf\u00e9.bmp"), "accented"));
 
     const Outcome outcome = zip.Zip();
     ASSERT_TRUE(outcome.ok()) << outcome.reason().toStdString();
 
     const auto entries = readArchive(zip.ZipFile());
-    ASSERT_EQ(entries.size(), 2u);
+    ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].name, QStringLiteral("one.bmp"));
     EXPECT_EQ(entries[0].data, one);
     EXPECT_EQ(entries[1].name, QStringLiteral("two.txt"));
     EXPECT_EQ(entries[1].data, two); // line ends untouched
+    EXPECT_EQ(entries[2].name, QStringLiteral("caf\u00e9.bmp"));
     for (const auto& entry : entries)
         EXPECT_EQ(entry.method, ZIP_CM_DEFLATE) << entry.name.toStdString();
     EXPECT_LT(QFileInfo(zip.ZipFile()).size(), one.size()); // deflate did its work
