@@ -1,15 +1,49 @@
 #include "preview/skin_image_reader.h"
 
+#include <QFile>
 #include <QImageReader>
+#include <QtEndian>
 
 namespace SkinImageReader {
 
+namespace {
+
+// The BMP reader fills in rows a cut-short file lacks instead of failing.
+// For the uncompressed kinds the header tells how long the file must be.
+bool bmpIsCut(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray h = file.read(54);
+    if (h.size() < 54 || !h.startsWith("BM"))
+        return false; // the reader itself refuses it
+    const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(h.constData() + at); };
+    const auto i32 = [&](int at) { return qFromLittleEndian<qint32>(h.constData() + at); };
+    const quint32 headerSize = u32(14);
+    const quint32 compression = u32(30);
+    if (headerSize < 40 || (compression != 0 && compression != 3))
+        return false;
+    const qint64 width = i32(18);
+    const qint64 height = i32(22);
+    const qint64 bits = qFromLittleEndian<quint16>(h.constData() + 28);
+    const qint64 stride = (width * bits + 31) / 32 * 4;
+    const qint64 need = qint64(u32(10)) + stride * (height < 0 ? -height : height);
+    return file.size() < need;
+}
+
+} // namespace
+
 QImage read(const QString& path, QImage::Format format) {
-    QImageReader reader(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
     if (!size.isValid() || size.width() <= 0 || size.height() <= 0 || size.width() > kMaxSide ||
         size.height() > kMaxSide)
+        return {};
+    if (reader.format() == "bmp" && bmpIsCut(path))
         return {};
     // A header may lie about the size; the reader's own limit (in megabytes)
     // stops a decoder that would allocate more than the checked size needs.

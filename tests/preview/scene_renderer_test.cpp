@@ -1,0 +1,118 @@
+// Turning a scene into the device picture.
+#include "preview/scene_renderer.h"
+
+#include "preview/builtin_art.h"
+#include "preview/preview_scene.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kTop = SceneRenderer::kSurfaceTop;
+
+// Pixels of the surface that differ between two frames.
+int differences(const QImage& a, const QImage& b, const QRect& inside) {
+    int n = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            n += a.pixel(x, y + kTop) != b.pixel(x, y + kTop);
+    return n;
+}
+
+struct Renderer {
+    BuiltinArt art;
+    SceneRenderer renderer{art};
+    PreviewScene scene;
+    QImage render() const { return renderer.render(scene); }
+};
+
+} // namespace
+
+TEST(SceneRenderer, FrameAroundAWhiteSurfaceThenBackgroundThenLayer) {
+    Renderer r;
+    QImage frame = r.render();
+    ASSERT_EQ(frame.size(), QSize(240, 320));
+    EXPECT_EQ(frame.pixel(120, kTop), qRgb(255, 255, 255));
+    EXPECT_EQ(frame.pixel(120, kTop + 268), qRgb(255, 255, 255));
+    // The device's bars lie outside the surface.
+    EXPECT_EQ(frame.pixel(120, 5), r.art.DeviceFrame().pixel(120, 5));
+    EXPECT_EQ(frame.pixel(120, 319), r.art.DeviceFrame().pixel(120, 319));
+
+    r.scene.background = QImage(100, 50, QImage::Format_ARGB32_Premultiplied);
+    r.scene.background.fill(qRgb(0, 0, 200));
+    r.scene.layer.setPixel(10, 10, qRgb(200, 0, 0));
+    frame = r.render();
+    EXPECT_EQ(frame.pixel(10, kTop + 10), qRgb(200, 0, 0));
+    EXPECT_EQ(frame.pixel(11, kTop + 10), qRgb(0, 0, 200));
+    EXPECT_EQ(frame.pixel(99, kTop + 49), qRgb(0, 0, 200));
+    EXPECT_EQ(frame.pixel(100, kTop + 49), qRgb(255, 255, 255)) << "background is not stretched";
+    EXPECT_EQ(frame.pixel(120, 5), r.art.DeviceFrame().pixel(120, 5));
+}
+
+TEST(SceneRenderer, BorderIsABrokenOutlineWithoutFill) {
+    Renderer r;
+    SceneBorder& b = r.scene.shpBorder[5];
+    b.box = SceneBox{20, 30, 40, 20};
+    b.color = QColor(0, 128, 0);
+    b.visible = true;
+    const QImage frame = r.render();
+    int on = 0;
+    int off = 0;
+    for (int x = 20; x < 60; ++x) {
+        for (int y : {30, 49}) {
+            const bool drawn = frame.pixel(x, kTop + y) == qRgb(0, 128, 0);
+            on += drawn;
+            off += !drawn;
+        }
+    }
+    EXPECT_GT(on, 30);
+    EXPECT_GT(off, 30);
+    EXPECT_EQ(frame.pixel(40, kTop + 40), qRgb(255, 255, 255)) << "inside stays unfilled";
+    EXPECT_EQ(frame.pixel(40, kTop + 50), qRgb(255, 255, 255)) << "nothing below the box";
+
+    b.visible = false;
+    EXPECT_EQ(differences(r.render(), Renderer().render(), QRect(0, 0, 240, 269)), 0);
+}
+
+TEST(SceneRenderer, LabelTextStaysInsideItsBox) {
+    Renderer r;
+    SceneLabel& l = r.scene.lblAgendaHeading;
+    l.text = QStringLiteral("A long heading that does not fit into its label at all WWWW");
+    l.box = SceneBox{30, 40, 60, 13};
+    l.color = Qt::black;
+    const QImage without = r.render();
+    l.visible = true;
+    const QImage with = r.render();
+    EXPECT_GT(differences(with, without, QRect(30, 40, 60, 13)), 20);
+    EXPECT_EQ(differences(with, without, QRect(0, 0, 240, 269)),
+              differences(with, without, QRect(30, 40, 60, 13)));
+}
+
+TEST(SceneRenderer, AlignmentMovesTheText) {
+    Renderer r;
+    SceneLabel& l = r.scene.lblToolbar;
+    l.text = QStringLiteral("Tasks");
+    l.box = SceneBox{0, 0, 200, 17};
+    l.visible = true;
+    l.align = Qt::AlignLeft;
+    const QImage left = r.render();
+    l.align = Qt::AlignRight;
+    const QImage right = r.render();
+    EXPECT_GT(differences(left, right, QRect(0, 0, 40, 17)), 10);
+    EXPECT_GT(differences(left, right, QRect(160, 0, 40, 17)), 10);
+}
+
+TEST(SceneRenderer, IconsAndLinesShowOnlyWhenVisible) {
+    Renderer r;
+    const QImage blank = r.render();
+    r.scene.imgLauncher[3].box = SceneBox{100, 100, 16, 16};
+    r.scene.lnAgendaHeading = SceneLine{10, 60, 50, 60, QColor(0, 0, 255), false};
+    EXPECT_EQ(differences(r.render(), blank, QRect(0, 0, 240, 269)), 0);
+    r.scene.imgLauncher[3].visible = true;
+    r.scene.lnAgendaHeading.visible = true;
+    const QImage shown = r.render();
+    EXPECT_GT(differences(shown, blank, QRect(100, 100, 16, 16)), 10);
+    EXPECT_EQ(shown.pixel(10, kTop + 60), qRgb(0, 0, 255));
+    EXPECT_EQ(shown.pixel(49, kTop + 60), qRgb(0, 0, 255));
+    EXPECT_EQ(shown.pixel(30, kTop + 61), qRgb(255, 255, 255));
+}

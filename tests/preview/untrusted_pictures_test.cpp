@@ -1,0 +1,144 @@
+// Pictures named by a skin may be anything: the redraw falls back to the
+// built-in strip or a white background and never crashes or hangs.
+#include "preview_fixture.h"
+
+#include "preview/skin_image_reader.h"
+#include "preview/strip_cache.h"
+
+#include <gtest/gtest.h>
+#include <QBuffer>
+#include <QFile>
+#include <QtEndian>
+
+using namespace previewtest;
+
+namespace {
+
+// The header of a 24-bit BMP claiming width x height, without the pixels.
+QByteArray bmpHeader(qint32 width, qint32 height) {
+    QByteArray b(54, '\0');
+    auto put32 = [&](int at, quint32 v) { qToLittleEndian(v, b.data() + at); };
+    auto put16 = [&](int at, quint16 v) { qToLittleEndian(v, b.data() + at); };
+    b[0] = 'B';
+    b[1] = 'M';
+    put32(2, 54);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, static_cast<quint32>(width));
+    put32(22, static_cast<quint32>(height));
+    put16(26, 1);
+    put16(28, 24);
+    return b;
+}
+
+QByteArray bmpBytes(const QImage& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "BMP");
+    return bytes;
+}
+
+struct BadFile {
+    const char* name;
+    QByteArray bytes;
+};
+
+std::vector<BadFile> badFiles() {
+    const QByteArray strip = bmpBytes(makeStrip(10, 22, 16));
+    QByteArray gifHeader("GIF89a");
+    gifHeader.append("\xFF\xFF\xFF\xFF\x00\x00\x00", 7); // 65535 x 65535 screen
+    return {
+        {"empty", QByteArray()},
+        {"garbage", QByteArray("this is not a picture at all")},
+        {"truncated", strip.left(strip.size() / 3)},
+        {"header only", strip.left(54)},
+        {"huge", bmpHeader(100000, 100000)},
+        {"wide", bmpHeader(SkinImageReader::kMaxSide + 1, 16)},
+        {"zero width", bmpHeader(0, 16)},
+        {"negative width", bmpHeader(-22, 16)},
+        {"huge gif", gifHeader},
+    };
+}
+
+} // namespace
+
+TEST(UntrustedPictures, ReaderRefusesWhatIsNotASensiblePicture) {
+    testsupport::TempFolder folder;
+    for (const BadFile& f : badFiles()) {
+        SCOPED_TRACE(f.name);
+        const QString path = folder.file(QStringLiteral("bad.bmp"));
+        testsupport::writeBytes(path, f.bytes);
+        const QImage picture = SkinImageReader::read(path, QImage::Format_RGB32);
+        EXPECT_TRUE(picture.isNull());
+    }
+    const QString good = folder.file(QStringLiteral("good.bmp"));
+    testsupport::writeBytes(good, bmpBytes(makeStrip(10, 22, 16)));
+    EXPECT_EQ(SkinImageReader::read(good, QImage::Format_RGB32).size(), QSize(220, 16));
+}
+
+TEST(UntrustedPictures, EveryStripFallsBackToTheBuiltInOne) {
+    for (const BadFile& f : badFiles()) {
+        SCOPED_TRACE(f.name);
+        Preview p;
+        testsupport::writeBytes(p.folder.file(QStringLiteral("bad.bmp")), f.bytes);
+        Preview builtIn;
+        for (int view : {0, 2}) {
+            p.in.toolbarBox = p.in.secondBarBox = p.in.pageSelectBox = p.in.poomBox =
+                QStringLiteral("bad.bmp");
+            p.draw(view);
+            builtIn.draw(view);
+            EXPECT_EQ(p.scene.layer, builtIn.scene.layer) << "view " << view;
+        }
+    }
+}
+
+TEST(UntrustedPictures, ZeroCellSizesOfEveryStripPaintNothingAndDoNotStopTheRedraw) {
+    Preview p;
+    p.skin.SetImagesToolbarWidth(0);
+    p.skin.SetImagesSecondBarWidth(0);
+    p.skin.SetImagesPageSelectHeight(0);
+    p.skin.SetImagesPOOMWidth(-3);
+    p.skin.SetImagesPOOMHeight(0);
+    for (int view = 0; view < 5; ++view)
+        p.draw(view);
+    p.draw(0);
+    QImage empty(p.scene.layer.size(), p.scene.layer.format());
+    empty.fill(Qt::transparent);
+    EXPECT_EQ(p.scene.layer, empty);
+    EXPECT_TRUE(p.scene.lblAgendaHeading2.visible);
+}
+
+TEST(UntrustedPictures, HugeRectanglesDoNotOverflowTheLayout) {
+    Preview p;
+    p.skin.RectMain() = CRect(-2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647);
+    p.skin.RectToolbar1() = CRect(2147483647, 2147483647, 2147483647, 2147483647);
+    p.skin.SetImagesToolbarWidth(1);
+    p.in.showBorders = true;
+    for (int view = 0; view < 5; ++view)
+        p.draw(view);
+    EXPECT_TRUE(p.scene.shpBorder[5].visible);
+}
+
+TEST(StripCache, DecodesAFileOnceAndAgainOnlyWhenItChanges) {
+    Preview p;
+    p.in.toolbarBox = p.save(QStringLiteral("tools.bmp"), makeStrip(10, 22, 16));
+    p.draw(0);
+    p.draw(2);
+    p.draw(0);
+    EXPECT_EQ(p.strips.decodeCount(), 1);
+    EXPECT_EQ(p.layerAt(6, 6) & 0xFFFFFF, cellColour(0) & 0xFFFFFF);
+
+    // A new picture of another size under the same name is read again.
+    QImage changed = makeStrip(10, 22, 16).copy(0, 0, 242, 16);
+    changed.fill(cellColour(7));
+    p.save(QStringLiteral("tools.bmp"), changed);
+    p.draw(0);
+    EXPECT_EQ(p.strips.decodeCount(), 2);
+    EXPECT_EQ(p.layerAt(6, 6) & 0xFFFFFF, cellColour(7) & 0xFFFFFF);
+
+    p.in.poomBox = p.save(QStringLiteral("poom.bmp"), makeStrip(12, 11, 11));
+    p.draw(0);
+    p.draw(0);
+    EXPECT_EQ(p.strips.decodeCount(), 3);
+}
