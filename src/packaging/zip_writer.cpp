@@ -35,7 +35,8 @@ QString reasonOfCode(int code) {
 // leaves the file on disk as it was.
 class OpenArchive {
 public:
-    OpenArchive(const QString& path, int flags) : path_(path) {
+    OpenArchive(const QString& path, int flags)
+        : path_(path), keepsEntries_((flags & ZIP_TRUNCATE) == 0) {
         int code = 0;
         archive_ = zip_open(QFile::encodeName(path).constData(), flags, &code);
         if (archive_ == nullptr)
@@ -73,8 +74,18 @@ public:
             return Outcome::failure(PackagingTexts::kCannotAdd.arg(entry.source, reason));
         }
         zip_error_fini(&error);
-        const zip_int64_t index = zip_file_add(archive_, entry.name.toUtf8().constData(), source,
-                                               ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        // The device finds files without regard to case, so an entry whose name
+        // differs only in case is the same file and goes.
+        const QByteArray name = entry.name.toUtf8();
+        const zip_int64_t same =
+            keepsEntries_ ? zip_name_locate(archive_, name.constData(), ZIP_FL_NOCASE) : -1;
+        if (same >= 0 && zip_delete(archive_, static_cast<zip_uint64_t>(same)) < 0) {
+            zip_source_free(source);
+            return Outcome::failure(
+                PackagingTexts::kCannotAdd.arg(entry.source, reasonOf(zip_get_error(archive_))));
+        }
+        const zip_int64_t index =
+            zip_file_add(archive_, name.constData(), source, ZIP_FL_ENC_UTF_8);
         if (index < 0) {
             zip_source_free(source);
             return Outcome::failure(
@@ -92,7 +103,7 @@ public:
     bool takes(const ZipEntries::Entry& entry, bool onlyExisting) const {
         zip_stat_t stat;
         zip_stat_init(&stat);
-        if (zip_stat(archive_, entry.name.toUtf8().constData(), 0, &stat) != 0)
+        if (zip_stat(archive_, entry.name.toUtf8().constData(), ZIP_FL_NOCASE, &stat) != 0)
             return !onlyExisting;
         if ((stat.valid & ZIP_STAT_MTIME) == 0)
             return true;
@@ -112,6 +123,7 @@ public:
 
 private:
     QString path_;
+    bool keepsEntries_;
     zip_t* archive_ = nullptr;
     QString openFailure_;
 };

@@ -62,18 +62,19 @@ TEST_F(ZipOptionsTest, StoreDirectoriesAloneAddsNoFolderEntries) {
     EXPECT_EQ(entryNames(zip.ZipFile()), QStringList{"icon.bmp"});
 }
 
-TEST_F(ZipOptionsTest, AppendKeepsEntriesAndReplacesThoseOfTheSameName) {
+TEST_F(ZipOptionsTest, AppendKeepsEntriesAndReplacesThoseOfTheSameNameInAnyCase) {
     cZip first;
     first.SetZipFile(dir.file(QStringLiteral("skin.zip")));
     first.AddFileSpec(dir.file(QStringLiteral("skin.gwy")));
     first.AddFileSpec(dir.file(QStringLiteral("art/back.bmp")));
     ASSERT_TRUE(first.Zip().ok());
 
-    writeBytes(dir.file(QStringLiteral("back.bmp")), "a newer back");
+    // The same name in other letters is the same file to the device.
+    writeBytes(dir.file(QStringLiteral("BACK.bmp")), "a newer back");
     cZip more;
     more.SetZipFile(first.ZipFile());
     more.SetAllowAppend(true);
-    more.AddFileSpec(dir.file(QStringLiteral("back.bmp")));
+    more.AddFileSpec(dir.file(QStringLiteral("BACK.bmp")));
     more.AddFileSpec(dir.file(QStringLiteral("art/small/icon.bmp")));
     const Outcome outcome = more.Zip();
     ASSERT_TRUE(outcome.ok()) << outcome.reason().toStdString();
@@ -81,7 +82,7 @@ TEST_F(ZipOptionsTest, AppendKeepsEntriesAndReplacesThoseOfTheSameName) {
     const auto entries = readArchive(first.ZipFile());
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].name, QStringLiteral("skin.gwy"));
-    EXPECT_EQ(entries[1].name, QStringLiteral("back.bmp"));
+    EXPECT_EQ(entries[1].name, QStringLiteral("BACK.bmp"));
     EXPECT_EQ(entries[1].data, QByteArray("a newer back"));
     EXPECT_EQ(entries[2].name, QStringLiteral("icon.bmp"));
 }
