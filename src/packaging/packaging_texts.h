@@ -30,4 +30,13 @@ inline const QString kCannotWrite = QStringLiteral("The zip file %1 could not be
 inline const QString kNothingToDelete =
     QStringLiteral("None of the listed files is in the zip file %1.");
 
+// Asked before anything is written when listed files do not exist; %1: the
+// missing files, one per line.
+inline const QString kMissingFilesTitle = QStringLiteral("Missing Files");
+inline const QString kMissingFilesQuestion =
+    QStringLiteral("These files are listed but do not exist:\n\n%1\n\n"
+                   "Would you like to leave them out of the zip file?");
+// The title of the message that shows why the zip file was not written.
+inline const QString kZipFailedTitle = QStringLiteral("Zip File Not Written");
+
 } // namespace PackagingTexts
