@@ -8,7 +8,10 @@
 // Loaded once by whoever owns the preview and shared read-only.
 //
 // Every strip is one row of equal cells on the transparent colour
-// RGB(128,0,128).
+// RGB(128,0,128), held as RGB32 with every pixel either exactly that colour or
+// a colour of the picture.  The device frame is RGB32 as well.  The mail and
+// launcher icons are premultiplied ARGB whose alpha channel is their shape
+// (no purple in them).  The pictures are drawn by tools/artgen.
 class BuiltinArt {
 public:
     static constexpr int kLauncherCount = 13;
