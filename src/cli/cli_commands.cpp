@@ -12,6 +12,10 @@ constexpr std::array kCommands{
     CliCommand{"set", runSet, "set SKIN ASSIGNMENT... [--trim-paths]"},
     CliCommand{"resave", runResave, "resave SKIN [--trim-paths]"},
     CliCommand{"pack", runPack, "pack SKIN [-o OUT.zip] [--force] [--skip-missing]"},
+    CliCommand{"render", runRender,
+               "render SKIN --view agenda|email|tasks|launcher|myglance --out FILE.png "
+               "[--borders] [--date YYYY-MM-DD] [--scale N]",
+               true},
 };
 
 } // namespace

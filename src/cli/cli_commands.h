@@ -10,6 +10,7 @@ int runNew(const QStringList& args, CliIo& io);
 int runSet(const QStringList& args, CliIo& io);
 int runResave(const QStringList& args, CliIo& io);
 int runPack(const QStringList& args, CliIo& io);
+int runRender(const QStringList& args, CliIo& io);
 
 // The table the dispatcher looks commands up in.
 std::span<const CliCommand> cliCommands();

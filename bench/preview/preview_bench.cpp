@@ -1,0 +1,134 @@
+// One full preview redraw per view (the scene update and the frame rendered
+// to a picture), beside a plain copy of a 240 x 320 picture for scale.
+//
+//   build/bench/preview/preview_bench [SKIN.gwy]
+//
+// Without a skin the New skin with the built-in strips is drawn; with one
+// (for example examples/aurora/aurora.gwy) its own pictures are used.
+#include "document/glanceway.h"
+#include "document/new_skin.h"
+#include "preview/builtin_art.h"
+#include "preview/draw_preview.h"
+#include "preview/paint_effects.h"
+#include "preview/scene_renderer.h"
+#include "preview/strip_cache.h"
+#include "preview/view_switch.h"
+
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+namespace {
+
+QString gSkinPath;
+
+struct Bench {
+    CGlanceway skin;
+    QString folder;
+    BuiltinArt art;
+    PaintEffects painter;
+    StripCache strips;
+    PreviewScene scene;
+    SceneRenderer renderer{art};
+
+    Bench() {
+        if (gSkinPath.isEmpty()) {
+            ApplyNewSkinValues(skin);
+            return;
+        }
+        folder = QFileInfo(gSkinPath).absolutePath() + QLatin1Char('/');
+        const QString dir = folder;
+        skin.SetWorkingDirectoryProvider([dir] { return dir; });
+        if (!skin.LoadFile(gSkinPath))
+            ApplyNewSkinValues(skin);
+    }
+
+    static QString box(const QString& v) { return v.isEmpty() ? QStringLiteral("[Default]") : v; }
+
+    PreviewInputs inputs(int view) const {
+        return PreviewInputs{skin,
+                             box(skin.ImagesToolbar()),
+                             box(skin.ImagesSecondBar()),
+                             box(skin.ImagesPageSelect()),
+                             box(skin.ImagesPOOM()),
+                             folder,
+                             view,
+                             true,
+                             QDate(2001, 7, 5),
+                             QLocale(QLocale::English, QLocale::UnitedStates)};
+    }
+
+    void showBackground(int view) {
+        BackgroundSources sources;
+        sources.ownBoxes = {skin.BackgroundAgenda(), skin.BackgroundEmail(), skin.BackgroundTasks(),
+                            skin.BackgroundLaunch(), skin.BackgroundMyGlance()};
+        sources.shared = skin.Backgrounds();
+        sources.selected = sources.shared.isEmpty() ? -1 : 0;
+        sources.workingDirectory = folder;
+        showView(sources, view, scene.background);
+    }
+};
+
+void BM_Redraw(benchmark::State& state) {
+    Bench b;
+    const int view = static_cast<int>(state.range(0));
+    b.showBackground(view);
+    const PreviewInputs in = b.inputs(view);
+    const PreviewTools tools{b.art, b.painter, b.strips};
+    for (auto _ : state) {
+        DrawPreview(in, b.scene, tools);
+        QImage frame = b.renderer.render(b.scene);
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+BENCHMARK(BM_Redraw)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+// The two halves of a redraw, to see where the time goes.
+void BM_SceneUpdateOnly(benchmark::State& state) {
+    Bench b;
+    const PreviewInputs in = b.inputs(static_cast<int>(state.range(0)));
+    const PreviewTools tools{b.art, b.painter, b.strips};
+    for (auto _ : state) {
+        DrawPreview(in, b.scene, tools);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_SceneUpdateOnly)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+void BM_RenderOnly(benchmark::State& state) {
+    Bench b;
+    const int view = static_cast<int>(state.range(0));
+    b.showBackground(view);
+    DrawPreview(b.inputs(view), b.scene, PreviewTools{b.art, b.painter, b.strips});
+    for (auto _ : state) {
+        QImage frame = b.renderer.render(b.scene);
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+BENCHMARK(BM_RenderOnly)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+// The yardstick: a deep copy of a picture the size of the frame.
+void BM_CopyFrame(benchmark::State& state) {
+    QImage source(240, 320, QImage::Format_RGB32);
+    source.fill(Qt::gray);
+    for (auto _ : state) {
+        QImage copy = source.copy();
+        benchmark::DoNotOptimize(copy.constBits());
+    }
+}
+BENCHMARK(BM_CopyFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    if (argc > 1 && std::strncmp(argv[1], "--", 2) != 0)
+        gSkinPath = QString::fromLocal8Bit(argv[1]);
+    QGuiApplication app(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
