@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <QFont>
 #include <QPainter>
+#include <QTextLayout>
 
 namespace {
 
@@ -24,16 +25,36 @@ QFont fontOf(const SceneFont& f) {
     return font;
 }
 
+// The text wrapped at blanks inside the label's width.  A wrapped line that
+// does not fit whole into the label's height is left out (the first always
+// shows, cut at the foot): fonts that stand in for the device's run their
+// lines closer, and a peeking half line would look like a fault.
 void drawLabel(QPainter& p, const SceneLabel& l) {
     if (!l.visible || l.text.isEmpty() || l.box.width <= 0 || l.box.height <= 0)
         return;
     const QRect box = l.box.rect();
+    QTextLayout layout(l.text, fontOf(l.font));
+    QTextOption option(l.align | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal y = 0;
+    int shown = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(box.width());
+        if (shown > 0 && y + line.height() > box.height())
+            break;
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+        ++shown;
+    }
+    layout.endLayout();
     p.save();
     // A label shows only what fits inside it.
     p.setClipRect(box, Qt::IntersectClip);
-    p.setFont(fontOf(l.font));
     p.setPen(l.color);
-    p.drawText(box, static_cast<int>(l.align) | Qt::AlignTop | Qt::TextWordWrap, l.text);
+    for (int i = 0; i < shown; ++i)
+        layout.lineAt(i).draw(&p, box.topLeft());
     p.restore();
 }
 

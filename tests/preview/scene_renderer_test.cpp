@@ -88,6 +88,25 @@ TEST(SceneRenderer, LabelTextStaysInsideItsBox) {
               differences(with, without, QRect(30, 40, 60, 13)));
 }
 
+TEST(SceneRenderer, WrappedLineThatDoesNotFitWholeIsLeftOut) {
+    Renderer r;
+    SceneLabel& l = r.scene.lblAgendaSubject[0];
+    l.text = QStringLiteral("Meeting Conference Room");
+    l.visible = true;
+    const QImage without = r.render();
+    for (const int height : {13, 40}) {
+        SCOPED_TRACE(height);
+        l.box = SceneBox{20, 50, 60, height}; // the text wraps after "Meeting"
+        const QImage with = r.render();
+        // Rows 12 and below of the label hold the second line or nothing.
+        const int below = differences(with, without, QRect(20, 50 + 12, 60, height - 12));
+        if (height == 13)
+            EXPECT_EQ(below, 0);
+        else
+            EXPECT_GT(below, 20);
+    }
+}
+
 TEST(SceneRenderer, AlignmentMovesTheText) {
     Renderer r;
     SceneLabel& l = r.scene.lblToolbar;
