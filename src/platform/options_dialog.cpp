@@ -89,7 +89,8 @@ void frmOptions::buildControls() {
     layout->addWidget(chkEnableAutoPreserve);
     layout->addWidget(buttons);
 
-    connect(Drive1, &QComboBox::currentIndexChanged, this, &frmOptions::driveChosen);
+    // The user's pick, also of the drive already shown.
+    connect(Drive1, &QComboBox::activated, this, &frmOptions::driveChosen);
     connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { folderChosen(current); });
     connect(cmdOK, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
@@ -148,8 +149,10 @@ void frmOptions::showFolder(const QString& path) {
 
 void frmOptions::chooseDrive(const QString& root) {
     const int i = Drive1->findData(root);
-    if (i >= 0)
+    if (i >= 0) {
         Drive1->setCurrentIndex(i);
+        driveChosen(i);
+    }
 }
 
 bool frmOptions::chooseFolder(const QString& path) {

@@ -16,12 +16,24 @@ public:
     virtual ~Prompter() = default;
 
     // A message with an OK button.
-    virtual void info(const QString& title, const QString& text,
-                      PromptIcon icon = PromptIcon::Information) = 0;
+    void info(const QString& title, const QString& text,
+              PromptIcon icon = PromptIcon::Information) {
+        showInfo(title, text, icon);
+    }
     // Yes or No.
-    virtual PromptAnswer yesNo(const QString& title, const QString& text,
-                               PromptIcon icon = PromptIcon::Question) = 0;
+    PromptAnswer yesNo(const QString& title, const QString& text,
+                       PromptIcon icon = PromptIcon::Question) {
+        return askYesNo(title, text, icon);
+    }
     // Yes, No or Cancel.
-    virtual PromptAnswer yesNoCancel(const QString& title, const QString& text,
-                                     PromptIcon icon = PromptIcon::Question) = 0;
+    PromptAnswer yesNoCancel(const QString& title, const QString& text,
+                             PromptIcon icon = PromptIcon::Question) {
+        return askYesNoCancel(title, text, icon);
+    }
+
+protected:
+    virtual void showInfo(const QString& title, const QString& text, PromptIcon icon) = 0;
+    virtual PromptAnswer askYesNo(const QString& title, const QString& text, PromptIcon icon) = 0;
+    virtual PromptAnswer askYesNoCancel(const QString& title, const QString& text,
+                                        PromptIcon icon) = 0;
 };

@@ -36,17 +36,18 @@ QMessageBox::StandardButton ask(QWidget* owner, const QString& title, const QStr
 
 } // namespace
 
-void QtPrompter::info(const QString& title, const QString& text, PromptIcon icon) {
+void QtPrompter::showInfo(const QString& title, const QString& text, PromptIcon icon) {
     ask(owner_, title, text, icon, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-PromptAnswer QtPrompter::yesNo(const QString& title, const QString& text, PromptIcon icon) {
+PromptAnswer QtPrompter::askYesNo(const QString& title, const QString& text, PromptIcon icon) {
     const auto b = ask(owner_, title, text, icon, QMessageBox::Yes | QMessageBox::No,
                        QMessageBox::Yes, QMessageBox::No);
     return b == QMessageBox::Yes ? PromptAnswer::Yes : PromptAnswer::No;
 }
 
-PromptAnswer QtPrompter::yesNoCancel(const QString& title, const QString& text, PromptIcon icon) {
+PromptAnswer QtPrompter::askYesNoCancel(const QString& title, const QString& text,
+                                        PromptIcon icon) {
     const auto b =
         ask(owner_, title, text, icon, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
             QMessageBox::Yes, QMessageBox::Cancel);

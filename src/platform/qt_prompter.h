@@ -13,9 +13,11 @@ public:
 
     void setOwner(QWidget* owner) { owner_ = owner; }
 
-    void info(const QString& title, const QString& text, PromptIcon icon) override;
-    PromptAnswer yesNo(const QString& title, const QString& text, PromptIcon icon) override;
-    PromptAnswer yesNoCancel(const QString& title, const QString& text, PromptIcon icon) override;
+protected:
+    void showInfo(const QString& title, const QString& text, PromptIcon icon) override;
+    PromptAnswer askYesNo(const QString& title, const QString& text, PromptIcon icon) override;
+    PromptAnswer askYesNoCancel(const QString& title, const QString& text,
+                                PromptIcon icon) override;
 
 private:
     QPointer<QWidget> owner_;

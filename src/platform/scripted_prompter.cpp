@@ -18,7 +18,7 @@ bool fits(ScriptedPrompter::Kind kind, PromptAnswer a) {
 
 } // namespace
 
-void ScriptedPrompter::info(const QString& title, const QString& text, PromptIcon icon) {
+void ScriptedPrompter::showInfo(const QString& title, const QString& text, PromptIcon icon) {
     // A message needs no answer; an Ok queued for it is taken so that a script
     // can list every box in order.
     if (!answers_.isEmpty() && answers_.head() == PromptAnswer::Ok)
@@ -26,12 +26,13 @@ void ScriptedPrompter::info(const QString& title, const QString& text, PromptIco
     shown_.append({Kind::Info, title, text, icon, PromptAnswer::Ok});
 }
 
-PromptAnswer ScriptedPrompter::yesNo(const QString& title, const QString& text, PromptIcon icon) {
+PromptAnswer ScriptedPrompter::askYesNo(const QString& title, const QString& text,
+                                        PromptIcon icon) {
     return answer(Kind::YesNo, title, text, icon);
 }
 
-PromptAnswer ScriptedPrompter::yesNoCancel(const QString& title, const QString& text,
-                                           PromptIcon icon) {
+PromptAnswer ScriptedPrompter::askYesNoCancel(const QString& title, const QString& text,
+                                              PromptIcon icon) {
     return answer(Kind::YesNoCancel, title, text, icon);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QQueue>
+#include <QStringList>
 
 // A prompter for tests: records every box it is asked to show and answers
 // questions from a queue.  A question with no answer queued (or with an answer
@@ -23,10 +24,6 @@ public:
 
     void queue(PromptAnswer answer) { answers_.enqueue(answer); }
 
-    void info(const QString& title, const QString& text, PromptIcon icon) override;
-    PromptAnswer yesNo(const QString& title, const QString& text, PromptIcon icon) override;
-    PromptAnswer yesNoCancel(const QString& title, const QString& text, PromptIcon icon) override;
-
     const QList<Shown>& shown() const { return shown_; }
     // The texts of every box shown, in order.
     QStringList texts() const;
@@ -34,6 +31,12 @@ public:
     const QList<Shown>& unexpected() const { return unexpected_; }
     int answersLeft() const { return int(answers_.size()); }
     void clear();
+
+protected:
+    void showInfo(const QString& title, const QString& text, PromptIcon icon) override;
+    PromptAnswer askYesNo(const QString& title, const QString& text, PromptIcon icon) override;
+    PromptAnswer askYesNoCancel(const QString& title, const QString& text,
+                                PromptIcon icon) override;
 
 private:
     PromptAnswer answer(Kind kind, const QString& title, const QString& text, PromptIcon icon);

@@ -1,0 +1,92 @@
+#include "platform/program_settings.h"
+
+#include "platform/memory_settings_store.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kApp = "Hueloom";
+
+TEST(ProgramOptions, NothingStoredGivesTheDefaults) {
+    const MemorySettingsStore store;
+    const ProgramOptions o = readProgramOptions(store, "/opt/hueloom/");
+    EXPECT_FALSE(o.enableBorders);
+    EXPECT_TRUE(o.enableAutoPreserve);
+    EXPECT_EQ(o.startupFolder, "/opt/hueloom/");
+    EXPECT_EQ(readProgramOptions(store, "/opt/hueloom").startupFolder, "/opt/hueloom/");
+}
+
+TEST(ProgramOptions, StoredValuesAreReadAndUnreadableOnesTakeTheirDefaults) {
+    MemorySettingsStore store;
+    store.set(kApp, "Options", "EnableBorders", "True");
+    store.set(kApp, "Options", "EnableAutoPreserve", "0");
+    store.set(kApp, "Options", "StartupFolder", "/home/me/skins");
+    ProgramOptions o = readProgramOptions(store, "/opt/");
+    EXPECT_TRUE(o.enableBorders);
+    EXPECT_FALSE(o.enableAutoPreserve);
+    EXPECT_EQ(o.startupFolder, "/home/me/skins/");
+
+    store.set(kApp, "Options", "EnableBorders", "maybe");
+    store.set(kApp, "Options", "EnableAutoPreserve", "");
+    store.set(kApp, "Options", "StartupFolder", "");
+    o = readProgramOptions(store, "/opt/");
+    EXPECT_FALSE(o.enableBorders);
+    EXPECT_TRUE(o.enableAutoPreserve);
+    EXPECT_EQ(o.startupFolder, "/opt/");
+}
+
+TEST(ProgramOptions, WrittenAsTrueFalseAndAFolderEndingInASeparator) {
+    MemorySettingsStore store;
+    ASSERT_TRUE(writeProgramOptions(store, {true, false, "/home/me/skins"}));
+    EXPECT_EQ(store.get(kApp, "Options", "EnableBorders", ""), "True");
+    EXPECT_EQ(store.get(kApp, "Options", "EnableAutoPreserve", ""), "False");
+    EXPECT_EQ(store.get(kApp, "Options", "StartupFolder", ""), "/home/me/skins/");
+    store.setFailing(true);
+    EXPECT_FALSE(writeProgramOptions(store, {true, false, "/"}));
+}
+
+TEST(RecentFiles, AllFourKeysAreWrittenAndReadAsAGroup) {
+    MemorySettingsStore store;
+    EXPECT_EQ(readRecentFiles(store), (RecentFiles{"", "", "", ""}));
+    ASSERT_TRUE(writeRecentFiles(store, {"/a.gwy", "/b.gwy", "/c.gwy", "/d.gwy"}));
+    ASSERT_TRUE(writeRecentFiles(store, {"/e.gwy", "/a.gwy", "/b.gwy", ""}));
+    EXPECT_EQ(store.get(kApp, "MRU", "MRU4", "missing"), "");
+    EXPECT_EQ(readRecentFiles(store), (RecentFiles{"/e.gwy", "/a.gwy", "/b.gwy", ""}));
+}
+
+TEST(WindowPosition, NothingUntilInitIsOne) {
+    MemorySettingsStore store;
+    EXPECT_FALSE(readWindowPosition(store));
+    store.set(kApp, "WindowPos", "Top", "1500");
+    store.set(kApp, "WindowPos", "Left", "3000");
+    EXPECT_FALSE(readWindowPosition(store));
+    store.set(kApp, "WindowPos", "Init", "0");
+    EXPECT_FALSE(readWindowPosition(store));
+    store.set(kApp, "WindowPos", "Init", "1");
+    EXPECT_EQ(readWindowPosition(store), QPoint(200, 100));
+}
+
+TEST(WindowPosition, StoredInTwipsAndReadBackInPixels) {
+    MemorySettingsStore store;
+    ASSERT_TRUE(writeWindowPosition(store, QPoint(37, 120)));
+    EXPECT_EQ(store.get(kApp, "WindowPos", "Left", ""), "555");
+    EXPECT_EQ(store.get(kApp, "WindowPos", "Top", ""), "1800");
+    EXPECT_EQ(store.get(kApp, "WindowPos", "Init", ""), "1");
+    EXPECT_EQ(readWindowPosition(store), QPoint(37, 120));
+}
+
+TEST(WindowPosition, EdgesOffTheScreenOrUnreadableReadAsZero) {
+    MemorySettingsStore store;
+    store.set(kApp, "WindowPos", "Init", "1");
+    store.set(kApp, "WindowPos", "Left", "-200");
+    store.set(kApp, "WindowPos", "Top", "nowhere");
+    EXPECT_EQ(readWindowPosition(store), QPoint(0, 0));
+    // A window far off the screen's origin still stores within 32 bits.
+    ASSERT_TRUE(writeWindowPosition(store, QPoint(-300000000, 10)));
+    EXPECT_EQ(store.get(kApp, "WindowPos", "Left", ""), "-2147483648");
+    store.setFailing(true);
+    EXPECT_FALSE(writeWindowPosition(store, QPoint(1, 1)));
+}
+
+} // namespace

@@ -1,0 +1,158 @@
+// One set of expectations for every settings store: the INI files on disk and
+// the in-memory store that tests of other layers use.
+#include "platform/memory_settings_store.h"
+#include "platform/qsettings_store.h"
+
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+class StoreFixture {
+public:
+    virtual ~StoreFixture() = default;
+    virtual SettingsStore& store() = 0;
+    // A second store over the same data, as the next run of the program sees it.
+    virtual std::unique_ptr<SettingsStore> reopen() = 0;
+};
+
+class MemoryFixture : public StoreFixture {
+public:
+    SettingsStore& store() override { return store_; }
+    std::unique_ptr<SettingsStore> reopen() override { return nullptr; }
+
+private:
+    MemorySettingsStore store_;
+};
+
+class IniFixture : public StoreFixture {
+public:
+    IniFixture() : store_(folder_.path() + "config") {}
+    SettingsStore& store() override { return store_; }
+    std::unique_ptr<SettingsStore> reopen() override {
+        return std::make_unique<QSettingsStore>(folder_.path() + "config");
+    }
+
+private:
+    testsupport::TempFolder folder_;
+    QSettingsStore store_;
+};
+
+using Factory = std::unique_ptr<StoreFixture> (*)();
+
+class SettingsStoreContract : public ::testing::TestWithParam<Factory> {
+protected:
+    void SetUp() override { fixture = GetParam()(); }
+    SettingsStore& store() { return fixture->store(); }
+    std::unique_ptr<StoreFixture> fixture;
+};
+
+TEST_P(SettingsStoreContract, AMissingValueGivesTheDefault) {
+    EXPECT_EQ(store().get("Hueloom", "Options", "EnableBorders", "False"), "False");
+    ASSERT_TRUE(store().set("Hueloom", "Options", "EnableBorders", "True"));
+    EXPECT_EQ(store().get("Hueloom", "Options", "Other", "dflt"), "dflt");
+    EXPECT_EQ(store().get("Hueloom", "MRU", "EnableBorders", "dflt"), "dflt");
+    EXPECT_EQ(store().get("Other", "Options", "EnableBorders", "dflt"), "dflt");
+}
+
+TEST_P(SettingsStoreContract, AnEmptyValueIsAValue) {
+    ASSERT_TRUE(store().set("Hueloom", "MRU", "MRU4", ""));
+    EXPECT_EQ(store().get("Hueloom", "MRU", "MRU4", "dflt"), "");
+}
+
+TEST_P(SettingsStoreContract, ValuesComeBackExactlyAsStored) {
+    const QStringList values = {
+        "True",
+        "/home/me/skins/My Skin.gwy",
+        "C:\\skins\\a,b\\Skin.gwy",
+        "  blanks around  ",
+        "a=b;c#d",
+        "\"quoted\"",
+        "line\nbreak",
+        "Grüße ✓",
+        "-200",
+        "%2F/slash",
+    };
+    int i = 0;
+    for (const QString& v : values)
+        ASSERT_TRUE(store().set("Hueloom", "Test", QString("Key%1").arg(i++), v));
+    ASSERT_TRUE(store().set("Hueloom", "Test", "Key0", "False")); // overwritten
+    i = 0;
+    for (const QString& v : values) {
+        const QString expected = i == 0 ? QString("False") : v;
+        EXPECT_EQ(store().get("Hueloom", "Test", QString("Key%1").arg(i++), "?"), expected);
+    }
+    if (auto next = fixture->reopen()) {
+        i = 0;
+        for (const QString& v : values) {
+            const QString expected = i == 0 ? QString("False") : v;
+            EXPECT_EQ(next->get("Hueloom", "Test", QString("Key%1").arg(i++), "?"), expected);
+        }
+    }
+}
+
+TEST_P(SettingsStoreContract, ApplicationsSectionsAndKeysAreSeparate) {
+    ASSERT_TRUE(store().set("Hueloom", "WindowPos", "Top", "1"));
+    ASSERT_TRUE(store().set("Hueloom", "MRU", "Top", "2"));
+    ASSERT_TRUE(store().set("Other", "WindowPos", "Top", "3"));
+    ASSERT_TRUE(store().set("Hueloom", "Window/Pos", "Top", "4"));
+    EXPECT_EQ(store().get("Hueloom", "WindowPos", "Top", ""), "1");
+    EXPECT_EQ(store().get("Hueloom", "MRU", "Top", ""), "2");
+    EXPECT_EQ(store().get("Other", "WindowPos", "Top", ""), "3");
+    EXPECT_EQ(store().get("Hueloom", "Window/Pos", "Top", ""), "4");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Implementations, SettingsStoreContract,
+    ::testing::Values(
+        +[]() -> std::unique_ptr<StoreFixture> { return std::make_unique<MemoryFixture>(); },
+        +[]() -> std::unique_ptr<StoreFixture> { return std::make_unique<IniFixture>(); }),
+    [](const auto& info) { return info.index == 0 ? std::string("Memory") : "QSettings"; });
+
+TEST(QSettingsStore, KeepsOneIniFilePerApplicationInItsFolder) {
+    testsupport::TempFolder folder;
+    QSettingsStore store(folder.path() + "sub/dir");
+    ASSERT_TRUE(store.set("Hueloom", "Options", "EnableBorders", "True"));
+    EXPECT_EQ(store.fileFor("Hueloom"), folder.path() + "sub/dir/Hueloom.ini");
+    const QByteArray ini = testsupport::readBytes(store.fileFor("Hueloom"));
+    EXPECT_NE(ini.indexOf("[Options]"), -1) << ini.constData();
+    EXPECT_NE(ini.indexOf("EnableBorders=True"), -1) << ini.constData();
+    // Nothing else is left beside it (the write goes through a temporary file).
+    EXPECT_EQ(QDir(folder.path() + "sub/dir").entryList(QDir::Files), QStringList{"Hueloom.ini"});
+}
+
+TEST(QSettingsStore, ReadsAHandEditedValueWithCommasWhole) {
+    testsupport::TempFolder folder;
+    testsupport::writeBytes(folder.file("Hueloom.ini"),
+                            "[MRU]\nMRU1=/skins/a, b.gwy\n[Options]\nEnableBorders=1\n");
+    const QSettingsStore store(folder.path());
+    EXPECT_EQ(store.get("Hueloom", "MRU", "MRU1", ""), "/skins/a,b.gwy");
+    EXPECT_EQ(store.get("Hueloom", "Options", "EnableBorders", ""), "1");
+}
+
+TEST(QSettingsStore, ReportsAFileThatCannotBeWritten) {
+    testsupport::TempFolder folder;
+    // The settings file's name is taken by a folder.
+    ASSERT_TRUE(QDir().mkpath(folder.path() + "Hueloom.ini"));
+    QSettingsStore store(folder.path());
+    EXPECT_FALSE(store.set("Hueloom", "Options", "EnableBorders", "True"));
+    EXPECT_EQ(store.get("Hueloom", "Options", "EnableBorders", "dflt"), "dflt");
+
+    // The folder itself cannot be made: a file stands in its way.
+    testsupport::writeBytes(folder.file("blocked"), "x");
+    QSettingsStore blocked(folder.path() + "blocked/inner");
+    EXPECT_FALSE(blocked.set("Hueloom", "Options", "EnableBorders", "True"));
+}
+
+TEST(MemorySettingsStore, CanBeMadeToFail) {
+    MemorySettingsStore store;
+    store.setFailing(true);
+    EXPECT_FALSE(store.set("Hueloom", "Options", "EnableBorders", "True"));
+    EXPECT_EQ(store.get("Hueloom", "Options", "EnableBorders", "dflt"), "dflt");
+}
+
+} // namespace
