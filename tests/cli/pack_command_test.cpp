@@ -155,6 +155,29 @@ TEST_F(PackCommandTest, RefusalsWriteNothing) {
     EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("nowhere"))));
 }
 
+// The sample skin that ships with the editor names no missing picture, and
+// every entry holds the file of its name.
+TEST(PackExampleTest, TheSampleSkinPacksWhole) {
+    const QString folder = QStringLiteral(HUELOOM_SOURCE_DIR "/examples/aurora/");
+    TempFolder out;
+    const QString archive = out.file(QStringLiteral("aurora.zip"));
+    const PackRun run =
+        pack({folder + QStringLiteral("aurora.gwy"), QStringLiteral("-o"), archive});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+
+    const QStringList names = archiveNames(archive);
+    EXPECT_TRUE(names.contains(QStringLiteral("aurora.gwy")));
+    EXPECT_GT(names.size(), 1);
+    for (const QString& name : names)
+        EXPECT_EQ(entryBytes(archive, name), readBytes(folder + name)) << name.toStdString();
+
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-t"), archive});
+    ASSERT_TRUE(unzip.waitForFinished(60000));
+    EXPECT_EQ(unzip.exitCode(), 0) << unzip.readAll().toStdString();
+}
+
 TEST_F(PackCommandTest, UsageErrors) {
     const QStringList cases[] = {
         {},
