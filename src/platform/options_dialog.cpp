@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -93,6 +94,21 @@ void frmOptions::buildControls() {
     connect(Drive1, &QComboBox::activated, this, &frmOptions::driveChosen);
     connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { folderChosen(current); });
+    // The model reads and sorts folders in the background, moving rows about;
+    // until the user picks a folder, the one given is kept in view.
+    revealTimer_ = new QTimer(this);
+    revealTimer_->setSingleShot(true);
+    revealTimer_->setInterval(0);
+    connect(revealTimer_, &QTimer::timeout, this, [this] {
+        if (revealPending_)
+            revealFolder();
+    });
+    auto revealSoon = [this] {
+        if (revealPending_)
+            revealTimer_->start();
+    };
+    connect(filter_, &QAbstractItemModel::layoutChanged, this, revealSoon);
+    connect(filter_, &QAbstractItemModel::rowsInserted, this, revealSoon);
     connect(cmdOK, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -138,13 +154,19 @@ void frmOptions::showDrive(const QString& root) {
 void frmOptions::showFolder(const QString& path) {
     folder_ = path;
     lblFolder_->setText(QDir::toNativeSeparators(path));
-    const QModelIndex index = filter_->mapFromSource(model_->index(path));
-    if (index.isValid()) {
-        const QSignalBlocker block(Dir1->selectionModel());
-        Dir1->setCurrentIndex(index);
-        Dir1->scrollTo(index);
-        Dir1->expand(index);
-    }
+    revealPending_ = true;
+    revealFolder();
+}
+
+void frmOptions::revealFolder() {
+    const QModelIndex index = filter_->mapFromSource(model_->index(folder_));
+    if (!index.isValid())
+        return;
+    for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
+        Dir1->expand(up);
+    const QSignalBlocker block(Dir1->selectionModel());
+    Dir1->setCurrentIndex(index);
+    Dir1->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 void frmOptions::chooseDrive(const QString& root) {
@@ -174,8 +196,21 @@ void frmOptions::driveChosen(int index) {
 void frmOptions::folderChosen(const QModelIndex& current) {
     if (mbLoading || !current.isValid())
         return;
-    folder_ = model_->filePath(filter_->mapToSource(current));
+    // The model moving rows about keeps the current folder; only a new one
+    // is the user's pick.
+    const QString picked = model_->filePath(filter_->mapToSource(current));
+    if (picked == folder_)
+        return;
+    revealPending_ = false;
+    folder_ = picked;
     lblFolder_->setText(QDir::toNativeSeparators(folder_));
+}
+
+void frmOptions::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Scrolling needs the tree laid out, which it is once shown.
+    if (revealPending_)
+        revealTimer_->start();
 }
 
 void frmOptions::cmdOK_Click() {

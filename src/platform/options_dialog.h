@@ -11,6 +11,7 @@ class QFileSystemModel;
 class QLabel;
 class QModelIndex;
 class QPushButton;
+class QTimer;
 class QTreeView;
 class SettingsStore;
 class FolderTreeFilter;
@@ -43,11 +44,15 @@ public:
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void buildControls();
     void fillControls();
     void showDrive(const QString& root);
     void showFolder(const QString& path);
+    void revealFolder();
     void driveChosen(int index);
     void folderChosen(const QModelIndex& current);
     void cmdOK_Click();
@@ -60,4 +65,7 @@ private:
     QLabel* lblFolder_ = nullptr;
     QString folder_;
     bool mbLoading = false;
+    // The folder given is still to be scrolled into view.
+    bool revealPending_ = false;
+    QTimer* revealTimer_ = nullptr;
 };
