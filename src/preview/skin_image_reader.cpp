@@ -1,5 +1,7 @@
 #include "preview/skin_image_reader.h"
 
+#include <array>
+#include <cstring>
 #include <QFile>
 #include <QImageReader>
 #include <QtEndian>
@@ -14,18 +16,20 @@ bool bmpIsCut(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return true;
-    const QByteArray h = file.read(54);
-    if (h.size() < 54 || !h.startsWith("BM"))
+    const QByteArray bytes = file.read(54);
+    if (bytes.size() < 54 || !bytes.startsWith("BM"))
         return false; // the reader itself refuses it
-    const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(h.constData() + at); };
-    const auto i32 = [&](int at) { return qFromLittleEndian<qint32>(h.constData() + at); };
+    std::array<uchar, 54> h{};
+    std::memcpy(h.data(), bytes.constData(), h.size());
+    const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(h.data() + at); };
+    const auto i32 = [&](int at) { return qFromLittleEndian<qint32>(h.data() + at); };
     const quint32 headerSize = u32(14);
     const quint32 compression = u32(30);
     if (headerSize < 40 || (compression != 0 && compression != 3))
         return false;
     const qint64 width = i32(18);
     const qint64 height = i32(22);
-    const qint64 bits = qFromLittleEndian<quint16>(h.constData() + 28);
+    const qint64 bits = qFromLittleEndian<quint16>(h.data() + 28);
     const qint64 stride = (width * bits + 31) / 32 * 4;
     const qint64 need = qint64(u32(10)) + stride * (height < 0 ? -height : height);
     return file.size() < need;
