@@ -7,6 +7,7 @@
 #include "document/skin_numbers.h"
 #include "document/skin_text.h"
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -23,8 +24,18 @@ struct ReadError {
 
 class SkinReader::Impl {
 public:
-    Impl(CGlanceway& skin, std::vector<NumberedLine> lines)
-        : skin_(skin), lines_(std::move(lines)) {}
+    Impl(CGlanceway& skin, SkinText::ReaderLines lines)
+        : skin_(skin), text_(std::move(lines.text)), lines_(std::move(lines.lines)) {
+        // Long files are mostly shared background lines, and no other key is
+        // a start of that one: they are told apart once, up front.
+        firsts_.reserve(lines_.size());
+        backgroundLine_.reserve(lines_.size());
+        for (const NumberedLine& line : lines_) {
+            firsts_.push_back(SkinText::foldedFirst(line.text));
+            backgroundLine_.push_back(firsts_.back() == u'b' &&
+                                      SkinText::startsWithNoCase(line.text, u"BACKGROUNDALL"));
+        }
+    }
 
     void run();
 
@@ -57,16 +68,28 @@ private:
                    std::int16_t& height);
 
     CGlanceway& skin_;
+    QString text_; // the characters lines_ point into
     std::vector<NumberedLine> lines_;
+    std::vector<char16_t> firsts_;
+    std::vector<bool> backgroundLine_;
+    mutable std::map<QString, int> sections_;
 };
 
 int SkinReader::Impl::findSection(QStringView section) const {
-    const QString header = QLatin1Char('[') + section.toString() + QLatin1Char(']');
+    // Every entry looks its section up; a long file is searched once per name.
+    const QString name = section.toString();
+    if (const auto it = sections_.find(name); it != sections_.end())
+        return it->second;
+    const QString header = QLatin1Char('[') + name + QLatin1Char(']');
+    int found = -1;
     for (int i = 0; i < static_cast<int>(lines_.size()); ++i) {
-        if (SkinText::startsWithNoCase(lines_[i].text, header))
-            return i;
+        if (SkinText::startsWithNoCase(lines_[i].text, header)) {
+            found = i;
+            break;
+        }
     }
-    return -1;
+    sections_.emplace(name, found);
+    return found;
 }
 
 int SkinReader::Impl::findEntry(QStringView key, QStringView section,
@@ -79,10 +102,12 @@ int SkinReader::Impl::findEntry(QStringView key, QStringView section,
         if (start < 0)
             return -1;
     }
+    const char16_t keyFirst = SkinText::foldedFirst(key);
     for (int i = start; i < static_cast<int>(lines_.size()); ++i) {
-        if (SkinText::startsWithNoCase(lines_[i].text, key))
+        const QStringView text = lines_[i].text;
+        if (firsts_[i] == keyFirst && !backgroundLine_[i] && SkinText::startsWithNoCase(text, key))
             return i;
-        if (!section.isEmpty() && i > start && lines_[i].text.startsWith(QLatin1Char('['))) {
+        if (!section.isEmpty() && i > start && firsts_[i] == u'[') {
             if (stoppedAtSection)
                 *stoppedAtSection = true;
             return -1;
@@ -93,7 +118,8 @@ int SkinReader::Impl::findEntry(QStringView key, QStringView section,
 
 void SkinReader::Impl::fail(int index, const QString& what) const {
     const NumberedLine& line = lines_[index];
-    throw ReadError{DocumentTexts::kReadErrorAtLine.arg(line.number).arg(line.text, what)};
+    throw ReadError{
+        DocumentTexts::kReadErrorAtLine.arg(line.number).arg(line.text.toString(), what)};
 }
 
 std::int16_t SkinReader::Impl::int16(int index, QStringView text, QStringView what) const {
@@ -116,12 +142,18 @@ QString SkinReader::Impl::readValue(QStringView key, int index, QStringView sect
         if (index < 0)
             return QString();
     }
-    QString line = lines_[index].text;
-    line.remove(QLatin1Char('\t'));
-    const QStringList pieces = line.split(QLatin1Char('='));
-    if (pieces.size() < 2)
+    // The text between the first "=" and the next one, tabs left out.
+    const QStringView line = lines_[index].text;
+    const qsizetype first = line.indexOf(QLatin1Char('='));
+    if (first < 0)
         fail(index, DocumentTexts::kNeedsValue.arg(key.toString()));
-    return SkinText::trimBlanks(pieces[1]);
+    const qsizetype next = line.indexOf(QLatin1Char('='), first + 1);
+    const QStringView value = line.mid(first + 1, next < 0 ? -1 : next - first - 1);
+    if (!value.contains(QLatin1Char('\t')))
+        return SkinText::trimBlanks(value);
+    QString withoutTabs = value.toString();
+    withoutTabs.remove(QLatin1Char('\t'));
+    return SkinText::trimBlanks(withoutTabs);
 }
 
 SkinReader::Impl::ImageEntry SkinReader::Impl::readImageEntry(QStringView key,
@@ -129,7 +161,7 @@ SkinReader::Impl::ImageEntry SkinReader::Impl::readImageEntry(QStringView key,
     const int index = findEntry(key, section);
     if (index < 0)
         return {};
-    QString line = lines_[index].text;
+    QString line = lines_[index].text.toString();
     line.replace(QLatin1Char('\t'), QLatin1Char('='));
     line.replace(QLatin1String("= "), QLatin1String("="));
     line = SkinText::trimBlanks(SkinText::collapseEquals(line));
@@ -170,7 +202,7 @@ CRect SkinReader::Impl::readRect(QStringView key, QStringView section) {
             skin_.dividedToolbar_ = false;
         return CRect();
     }
-    QString line = lines_[index].text;
+    QString line = lines_[index].text.toString();
     line.remove(QLatin1Char(' '));
     line.remove(QLatin1Char('\t'));
     const QStringList pieces = line.split(QLatin1Char('='));
@@ -194,7 +226,7 @@ CText SkinReader::Impl::readText(QStringView key, QStringView section) const {
     const int index = findEntry(key, section);
     if (index < 0)
         return CText();
-    QString line = lines_[index].text;
+    QString line = lines_[index].text.toString();
     line.replace(QLatin1Char(' '), QLatin1Char('='));
     line.replace(QLatin1Char('\t'), QLatin1Char('='));
     QStringList pieces = SkinText::collapseEquals(line).split(QLatin1Char('='));
@@ -235,7 +267,7 @@ CColor SkinReader::Impl::readColor(QStringView key, QStringView section) const {
             return CColor(-1, 0, 0);
         return CColor();
     }
-    const QString& line = lines_[index].text;
+    const QStringView line = lines_[index].text;
     qsizetype i = line.indexOf(QLatin1Char('='));
     if (i < 0)
         fail(index, DocumentTexts::kColorNeedsThree.arg(key.toString()));
@@ -274,7 +306,7 @@ CColorEx SkinReader::Impl::readColorEx(QStringView key, QStringView section) con
     const int index = findEntry(key, section);
     if (index < 0)
         return CColorEx();
-    QString line = lines_[index].text;
+    QString line = lines_[index].text.toString();
     line.replace(QLatin1Char(' '), QLatin1Char('='));
     line.replace(QLatin1Char('\t'), QLatin1Char('='));
     const QStringList pieces = SkinText::collapseEquals(line).split(QLatin1Char('='));
@@ -312,7 +344,7 @@ void SkinReader::Impl::run() {
     // wherever it stands.
     QStringList values;
     for (int i = 0; i < static_cast<int>(lines_.size()); ++i) {
-        if (lines_[i].text.left(13).toUpper() == QLatin1String("BACKGROUNDALL"))
+        if (backgroundLine_[i])
             values.append(readValue(u"BackgroundAll", i, u""));
     }
     s.backgrounds_ = BackgroundList::rebuild(values);

@@ -2,8 +2,33 @@
 
 namespace SkinText {
 
+namespace {
+
+// The position of the next CR LF from `from`, or the text's size.
+qsizetype nextLineEnd(const QString& text, qsizetype from) {
+    for (qsizetype i = text.indexOf(QLatin1Char('\r'), from); i >= 0;
+         i = text.indexOf(QLatin1Char('\r'), i + 1)) {
+        if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+            return i;
+    }
+    return text.size();
+}
+
+bool isComment(QStringView line) {
+    return line.size() >= 2 && line[0] == QLatin1Char('/') && line[1] == QLatin1Char('/');
+}
+
+} // namespace
+
 QStringList splitLines(const QString& text) {
-    return text.split(kLineEnd);
+    QStringList lines;
+    for (qsizetype start = 0;;) {
+        const qsizetype end = nextLineEnd(text, start);
+        lines.append(text.mid(start, end - start));
+        if (end == text.size())
+            return lines;
+        start = end + 2;
+    }
 }
 
 QString trimBlanks(QStringView text) {
@@ -30,22 +55,24 @@ QString collapseEquals(const QString& text) {
 QString collapseEmptyLines(const QString& text) {
     QString out;
     out.reserve(text.size());
-    qsizetype i = 0;
-    while (i < text.size()) {
-        if (text[i] == QLatin1Char('\r') && i + 1 < text.size() &&
-            text[i + 1] == QLatin1Char('\n')) {
-            qsizetype run = 0;
-            while (i + 1 < text.size() && text[i] == QLatin1Char('\r') &&
-                   text[i + 1] == QLatin1Char('\n')) {
-                ++run;
-                i += 2;
-            }
-            for (qsizetype k = 0; k < (run >= 3 ? 2 : run); ++k)
-                out += kLineEnd;
-            continue;
+    qsizetype copied = 0; // text before this is in `out`
+    for (qsizetype i = nextLineEnd(text, 0); i < text.size(); i = nextLineEnd(text, i)) {
+        qsizetype run = 0;
+        qsizetype end = i;
+        while (end + 1 < text.size() && text[end] == QLatin1Char('\r') &&
+               text[end + 1] == QLatin1Char('\n')) {
+            ++run;
+            end += 2;
         }
-        out += text[i++];
+        if (run >= 3) {
+            out += QStringView(text).mid(copied, i - copied);
+            out += kLineEnd;
+            out += kLineEnd;
+            copied = end;
+        }
+        i = end;
     }
+    out += QStringView(text).mid(copied);
     return out;
 }
 
@@ -60,7 +87,31 @@ qsizetype collapsedTildeRun(qsizetype k) {
 
 } // namespace
 
-std::vector<NumberedLine> readerLines(const QString& text) {
+ReaderLines readerLines(const QString& text) {
+    // Without a tilde in the file the joining and splitting below comes down to
+    // dropping comment and empty lines, with one empty line kept at the end
+    // when the file ends with a line break.
+    if (!text.contains(QLatin1Char('~'))) {
+        ReaderLines result{text, {}};
+        std::vector<NumberedLine>& lines = result.lines;
+        bool lastEmpty = true;
+        int number = 0;
+        for (qsizetype start = 0;;) {
+            const qsizetype end = nextLineEnd(text, start);
+            const QStringView line = QStringView(text).mid(start, end - start);
+            ++number;
+            lastEmpty = line.isEmpty() || isComment(line);
+            if (!lastEmpty)
+                lines.push_back({QStringView(result.text).mid(start, end - start), number});
+            if (end == text.size())
+                break;
+            start = end + 2;
+        }
+        if (lastEmpty)
+            lines.push_back({QStringView(), number});
+        return result;
+    }
+
     const QStringList raw = splitLines(text);
 
     // The lines joined with "~~", each character remembering its line.
@@ -74,7 +125,7 @@ std::vector<NumberedLine> readerLines(const QString& text) {
             joined += QLatin1String("~~");
             lineOf.insert(lineOf.end(), 2, number);
         }
-        if (raw[n].startsWith(QLatin1String("//")))
+        if (isComment(raw[n]))
             continue; // a comment reads as an empty line
         joined += raw[n];
         lineOf.insert(lineOf.end(), raw[n].size(), number);
@@ -108,13 +159,14 @@ std::vector<NumberedLine> readerLines(const QString& text) {
            squeezed[start + 1] == QLatin1Char('~'))
         start += 2;
 
-    std::vector<NumberedLine> lines;
+    ReaderLines result{squeezed, {}};
+    std::vector<NumberedLine>& lines = result.lines;
     qsizetype pieceStart = start;
     auto cut = [&](qsizetype end) {
         const int number = pieceStart < static_cast<qsizetype>(squeezedLine.size())
                                ? squeezedLine[pieceStart]
                                : (squeezedLine.empty() ? 1 : squeezedLine.back());
-        lines.push_back({squeezed.mid(pieceStart, end - pieceStart), number});
+        lines.push_back({QStringView(result.text).mid(pieceStart, end - pieceStart), number});
     };
     for (qsizetype i = start; i + 1 < squeezed.size();) {
         if (squeezed[i] == QLatin1Char('~') && squeezed[i + 1] == QLatin1Char('~')) {
@@ -126,7 +178,7 @@ std::vector<NumberedLine> readerLines(const QString& text) {
         }
     }
     cut(squeezed.size());
-    return lines;
+    return result;
 }
 
 } // namespace SkinText

@@ -16,9 +16,24 @@ inline const QString kLineEnd = QStringLiteral("\r\n");
 QStringList splitLines(const QString& text);
 
 // A line is the entry of a key, or the header of a section, when it starts
-// with it without regard to case.
+// with it without regard to case.  Keys and headers are plain ASCII; the
+// quick comparison hands over to Qt's for any other character.
 inline bool startsWithNoCase(QStringView line, QStringView start) {
-    return line.startsWith(start, Qt::CaseInsensitive);
+    if (line.size() < start.size())
+        return false;
+    for (qsizetype i = 0; i < start.size(); ++i) {
+        char16_t a = line[i].unicode();
+        char16_t b = start[i].unicode();
+        if (a >= 128 || b >= 128)
+            return line.startsWith(start, Qt::CaseInsensitive);
+        if (a >= 'A' && a <= 'Z')
+            a += 32;
+        if (b >= 'A' && b <= 'Z')
+            b += 32;
+        if (a != b)
+            return false;
+    }
+    return true;
 }
 
 // Leading and trailing blanks removed (tabs and other characters stay).
@@ -33,12 +48,22 @@ QString collapseEmptyLines(const QString& text);
 // A line of a file as the reader sees it, with the number (from 1) of the
 // file line it came from.
 struct NumberedLine {
-    QString text;
+    QStringView text; // into ReaderLines::text
     int number;
 };
 
+// The first character of a line or key in lower case, a cheap first test
+// before comparing the whole key without regard to case.
+inline char16_t foldedFirst(QStringView text) {
+    return text.isEmpty() ? char16_t(0) : text.front().toCaseFolded().unicode();
+}
+
 // The reader's view of a file: comment lines dropped, empty lines dropped, and
 // "~~" inside a line taken as a line break, as the device's own reader does.
-std::vector<NumberedLine> readerLines(const QString& text);
+struct ReaderLines {
+    QString text; // holds the characters the lines point into
+    std::vector<NumberedLine> lines;
+};
+ReaderLines readerLines(const QString& text);
 
 } // namespace SkinText

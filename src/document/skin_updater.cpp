@@ -5,6 +5,8 @@
 #include "document/skin_entries.h"
 #include "document/skin_text.h"
 
+#include <map>
+
 namespace {
 
 using SkinEntries::Entry;
@@ -28,30 +30,39 @@ public:
     int size() const { return static_cast<int>(elements_.size()); }
     const QString& at(int i) const { return elements_[i].line; }
 
+    // Section headers are never replaced, so each is looked for once.
     int findSection(const QString& name) const {
+        if (const auto it = sections_.find(name); it != sections_.end())
+            return it->second;
         const QString header = QLatin1Char('[') + name + QLatin1Char(']');
-        for (int i = 0; i < size(); ++i) {
+        int found = -1;
+        for (int i = 0; i < size() && found < 0; ++i) {
             if (SkinText::startsWithNoCase(at(i), header))
-                return i;
+                found = i;
         }
-        return -1;
+        sections_.emplace(name, found);
+        return found;
     }
 
     // From the section's header (or the first line when it has none) down to
     // the next line that opens a section.
     int findKey(const QString& key, const QString& section) const {
         const int start = std::max(findSection(section), 0);
+        const char16_t keyFirst = SkinText::foldedFirst(key);
         for (int i = start; i < size(); ++i) {
-            if (SkinText::startsWithNoCase(at(i), key))
+            const QString& line = at(i);
+            if (line.isEmpty())
+                continue;
+            if (SkinText::foldedFirst(line) == keyFirst && SkinText::startsWithNoCase(line, key))
                 return i;
-            if (i > start && at(i).startsWith(QLatin1Char('[')))
+            if (i > start && line.front() == QLatin1Char('['))
                 return -1;
         }
         return -1;
     }
 
     bool isBackgroundLine(int i) const {
-        return at(i).left(13).toUpper() == QLatin1String("BACKGROUNDALL");
+        return SkinText::startsWithNoCase(at(i), u"BACKGROUNDALL");
     }
 
     void replace(int i, const QString& line) { elements_[i].line = line; }
@@ -79,6 +90,10 @@ public:
 
     QString joined() const {
         QString text;
+        qsizetype total = 0;
+        for (const Element& e : elements_)
+            total += e.before.size() + e.line.size() + e.after.size() + 2;
+        text.reserve(total);
         for (int i = 0; i < size(); ++i) {
             if (i > 0)
                 text += SkinText::kLineEnd;
@@ -97,6 +112,7 @@ private:
         QString after;  // lines added after the last line of the file
     };
     std::vector<Element> elements_;
+    mutable std::map<QString, int> sections_;
 };
 
 // An entry replaces its line when found, and the line becomes the anchor;

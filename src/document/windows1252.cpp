@@ -1,6 +1,8 @@
 #include "document/windows1252.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace Windows1252 {
 
@@ -25,11 +27,25 @@ std::optional<char> byteFor(char16_t c) {
 } // namespace
 
 QString decode(const QByteArray& bytes) {
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
+    // Latin-1 is Windows-1252 but for 0x80 to 0x9F, which are rare: widen the
+    // whole text at once, then mend those few.
+    QString text = QString::fromLatin1(bytes);
+    QChar* out = nullptr;
+    const char* data = bytes.constData();
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        out[i] = QChar(b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b));
+        // Eight plain ASCII bytes at a time need no look.
+        std::uint64_t word = 0;
+        if (i + 8 <= bytes.size() &&
+            (std::memcpy(&word, data + i, 8), (word & 0x8080808080808080ULL) == 0)) {
+            i += 7;
+            continue;
+        }
+        const auto b = static_cast<unsigned char>(data[i]);
+        if (b >= 0x80 && b < 0xA0) {
+            if (!out)
+                out = text.data();
+            out[i] = QChar(kHigh[b - 0x80]);
+        }
     }
     return text;
 }

@@ -1,0 +1,153 @@
+// Reading, writing and updating skin files, each beside the time it takes just
+// to read (or write) the file's bytes, so the ratio shows.  Two skins: the
+// example skin, and a generated one of 10,000 lines with 5,000 shared
+// backgrounds.
+#include "document/glanceway.h"
+#include "document/safe_file.h"
+#include "document/skin_reader.h"
+#include "document/skin_updater.h"
+#include "document/skin_writer.h"
+#include "document/windows1252.h"
+
+#include <benchmark/benchmark.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QString examplePath() {
+    return QStringLiteral(HUELOOM_SOURCE_DIR "/examples/aurora/aurora.gwy");
+}
+
+// 5,000 background lines, and a comment and an unknown line for every second
+// of them, in a file the editor wrote.
+QString largeSkinPath(QTemporaryDir& dir) {
+    const QString path = dir.filePath(QStringLiteral("large.gwy"));
+    CGlanceway skin;
+    if (!skin.LoadFile(examplePath()).ok())
+        std::abort();
+    for (int i = 0; i < 5000; ++i)
+        skin.AddBackground(QStringLiteral("background_%1.bmp").arg(i));
+    if (!skin.SaveFile(path).ok())
+        std::abort();
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    QByteArray bytes = file.readAll();
+    file.close();
+    QByteArray extra;
+    for (int i = 0; i < 2500; ++i)
+        extra += "// note " + QByteArray::number(i) + "\r\nX-Unknown-" + QByteArray::number(i) +
+                 " = kept\r\n";
+    bytes.replace("[Areas]\r\n", extra + "[Areas]\r\n");
+    QFile out(path);
+    out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    out.write(bytes);
+    return path;
+}
+
+struct Skins {
+    QTemporaryDir dir;
+    QString example = examplePath();
+    QString large = largeSkinPath(dir);
+    const QString& path(int which) const { return which == 0 ? example : large; }
+};
+
+Skins& skins() {
+    static Skins s; // made once for the whole benchmark run
+    return s;
+}
+
+QByteArray bytesOf(const QString& path) {
+    QByteArray bytes;
+    if (!SafeFile::read(path, bytes, 1 << 30).ok())
+        std::abort();
+    return bytes;
+}
+
+void label(benchmark::State& state) {
+    state.SetLabel(state.range(0) == 0 ? "example skin" : "10,000 lines, 5,000 backgrounds");
+    state.SetBytesProcessed(state.iterations() * bytesOf(skins().path(state.range(0))).size());
+}
+
+void BM_RawRead(benchmark::State& state) {
+    const QString path = skins().path(state.range(0));
+    for (auto _ : state) {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(f.readAll());
+    }
+    label(state);
+}
+
+void BM_LoadFile(benchmark::State& state) {
+    const QString path = skins().path(state.range(0));
+    for (auto _ : state) {
+        CGlanceway skin;
+        if (!skin.LoadFile(path).ok())
+            std::abort();
+        benchmark::DoNotOptimize(skin);
+    }
+    label(state);
+}
+
+void BM_NewFileText(benchmark::State& state) {
+    CGlanceway skin;
+    skin.LoadFile(skins().path(state.range(0))).ok();
+    for (auto _ : state) {
+        CGlanceway copy = skin;
+        benchmark::DoNotOptimize(SkinWriter::newFileText(copy, false));
+    }
+    label(state);
+}
+
+void BM_UpdateText(benchmark::State& state) {
+    const QString path = skins().path(state.range(0));
+    CGlanceway skin;
+    skin.LoadFile(path).ok();
+    const QString old = Windows1252::decode(bytesOf(path));
+    for (auto _ : state) {
+        CGlanceway copy = skin;
+        QString updated;
+        if (!SkinUpdater::update(copy, old, false, updated).ok())
+            std::abort();
+        benchmark::DoNotOptimize(updated);
+    }
+    label(state);
+}
+
+// Whole saves, to disk through the safe writer, beside writing the same bytes.
+void BM_RawSafeWrite(benchmark::State& state) {
+    const QByteArray bytes = bytesOf(skins().path(state.range(0)));
+    const QString target = skins().dir.filePath(QStringLiteral("raw.gwy"));
+    for (auto _ : state) {
+        if (!SafeFile::write(target, bytes).ok())
+            std::abort();
+    }
+    label(state);
+}
+
+void BM_SaveOverExisting(benchmark::State& state) {
+    const QString source = skins().path(state.range(0));
+    const QString target = skins().dir.filePath(QStringLiteral("update.gwy"));
+    QFile::remove(target);
+    QFile::copy(source, target);
+    CGlanceway skin;
+    skin.LoadFile(source).ok();
+    for (auto _ : state) {
+        if (!skin.SaveFile(target).ok())
+            std::abort();
+    }
+    label(state);
+}
+
+} // namespace
+
+BENCHMARK(BM_RawRead)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadFile)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NewFileText)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdateText)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawSafeWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveOverExisting)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
