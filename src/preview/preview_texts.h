@@ -44,8 +44,8 @@ inline const std::array<QString, 13> kLauncherNames{
     QStringLiteral("Calendar"),   QStringLiteral("Contacts"),     QStringLiteral("Inbox"),
     QStringLiteral("Tasks"),      QStringLiteral("Notes"),        QStringLiteral("Calculator"),
     QStringLiteral("Pictures"),   QStringLiteral("Media Player"), QStringLiteral("Explorer"),
-    QStringLiteral("Games"),      QStringLiteral("Settings"),     QStringLiteral("Word"),
-    QStringLiteral("Excel")};
+    QStringLiteral("Games"),      QStringLiteral("Settings"),     QStringLiteral("Writer"),
+    QStringLiteral("Sheets")};
 
 // Sample mails of the Email view: subject (one line) and body (two lines).
 inline const std::array<QString, 3> kMailSubjects{QStringLiteral("Team picnic on Friday"),

@@ -185,3 +185,55 @@ TEST(PreviewFonts, RegisteringTwiceKeepsBothStyles) {
 }
 
 } // namespace
+
+namespace {
+
+// The example skin's pictures must read on this machine with the image
+// plugins it has (JPEG and GIF come as plugins), at their intended sizes.
+TEST(ExampleSkinPictures, ReadAtTheirSizes) {
+    struct Picture {
+        const char* name;
+        QSize size;
+    };
+    const Picture pictures[] = {
+        {"aurora_agenda.bmp", {240, 269}}, {"launch_grid.bmp", {240, 269}},
+        {"shared_dawn.bmp", {240, 269}},   {"shared_dusk.jpg", {240, 269}},
+        {"shared_night.gif", {240, 269}},  {"aurora_toolbar.bmp", {220, 16}},
+        {"aurora_poom.bmp", {132, 11}},
+    };
+    for (const Picture& p : pictures) {
+        const QString path =
+            QStringLiteral(HUELOOM_SOURCE_DIR "/examples/aurora/") + QLatin1String(p.name);
+        const QImage img(path);
+        EXPECT_EQ(img.size(), p.size) << p.name;
+    }
+}
+
+// The skin's own strips keep the device's layout: every cell drawn, only
+// purple or opaque colours, no blended purple edges.
+TEST(ExampleSkinPictures, StripsAreCleanOnThePurple) {
+    for (const char* name : {"aurora_toolbar.bmp", "aurora_poom.bmp"}) {
+        const QImage img =
+            QImage(QStringLiteral(HUELOOM_SOURCE_DIR "/examples/aurora/") + QLatin1String(name))
+                .convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(img.isNull()) << name;
+        const int cell = img.height() == 16 ? 22 : 11;
+        for (int c = 0; c < img.width() / cell; ++c) {
+            int drawn = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = c * cell; x < (c + 1) * cell; ++x) {
+                    const QRgb p = img.pixel(x, y);
+                    drawn += p != kPurple;
+                    if (p != kPurple) {
+                        EXPECT_FALSE(nearPurple(p)) << name << " fringe at " << x << "," << y;
+                    }
+                }
+            if (cell == 11 && c == 0)
+                EXPECT_EQ(drawn, 0) << name;
+            else
+                EXPECT_GE(drawn, 6) << name << " cell " << c;
+        }
+    }
+}
+
+} // namespace

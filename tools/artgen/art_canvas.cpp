@@ -1,5 +1,6 @@
 #include "art_canvas.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <QDir>
 #include <QFileInfo>
@@ -57,6 +58,34 @@ QImage greyed(const QImage& image, const QColor& keep) {
             out.setPixel(x, y, qRgb(v, v, v));
         }
     return out;
+}
+
+QImage contactSheet(const std::vector<QImage>& pictures, int scale) {
+    int width = 0, height = 0;
+    for (const QImage& p : pictures) {
+        width = std::max(width, (2 * p.width() + 4) * scale);
+        height += (p.height() + 2) * scale;
+    }
+    QImage sheet(width, height, QImage::Format_RGB32);
+    sheet.fill(QColor(60, 60, 60));
+    int y = 0;
+    for (const QImage& pic : pictures) {
+        const QImage p = pic.convertToFormat(QImage::Format_ARGB32);
+        for (int j = 0; j < p.height(); ++j)
+            for (int i = 0; i < p.width(); ++i) {
+                const QRgb c = p.pixel(i, j);
+                const bool clear = qAlpha(c) < 128 || (c | 0xFF000000u) == kStripBack.rgb();
+                for (int dy = 0; dy < scale; ++dy)
+                    for (int dx = 0; dx < scale; ++dx) {
+                        sheet.setPixel(i * scale + dx, y + j * scale + dy,
+                                       qAlpha(c) < 128 ? kStripBack.rgb() : (c | 0xFF000000u));
+                        sheet.setPixel((p.width() + 4 + i) * scale + dx, y + j * scale + dy,
+                                       clear ? 0xFFFFFFFFu : (c | 0xFF000000u));
+                    }
+            }
+        y += (p.height() + 2) * scale;
+    }
+    return sheet;
 }
 
 bool savePng(const QImage& image, const QString& path) {

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QMap>
 #include <QStringList>
+#include <vector>
 
 // Small helpers for drawing tiny pictures pixel by pixel.
 namespace art {
@@ -29,6 +30,10 @@ QImage flattenOntoStrip(const QImage& image);
 // The same picture with every colour turned to a grey of its lightness,
 // lifted towards white so that it reads as "not current".
 QImage greyed(const QImage& image, const QColor& keep);
+
+// The pictures one under another, each enlarged `scale` times, first as they
+// are and then with the strip colour shown as white, for looking at.
+QImage contactSheet(const std::vector<QImage>& pictures, int scale);
 
 bool savePng(const QImage& image, const QString& path);
 
