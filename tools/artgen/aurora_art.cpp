@@ -105,13 +105,19 @@ void pines(QPainter& p, double base, const QColor& color, quint32 seed) {
 } // namespace
 
 QImage auroraAgenda() {
-    // Morning light over snow: pale, so dark text reads everywhere.
+    // Northern lights over snow: pale below the top band, so dark text reads
+    // everywhere in the lists.
     QImage img = canvas();
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    sky(p, {{0, QColor(196, 232, 236)}, {0.35, QColor(236, 248, 250)}, {1, QColor(250, 252, 255)}});
-    curtain(p, 34, 9, 0.035, 0.4, 40, QColor(60, 200, 150), 120, 11);
-    curtain(p, 24, 6, 0.05, 2.1, 26, QColor(70, 170, 220), 90, 12);
+    // A dark band at the top, where the toolbar and the light captions sit.
+    sky(p, {{0, QColor(8, 40, 62)},
+            {0.13, QColor(20, 80, 100)},
+            {0.19, QColor(205, 236, 240)},
+            {0.4, QColor(236, 248, 250)},
+            {1, QColor(250, 252, 255)}});
+    curtain(p, 34, 6, 0.035, 0.4, 30, QColor(80, 240, 170), 150, 11);
+    curtain(p, 26, 5, 0.05, 2.1, 22, QColor(90, 190, 255), 100, 12);
     ridge(p, 232, 14, QColor(214, 226, 240), 13);
     ridge(p, 248, 10, QColor(232, 240, 250), 14);
     veil(p, QColor(255, 255, 255, 90));
@@ -139,16 +145,21 @@ QImage launchGrid() {
 }
 
 QImage sharedDawn() {
-    // Dawn: peach sky, a low sun behind violet hills; dark text.
+    // Dawn: plum sky turning peach, a low sun behind violet hills; dark text
+    // below the top band.
     QImage img = canvas();
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    sky(p, {{0, QColor(250, 214, 196)}, {0.55, QColor(255, 238, 222)}, {1, QColor(255, 222, 190)}});
+    sky(p, {{0, QColor(64, 28, 78)},
+            {0.13, QColor(150, 70, 112)},
+            {0.19, QColor(250, 208, 192)},
+            {0.55, QColor(255, 238, 222)},
+            {1, QColor(255, 222, 190)}});
     QRadialGradient sun(QPointF(170, 250), 90);
     sun.setColorAt(0, QColor(255, 200, 120, 200));
     sun.setColorAt(1, QColor(255, 200, 120, 0));
     p.fillRect(0, 0, kW, kH, sun);
-    curtain(p, 28, 7, 0.03, 3.0, 30, QColor(240, 120, 170), 70, 31);
+    curtain(p, 32, 6, 0.03, 3.0, 28, QColor(255, 140, 190), 110, 31);
     ridge(p, 244, 12, QColor(196, 160, 196), 32);
     ridge(p, 256, 8, QColor(170, 130, 175), 33);
     veil(p, QColor(255, 255, 255, 70));
@@ -202,8 +213,6 @@ Palette auroraPalette() {
     p[QLatin1Char('b')] = QColor(130, 235, 215);
     p[QLatin1Char('R')] = QColor(220, 40, 140);
     p[QLatin1Char('r')] = QColor(130, 0, 80);
-    p[QLatin1Char('Y')] = QColor(150, 235, 90);
-    p[QLatin1Char('y')] = QColor(60, 150, 40);
     p[QLatin1Char('O')] = QColor(255, 120, 200);
     p[QLatin1Char('W')] = QColor(240, 255, 252);
     p[QLatin1Char('P')] = QColor(220, 250, 240);
