@@ -175,12 +175,14 @@ class UcRectTyping : public UcRectTest, public ::testing::WithParamInterface<Typ
 
 TEST_P(UcRectTyping, CommitsOnEnterAndOnFocusLoss) {
     const TypedCase& c = GetParam();
+    CRect doc;
+    rect->SetRect(doc); // bound for the whole test: leaving a box commits into it
     for (bool enter : {true, false}) {
         SCOPED_TRACE(enter ? "Enter" : "focus loss");
         other->setFocus();
         prompter.clear();
-        CRect doc = c.start;
-        rect->SetRect(doc);
+        doc = c.start;
+        rect->RefreshData();
         rect->SetAutoSizeRect(c.autoSize);
         QSignalSpy change(rect, &ucRect::Change);
 
