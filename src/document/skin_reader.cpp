@@ -20,6 +20,14 @@ struct ReadError {
     QString reason;
 };
 
+// Captions and colour sets: runs of blanks, tabs and "=" separate the fields.
+QStringList blankSeparatedFields(QStringView entry) {
+    QString line = entry.toString();
+    line.replace(QLatin1Char(' '), QLatin1Char('='));
+    line.replace(QLatin1Char('\t'), QLatin1Char('='));
+    return SkinText::collapseEquals(line).split(QLatin1Char('='));
+}
+
 } // namespace
 
 class SkinReader::Impl {
@@ -226,10 +234,7 @@ CText SkinReader::Impl::readText(QStringView key, QStringView section) const {
     const int index = findEntry(key, section);
     if (index < 0)
         return CText();
-    QString line = lines_[index].text.toString();
-    line.replace(QLatin1Char(' '), QLatin1Char('='));
-    line.replace(QLatin1Char('\t'), QLatin1Char('='));
-    QStringList pieces = SkinText::collapseEquals(line).split(QLatin1Char('='));
+    QStringList pieces = blankSeparatedFields(lines_[index].text);
     // A caption the file never gave is written with an empty alignment, whose
     // two tabs run together; the font is still told by its commas.
     if (pieces.size() == 4 && pieces[2].contains(QLatin1Char(',')))
@@ -306,10 +311,7 @@ CColorEx SkinReader::Impl::readColorEx(QStringView key, QStringView section) con
     const int index = findEntry(key, section);
     if (index < 0)
         return CColorEx();
-    QString line = lines_[index].text.toString();
-    line.replace(QLatin1Char(' '), QLatin1Char('='));
-    line.replace(QLatin1Char('\t'), QLatin1Char('='));
-    const QStringList pieces = SkinText::collapseEquals(line).split(QLatin1Char('='));
+    const QStringList pieces = blankSeparatedFields(lines_[index].text);
     if (pieces.size() < 2)
         fail(index, DocumentTexts::kColorNeedsThree.arg(key.toString()));
     CColorEx set;

@@ -1,4 +1,4 @@
-#include "cli/cli_commands.h"
+#include "cli_run.h"
 #include "document/glanceway.h"
 #include "document/new_skin.h"
 #include "support/test_support.h"
@@ -17,22 +17,8 @@ using testsupport::writeBytes;
 
 namespace {
 
-struct PackRun {
-    int status;
-    QString out;
-    QString err;
-};
-
-PackRun pack(const QStringList& args) {
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    CliIo io{outStream, errStream};
-    const int status = runCli(QStringList{QStringLiteral("pack")} + args, io);
-    outStream.flush();
-    errStream.flush();
-    return {status, out, err};
+CliRun pack(const QStringList& args) {
+    return runCliCaptured(QStringList{QStringLiteral("pack")} + args);
 }
 
 QStringList archiveNames(const QString& path) {
@@ -94,7 +80,7 @@ protected:
 };
 
 TEST_F(PackCommandTest, SkippingTheMissingFilePacksTheRestBesideTheSkin) {
-    const PackRun run = pack({skinPath, QStringLiteral("--skip-missing")});
+    const CliRun run = pack({skinPath, QStringLiteral("--skip-missing")});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
 
     const QStringList expected{"back.bmp", "bar.bmp", "my.blue.gwy"};
@@ -114,8 +100,8 @@ TEST_F(PackCommandTest, SkippingTheMissingFilePacksTheRestBesideTheSkin) {
 TEST_F(PackCommandTest, OutputNameAndForceReplaceAnExistingArchive) {
     const QString out = dir.file(QStringLiteral("out.zip"));
     writeBytes(out, "an old archive");
-    const PackRun run = pack({QStringLiteral("-o"), out, QStringLiteral("--force"), skinPath,
-                              QStringLiteral("--skip-missing")});
+    const CliRun run = pack({QStringLiteral("-o"), out, QStringLiteral("--force"), skinPath,
+                             QStringLiteral("--skip-missing")});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(archiveNames(out).size(), 3);
     EXPECT_FALSE(QFileInfo::exists(defaultArchive));
@@ -144,7 +130,7 @@ TEST_F(PackCommandTest, RefusalsWriteNothing) {
     };
     const QStringList before = QDir(folder).entryList(QDir::Files);
     for (const Case& c : cases) {
-        const PackRun run = pack(c.args);
+        const CliRun run = pack(c.args);
         EXPECT_EQ(run.status, 1) << c.name;
         EXPECT_TRUE(run.err.startsWith(QStringLiteral("hueloom-cli: "))) << c.name;
         EXPECT_TRUE(run.err.contains(c.says)) << c.name << ": " << run.err.toStdString();
@@ -161,8 +147,7 @@ TEST(PackExampleTest, TheSampleSkinPacksWhole) {
     const QString folder = QStringLiteral(HUELOOM_SOURCE_DIR "/examples/aurora/");
     TempFolder out;
     const QString archive = out.file(QStringLiteral("aurora.zip"));
-    const PackRun run =
-        pack({folder + QStringLiteral("aurora.gwy"), QStringLiteral("-o"), archive});
+    const CliRun run = pack({folder + QStringLiteral("aurora.gwy"), QStringLiteral("-o"), archive});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
 
@@ -186,7 +171,7 @@ TEST_F(PackCommandTest, UsageErrors) {
         {skinPath, skinPath},
     };
     for (const QStringList& args : cases) {
-        const PackRun run = pack(args);
+        const CliRun run = pack(args);
         EXPECT_EQ(run.status, 2) << args.join(' ').toStdString();
         EXPECT_TRUE(run.err.contains(QStringLiteral("usage: hueloom-cli pack SKIN")))
             << run.err.toStdString();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <initializer_list>
+
+#include "document/skin_text.h"
 #include <QString>
 #include <QStringList>
 
@@ -10,4 +12,14 @@ inline QString crlf(std::initializer_list<const char*> lines) {
     for (const char* line : lines)
         text += QString::fromUtf8(line) + QStringLiteral("\r\n");
     return text;
+}
+
+// The entry lines of a file, comments and empty lines left out.
+inline QStringList entryLines(const QString& text) {
+    QStringList entries;
+    for (const QString& line : SkinText::splitLines(text)) {
+        if (!line.isEmpty() && !line.startsWith(QLatin1String("//")))
+            entries.append(line);
+    }
+    return entries;
 }

@@ -19,15 +19,6 @@ void writeText(const QString& path, const QString& text) {
     testsupport::writeBytes(path, *Windows1252::encode(text));
 }
 
-QStringList entryLines(const QString& text) {
-    QStringList entries;
-    for (const QString& line : SkinText::splitLines(text)) {
-        if (!line.isEmpty() && !line.startsWith(QLatin1String("//")))
-            entries.append(line);
-    }
-    return entries;
-}
-
 // Saves `skin` over a file holding `before` and returns the new text.
 QString saveOver(CGlanceway& skin, const QString& before) {
     testsupport::TempFolder dir;

@@ -4,6 +4,7 @@
 #include "document/skin_writer.h"
 #include "document/windows1252.h"
 
+#include "skin_text_builder.h"
 #include "support/qt_printers.h"
 #include "support/test_support.h"
 
@@ -14,16 +15,6 @@ namespace {
 
 QString fileText(const QString& path) {
     return Windows1252::decode(testsupport::readBytes(path));
-}
-
-// The entry lines of a file, comments and empty lines left out.
-QStringList entryLines(const QString& text) {
-    QStringList entries;
-    for (const QString& line : SkinText::splitLines(text)) {
-        if (!line.isEmpty() && !line.startsWith(QLatin1String("//")))
-            entries.append(line);
-    }
-    return entries;
 }
 
 } // namespace
