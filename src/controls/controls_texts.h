@@ -17,8 +17,7 @@ inline constexpr char kTopAboveBottom[] = "The top value cannot be larger than t
 inline constexpr char kRightBelowLeft[] = "The right value cannot be less than the left value";
 inline constexpr char kBottomBelowTop[] = "The bottom value cannot be less than the top value";
 // %1 is the text typed.
-inline constexpr char kNotANumber[] =
-    "\"%1\" is not a number. Please type a whole number of pixels.";
+inline constexpr char kNotANumber[] = "\"%1\" is not a number. Please type the edge in pixels.";
 inline constexpr char kOutOfRange[] =
     "%1 is too large for an edge. Please type a number between -2147483648 and 2147483647.";
 
