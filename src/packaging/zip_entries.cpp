@@ -29,10 +29,10 @@ QStringList filesBelow(const QString& folder, bool includeHidden) {
     return files;
 }
 
-// The sources one spec stands for; empty and `isFolder` set for a folder
+// The sources one listed path stands for; empty and `isFolder` set for a folder
 // named without recursion.
-QStringList sourcesOf(const QString& spec, const Rules& rules, bool& isFolder) {
-    const QString source = absolutePath(spec, rules.basePath);
+QStringList sourcesOf(const QString& fileSpec, const Rules& rules, bool& isFolder) {
+    const QString source = absolutePath(fileSpec, rules.basePath);
     isFolder = QFileInfo(source).isDir();
     if (!isFolder)
         return {source};
@@ -60,27 +60,27 @@ QString absolutePath(const QString& path, const QString& basePath) {
     return QDir::cleanPath(QDir(baseFolder(basePath)).absoluteFilePath(path));
 }
 
-Outcome plan(const QStringList& specs, const Rules& rules, QList<Entry>& entries) {
+Outcome plan(const QStringList& fileSpecs, const Rules& rules, QList<Entry>& entries) {
     entries.clear();
     const QDir base(baseFolder(rules.basePath));
     QStringList missing;
     QHash<QString, qsizetype> byName; // upper-cased entry name -> index in entries
-    for (const QString& spec : specs) {
+    for (const QString& fileSpec : fileSpecs) {
         bool isFolder = false;
-        const QStringList sources = sourcesOf(spec, rules, isFolder);
+        const QStringList sources = sourcesOf(fileSpec, rules, isFolder);
         if (isFolder)
-            return Outcome::failure(PackagingTexts::kSpecIsFolder.arg(spec));
+            return Outcome::failure(PackagingTexts::kSpecIsFolder.arg(fileSpec));
         for (const QString& source : sources) {
             Entry entry;
             entry.source = source;
             if (rules.requireFiles && !QFileInfo(source).isFile()) {
-                missing.append(spec);
+                missing.append(fileSpec);
                 continue;
             }
             entry.name = entryName(source, rules, base);
             if (entry.name.isEmpty())
                 return Outcome::failure(
-                    PackagingTexts::kEntryOutsideArchive.arg(spec, base.absolutePath()));
+                    PackagingTexts::kEntryOutsideArchive.arg(fileSpec, base.absolutePath()));
             const QString key = entry.name.toUpper();
             const auto earlier = byName.constFind(key);
             if (earlier != byName.constEnd())

@@ -42,7 +42,7 @@ public:
     bool AllowAppend() const { return allowAppend_; }
     void SetAllowAppend(bool v) { allowAppend_ = v; }
 
-    // A folder spec stands for every file below it.
+    // A listed folder stands for every file below it.
     bool RecurseSubDirs() const { return recurseSubDirs_; }
     void SetRecurseSubDirs(bool v) { recurseSubDirs_ = v; }
     // With recursion, hidden files and folders are packed too.

@@ -27,7 +27,7 @@ protected:
     TempFolder dir;
 };
 
-// Relative specs and the archive are found in BasePath, yet the process's
+// Relative file specs and the archive are found in BasePath, yet the process's
 // current folder, which the whole program shares, stays where it was.
 TEST_F(ZipOptionsTest, FolderNamesAreKeptRelativeToBasePath) {
     const QString currentBefore = QDir::currentPath();
@@ -152,8 +152,8 @@ protected:
         writeBytes(dir.file(QStringLiteral("skin.gwy")), "changed, but dated as before");
         setModified(dir.file(QStringLiteral("skin.gwy")), earlier);
         zip.SetZipFile(archive);
-        for (const char* spec : {"art/back.bmp", "skin.gwy", "art/small/icon.bmp"})
-            zip.AddFileSpec(dir.file(QString::fromLatin1(spec)));
+        for (const char* path : {"art/back.bmp", "skin.gwy", "art/small/icon.bmp"})
+            zip.AddFileSpec(dir.file(QString::fromLatin1(path)));
     }
 
     QByteArray stored(const QString& name) const {
