@@ -150,18 +150,37 @@ QString SkinReader::Impl::readValue(QStringView key, int index, QStringView sect
         if (index < 0)
             return QString();
     }
-    // The text between the first "=" and the next one, tabs left out.
+    // The text between the first "=" and the next one, tabs left out and
+    // without surrounding blanks, built in one pass.
     const QStringView line = lines_[index].text;
-    const qsizetype first = line.indexOf(QLatin1Char('='));
-    if (first < 0)
+    const QChar* c = line.data();
+    const qsizetype n = line.size();
+    qsizetype i = 0;
+    while (i < n && c[i] != QLatin1Char('='))
+        ++i;
+    if (i == n)
         fail(index, DocumentTexts::kNeedsValue.arg(key.toString()));
-    const qsizetype next = line.indexOf(QLatin1Char('='), first + 1);
-    const QStringView value = line.mid(first + 1, next < 0 ? -1 : next - first - 1);
-    if (!value.contains(QLatin1Char('\t')))
-        return SkinText::trimBlanks(value);
-    QString withoutTabs = value.toString();
-    withoutTabs.remove(QLatin1Char('\t'));
-    return SkinText::trimBlanks(withoutTabs);
+    qsizetype end = ++i;
+    while (end < n && c[end] != QLatin1Char('='))
+        ++end;
+    // With the tabs gone, the blanks at either end are those among the
+    // leading and trailing run of blanks and tabs.
+    const auto blankOrTab = [](QChar ch) {
+        return ch == QLatin1Char(' ') || ch == QLatin1Char('\t');
+    };
+    while (i < end && blankOrTab(c[i]))
+        ++i;
+    while (end > i && blankOrTab(c[end - 1]))
+        --end;
+    QString value(end - i, Qt::Uninitialized);
+    QChar* out = value.data();
+    qsizetype kept = 0;
+    for (; i < end; ++i) {
+        if (c[i] != QLatin1Char('\t'))
+            out[kept++] = c[i];
+    }
+    value.truncate(kept);
+    return value;
 }
 
 SkinReader::Impl::ImageEntry SkinReader::Impl::readImageEntry(QStringView key,

@@ -55,7 +55,12 @@ struct NumberedLine {
 // The first character of a line or key in lower case, a cheap first test
 // before comparing the whole key without regard to case.
 inline char16_t foldedFirst(QStringView text) {
-    return text.isEmpty() ? char16_t(0) : text.front().toCaseFolded().unicode();
+    if (text.isEmpty())
+        return 0;
+    const char16_t c = text.front().unicode();
+    if (c < 128)
+        return c >= 'A' && c <= 'Z' ? char16_t(c + 32) : c;
+    return text.front().toCaseFolded().unicode();
 }
 
 // The reader's view of a file: comment lines dropped, empty lines dropped, and
