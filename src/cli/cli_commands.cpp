@@ -1,4 +1,5 @@
 #include "cli/cli_commands.h"
+#include "cli/cli_texts.h"
 
 #include <array>
 
@@ -24,6 +25,14 @@ std::span<const CliCommand> cliCommands() {
     return kCommands;
 }
 
+QString usageOf(const char* name) {
+    for (const CliCommand& c : cliCommands()) {
+        if (qstrcmp(c.name, name) == 0)
+            return QString::fromLatin1(c.usage);
+    }
+    return QString::fromLatin1(name);
+}
+
 const CliCommand* findCliCommand(const QStringList& args) {
     if (args.isEmpty())
         return nullptr;
@@ -39,9 +48,9 @@ int runCli(const QStringList& args, CliIo& io) {
     for (const CliCommand& c : cliCommands())
         all += QStringLiteral("\n  hueloom-cli ") + QString::fromLatin1(c.usage);
     if (args.isEmpty())
-        return io.usage(QStringLiteral("no command given"), QStringLiteral("COMMAND ...") + all);
+        return io.usage(CliTexts::kNoCommand, CliTexts::kCommandPlaceholder + all);
     if (const CliCommand* c = findCliCommand(args))
         return c->run(args.mid(1), io);
-    return io.usage(QStringLiteral("unknown command \"%1\"").arg(args.front()),
-                    QStringLiteral("COMMAND ...") + all);
+    return io.usage(CliTexts::kUnknownCommand.arg(args.front()),
+                    CliTexts::kCommandPlaceholder + all);
 }

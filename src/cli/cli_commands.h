@@ -15,6 +15,9 @@ int runRender(const QStringList& args, CliIo& io);
 // The table the dispatcher looks commands up in.
 std::span<const CliCommand> cliCommands();
 
+// The usage line of a command of the table, as a usage error prints it.
+QString usageOf(const char* name);
+
 // The command named by the first argument, or nullptr.
 const CliCommand* findCliCommand(const QStringList& args);
 

@@ -1,17 +1,18 @@
 #include "cli/cli_commands.h"
+#include "cli/cli_texts.h"
 #include "cli/skin_file_arg.h"
 #include "cli/skin_json.h"
 
 #include <QJsonDocument>
 
 int runDump(const QStringList& args, CliIo& io) {
-    const QString usage = QStringLiteral("dump SKIN");
+    const QString usage = usageOf("dump");
     if (args.size() != 1 || args[0].startsWith(QLatin1String("--")))
-        return io.usage(QStringLiteral("dump takes one skin file"), usage);
+        return io.usage(CliTexts::kOneSkinOnly.arg(QStringLiteral("dump")), usage);
     const SkinFileArg file = SkinFileArg::from(args[0]);
     CGlanceway skin = file.makeDocument();
     if (Outcome read = skin.LoadFile(file.path); !read)
-        return io.fail(QStringLiteral("%1: %2").arg(args[0], read.reason()));
+        return io.fail(CliTexts::kFailedOn.arg(args[0], read.reason()));
     io.out << QString::fromUtf8(QJsonDocument(skinToJson(skin)).toJson(QJsonDocument::Indented));
     io.out.flush();
     return CliIo::kOk;

@@ -1,4 +1,5 @@
 #include "cli/cli_commands.h"
+#include "cli/cli_texts.h"
 #include "cli/skin_file_arg.h"
 
 #include "document/new_skin.h"
@@ -6,28 +7,28 @@
 #include <QFileInfo>
 
 int runNew(const QStringList& args, CliIo& io) {
-    const QString usage = QStringLiteral("new SKIN [--name NAME]");
+    const QString usage = usageOf("new");
     QString path;
     QString name;
     bool haveName = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--name")) {
             if (i + 1 >= args.size())
-                return io.usage(QStringLiteral("--name needs a value"), usage);
+                return io.usage(CliTexts::kNeedsValue.arg(args[i]), usage);
             name = args[++i];
             haveName = true;
         } else if (args[i].startsWith(QLatin1String("--"))) {
-            return io.usage(QStringLiteral("unknown option %1").arg(args[i]), usage);
+            return io.usage(CliTexts::kUnknownOption.arg(args[i]), usage);
         } else if (path.isEmpty()) {
             path = args[i];
         } else {
-            return io.usage(QStringLiteral("new takes one skin file"), usage);
+            return io.usage(CliTexts::kOneSkinOnly.arg(QStringLiteral("new")), usage);
         }
     }
     if (path.isEmpty())
-        return io.usage(QStringLiteral("new needs a skin file"), usage);
+        return io.usage(CliTexts::kNeedsSkin, usage);
     if (QFileInfo::exists(path))
-        return io.fail(QStringLiteral("%1 already exists; new never overwrites a file").arg(path));
+        return io.fail(CliTexts::kAlreadyExists.arg(path));
 
     const SkinFileArg file = SkinFileArg::from(path);
     CGlanceway skin = file.makeDocument();

@@ -1,4 +1,5 @@
 #include "cli/cli_commands.h"
+#include "cli/cli_texts.h"
 #include "cli/skin_file_arg.h"
 #include "packaging/archive_contents.h"
 #include "packaging/archive_name.h"
@@ -10,17 +11,7 @@
 
 namespace {
 
-const QString kUsage = QStringLiteral("pack SKIN [-o OUT.zip] [--force] [--skip-missing]");
-const QString kNoSkin = QStringLiteral("a skin file is needed");
-const QString kNoOutput = QStringLiteral("-o needs the name of the zip file");
-const QString kUnknownOption = QStringLiteral("unknown option %1");
-const QString kUnexpected = QStringLiteral("unexpected argument %1");
-const QString kFolderMissing = QStringLiteral("the folder %1 does not exist");
-const QString kOutputIsFolder = QStringLiteral("%1 is a folder");
-const QString kOutputExists = QStringLiteral("%1 already exists; --force replaces it");
-const QString kMissing =
-    QStringLiteral("these files of the skin do not exist; --skip-missing leaves them out:\n  %1");
-const QString kLeftOut = QStringLiteral("leaving out %1: it does not exist");
+using namespace CliTexts;
 
 struct PackArgs {
     QString skin;
@@ -35,7 +26,7 @@ QString parse(const QStringList& args, PackArgs& parsed) {
         const QString& arg = args[i];
         if (arg == QLatin1String("-o")) {
             if (i + 1 == args.size() || args[i + 1].isEmpty())
-                return kNoOutput;
+                return kNoOutputName;
             parsed.output = args[++i];
         } else if (arg == QLatin1String("--force")) {
             parsed.force = true;
@@ -46,10 +37,10 @@ QString parse(const QStringList& args, PackArgs& parsed) {
         } else if (parsed.skin.isEmpty()) {
             parsed.skin = arg;
         } else {
-            return kUnexpected.arg(arg);
+            return kUnexpectedArgument.arg(arg);
         }
     }
-    return parsed.skin.isEmpty() ? kNoSkin : QString();
+    return parsed.skin.isEmpty() ? kNeedsSkin : QString();
 }
 
 } // namespace
@@ -60,12 +51,12 @@ QString parse(const QStringList& args, PackArgs& parsed) {
 int runPack(const QStringList& args, CliIo& io) {
     PackArgs parsed;
     if (const QString problem = parse(args, parsed); !problem.isEmpty())
-        return io.usage(problem, kUsage);
+        return io.usage(problem, usageOf("pack"));
 
     const SkinFileArg file = SkinFileArg::from(parsed.skin);
     CGlanceway skin = file.makeDocument();
     if (Outcome read = skin.LoadFile(file.path); !read)
-        return io.fail(QStringLiteral("%1: %2").arg(parsed.skin, read.reason()));
+        return io.fail(kFailedOn.arg(parsed.skin, read.reason()));
 
     const QString skinFileName = QFileInfo(file.path).fileName();
     const QString archive = parsed.output.isEmpty()
@@ -82,9 +73,9 @@ int runPack(const QStringList& args, CliIo& io) {
     QStringList files = SkinPackList::build(skin, file.folder, skinFileName);
     const QStringList missing = SkinPackList::missing(files);
     if (!missing.isEmpty() && !parsed.skipMissing)
-        return io.fail(kMissing.arg(missing.join(QStringLiteral("\n  "))));
+        return io.fail(kMissingFiles.arg(missing.join(QStringLiteral("\n  "))));
     for (const QString& path : missing) {
-        io.warn(kLeftOut.arg(path));
+        io.warn(kLeavingOut.arg(path));
         files.removeOne(path);
     }
 

@@ -1,6 +1,7 @@
 // hueloom-cli render: the preview as the editor shows it right after opening
 // a skin and choosing a view, written as a PNG.
 #include "cli/cli_commands.h"
+#include "cli/cli_texts.h"
 #include "cli/skin_file_arg.h"
 
 #include "document/builtin_strips.h"
@@ -17,12 +18,6 @@
 #include <QSaveFile>
 
 namespace {
-
-// The usage line is the command table's.
-QString usageLine() {
-    const CliCommand* self = findCliCommand({QStringLiteral("render")});
-    return self != nullptr ? QString::fromLatin1(self->usage) : QStringLiteral("render");
-}
 
 const std::array<QString, 5> kViewNames{QStringLiteral("agenda"), QStringLiteral("email"),
                                         QStringLiteral("tasks"), QStringLiteral("launcher"),
@@ -55,7 +50,7 @@ std::optional<QString> parse(const QStringList& args, RenderOptions& o) {
                    a == QLatin1String("--date") || a == QLatin1String("--scale")) {
             const std::optional<QString> v = value();
             if (!v)
-                return QStringLiteral("%1 needs a value").arg(a);
+                return CliTexts::kNeedsValue.arg(a);
             if (a == QLatin1String("--view")) {
                 o.view = -1;
                 for (int k = 0; k < static_cast<int>(kViewNames.size()); ++k) {
@@ -63,35 +58,33 @@ std::optional<QString> parse(const QStringList& args, RenderOptions& o) {
                         o.view = k;
                 }
                 if (o.view < 0)
-                    return QStringLiteral("unknown view \"%1\"").arg(*v);
+                    return CliTexts::kUnknownView.arg(*v);
             } else if (a == QLatin1String("--out")) {
                 o.out = *v;
             } else if (a == QLatin1String("--date")) {
                 o.today = QDate::fromString(*v, Qt::ISODate);
                 if (!o.today.isValid())
-                    return QStringLiteral("--date wants YYYY-MM-DD, not \"%1\"").arg(*v);
+                    return CliTexts::kBadDate.arg(*v);
             } else {
                 bool ok = false;
                 o.scale = v->toInt(&ok);
                 if (!ok || o.scale < 1 || o.scale > kMaxScale)
-                    return QStringLiteral("--scale wants a whole number from 1 to %1, not \"%2\"")
-                        .arg(kMaxScale)
-                        .arg(*v);
+                    return CliTexts::kBadScale.arg(kMaxScale).arg(*v);
             }
         } else if (a.startsWith(QLatin1String("--"))) {
-            return QStringLiteral("unknown option %1").arg(a);
+            return CliTexts::kUnknownOption.arg(a);
         } else if (o.skin.isEmpty()) {
             o.skin = a;
         } else {
-            return QStringLiteral("render takes one skin file");
+            return CliTexts::kOneSkinOnly.arg(QStringLiteral("render"));
         }
     }
     if (o.skin.isEmpty())
-        return QStringLiteral("render needs a skin file");
+        return CliTexts::kNeedsSkin;
     if (o.view < 0)
-        return QStringLiteral("render needs --view");
+        return CliTexts::kNeedsView;
     if (o.out.isEmpty())
-        return QStringLiteral("render needs --out");
+        return CliTexts::kNeedsOut;
     return std::nullopt;
 }
 
@@ -112,12 +105,12 @@ struct ListEntries {
 int runRender(const QStringList& args, CliIo& io) {
     RenderOptions o;
     if (const std::optional<QString> error = parse(args, o))
-        return io.usage(*error, usageLine());
+        return io.usage(*error, usageOf("render"));
 
     const SkinFileArg file = SkinFileArg::from(o.skin);
     CGlanceway skin = file.makeDocument();
     if (Outcome read = skin.LoadFile(file.path); !read)
-        return io.fail(QStringLiteral("%1: %2").arg(o.skin, read.reason()));
+        return io.fail(CliTexts::kFailedOn.arg(o.skin, read.reason()));
 
     const BuiltinArt art;
     const PaintEffects painter;
@@ -162,6 +155,6 @@ int runRender(const QStringList& args, CliIo& io) {
             picture.scaled(picture.size() * o.scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QSaveFile out(o.out);
     if (!out.open(QIODevice::WriteOnly) || !picture.save(&out, "PNG") || !out.commit())
-        return io.fail(QStringLiteral("%1: cannot write the picture").arg(o.out));
+        return io.fail(CliTexts::kCannotWritePicture.arg(o.out));
     return CliIo::kOk;
 }

@@ -1,4 +1,5 @@
 #include "cli/cli_commands.h"
+#include "cli/cli_texts.h"
 #include "cli/skin_assignment.h"
 #include "cli/skin_file_arg.h"
 
@@ -14,21 +15,21 @@ int updateSkin(const QString& usage, const QStringList& args, bool allowAssignme
         if (arg == QLatin1String("--trim-paths"))
             trimPaths = true;
         else if (arg.startsWith(QLatin1String("--")))
-            return io.usage(QStringLiteral("unknown option %1").arg(arg), usage);
+            return io.usage(CliTexts::kUnknownOption.arg(arg), usage);
         else if (path.isEmpty())
             path = arg;
         else if (allowAssignments)
             assignments.append(arg);
         else
-            return io.usage(QStringLiteral("unexpected argument %1").arg(arg), usage);
+            return io.usage(CliTexts::kUnexpectedArgument.arg(arg), usage);
     }
     if (path.isEmpty())
-        return io.usage(QStringLiteral("a skin file is needed"), usage);
+        return io.usage(CliTexts::kNeedsSkin, usage);
 
     const SkinFileArg file = SkinFileArg::from(path);
     CGlanceway skin = file.makeDocument();
     if (Outcome read = skin.LoadFile(file.path); !read)
-        return io.fail(QStringLiteral("%1: %2").arg(path, read.reason()));
+        return io.fail(CliTexts::kFailedOn.arg(path, read.reason()));
 
     const SkinAssignments setters;
     for (const QString& assignment : assignments) {
@@ -40,7 +41,7 @@ int updateSkin(const QString& usage, const QStringList& args, bool allowAssignme
         case AssignmentResult::Kind::Malformed:
             return io.usage(r.message, usage);
         case AssignmentResult::Kind::Refused:
-            return io.fail(QStringLiteral("%1: %2").arg(assignment, r.message));
+            return io.fail(CliTexts::kFailedOn.arg(assignment, r.message));
         }
     }
     if (Outcome saved = skin.SaveFile(file.path, trimPaths); !saved)
@@ -51,9 +52,9 @@ int updateSkin(const QString& usage, const QStringList& args, bool allowAssignme
 } // namespace
 
 int runSet(const QStringList& args, CliIo& io) {
-    return updateSkin(QStringLiteral("set SKIN ASSIGNMENT... [--trim-paths]"), args, true, io);
+    return updateSkin(usageOf("set"), args, true, io);
 }
 
 int runResave(const QStringList& args, CliIo& io) {
-    return updateSkin(QStringLiteral("resave SKIN [--trim-paths]"), args, false, io);
+    return updateSkin(usageOf("resave"), args, false, io);
 }

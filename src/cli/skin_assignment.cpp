@@ -1,5 +1,7 @@
 #include "cli/skin_assignment.h"
 
+#include "cli/cli_texts.h"
+
 #include "document/glanceway.h"
 #include "document/skin_numbers.h"
 
@@ -24,13 +26,13 @@ std::optional<std::int16_t> shortNumber(const QString& v) {
 }
 
 AssignmentResult badNumber(const QString& v) {
-    return refused(QStringLiteral("\"%1\" is not a whole number from -32768 to 32767").arg(v));
+    return refused(CliTexts::kNotAShortNumber.arg(v));
 }
 
 AssignmentResult setColor(CColor& c, const QString& v) {
     const QStringList parts = v.split(QLatin1Char(','));
     if (parts.size() != 3)
-        return refused(QStringLiteral("\"%1\" is not a colour r,g,b").arg(v));
+        return refused(CliTexts::kNotAColour.arg(v));
     std::int16_t rgb[3];
     for (int i = 0; i < 3; ++i) {
         const auto n = shortNumber(parts[i]);
@@ -54,7 +56,7 @@ AssignmentResult setBool(bool& target, const QString& v) {
     else if (v == QLatin1String("false"))
         target = false;
     else
-        return refused(QStringLiteral("\"%1\" is neither true nor false").arg(v));
+        return refused(CliTexts::kNotABoolean.arg(v));
     return applied();
 }
 
@@ -208,12 +210,11 @@ AssignmentResult SkinAssignments::apply(CGlanceway& skin, const QString& assignm
     }
     const qsizetype eq = assignment.indexOf(QLatin1Char('='));
     if (eq <= 0)
-        return {Kind::Malformed,
-                QStringLiteral("\"%1\" is not an assignment Member=value").arg(assignment)};
+        return {Kind::Malformed, CliTexts::kNotAnAssignment.arg(assignment)};
     const QString member = assignment.left(eq);
     const QString value = assignment.mid(eq + 1);
     const auto it = table_->setters.find(member);
     if (it == table_->setters.end())
-        return {Kind::UnknownMember, QStringLiteral("unknown member \"%1\"").arg(member)};
+        return {Kind::UnknownMember, CliTexts::kUnknownMember.arg(member)};
     return it->second(skin, value);
 }
