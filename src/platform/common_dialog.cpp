@@ -22,13 +22,8 @@ FileDialogRequest requestFor(FileDialogRequest::Mode mode, const QString& filter
 
 } // namespace
 
-bool cCommonDialog::ShowOpen(const QString& filter, const QString& title, const QString& defaultExt,
-                             const QString& initDir, QString& fileName, QWidget* owner,
-                             bool showReadOnlyBox) {
-    FileDialogRequest r = requestFor(FileDialogRequest::Mode::Open, filter, title, defaultExt,
-                                     initDir, fileName, owner);
-    r.mustExist = true;
-    r.readOnlyBoxShown = showReadOnlyBox;
+// OK writes the chosen path back; cancel leaves the name as it was.
+bool cCommonDialog::run(const FileDialogRequest& r, QString& fileName) {
     const auto chosen = backend_.runFileDialog(r);
     extendedError_ = chosen ? 0 : backend_.lastError();
     if (chosen)
@@ -36,14 +31,20 @@ bool cCommonDialog::ShowOpen(const QString& filter, const QString& title, const 
     return chosen.has_value();
 }
 
+bool cCommonDialog::ShowOpen(const QString& filter, const QString& title, const QString& defaultExt,
+                             const QString& initDir, QString& fileName, QWidget* owner,
+                             bool showReadOnlyBox) {
+    FileDialogRequest r = requestFor(FileDialogRequest::Mode::Open, filter, title, defaultExt,
+                                     initDir, fileName, owner);
+    r.mustExist = true;
+    r.readOnlyBoxShown = showReadOnlyBox;
+    return run(r, fileName);
+}
+
 bool cCommonDialog::ShowSave(const QString& filter, const QString& title, const QString& defaultExt,
                              const QString& initDir, QString& fileName, QWidget* owner) {
     FileDialogRequest r = requestFor(FileDialogRequest::Mode::Save, filter, title, defaultExt,
                                      initDir, fileName, owner);
     r.confirmOverwrite = true;
-    const auto chosen = backend_.runFileDialog(r);
-    extendedError_ = chosen ? 0 : backend_.lastError();
-    if (chosen)
-        fileName = *chosen;
-    return chosen.has_value();
+    return run(r, fileName);
 }

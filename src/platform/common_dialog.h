@@ -3,6 +3,7 @@
 #include <QString>
 
 class DialogBackend;
+struct FileDialogRequest;
 class QWidget;
 
 // The file dialogs as plain calls: true on OK with fileName set to the full
@@ -24,6 +25,8 @@ public:
     int ExtendedError() const { return extendedError_; }
 
 private:
+    bool run(const FileDialogRequest& r, QString& fileName);
+
     DialogBackend& backend_;
     int extendedError_ = 0;
 };
