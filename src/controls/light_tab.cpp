@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -279,10 +280,18 @@ void LightTab::changeEvent(QEvent* event) {
 
 QSize LightTab::sizeHint() const {
     const int w = layout_.count ? kStripLeft + layout_.right(layout_.count - 1) + 6 : 40;
-    return QSize(std::max(w, 120), 80);
+    return withContents(QSize(std::max(w, 120), 80), QWidget::layout() ? QWidget::layout()->sizeHint() : QSize());
 }
 
 QSize LightTab::minimumSizeHint() const {
     const int w = layout_.count ? kStripLeft + layout_.right(layout_.count - 1) + 6 : 8;
-    return QSize(w, kFrameTop + 4);
+    return withContents(QSize(w, kFrameTop + 4), QWidget::layout() ? QWidget::layout()->minimumSize() : QSize());
+}
+
+// Children laid out in the body make the control as large as they need.
+QSize LightTab::withContents(QSize strip, QSize contents) const {
+    if (!contents.isValid())
+        return strip;
+    const QMargins m = contentsMargins();
+    return strip.expandedTo(contents + QSize(m.left() + m.right(), m.top() + m.bottom()));
 }
