@@ -140,7 +140,7 @@ bool FileCommands::SaveAs() {
     CGlanceway candidate = state_.skin();
     candidate.SetWorkingDirectoryProvider([folder] { return folder; });
     QStringList notCopied;
-    if (folder.toLower() != oldFolder.toLower()) {
+    if (!sameFolder(folder, oldFolder)) {
         const PromptAnswer copy =
             services_.prompter.yesNoCancel(kSaveAsTitle, kSaveAsOtherFolder);
         if (copy == PromptAnswer::Cancel)
@@ -188,6 +188,14 @@ void FileCommands::addToRecent(const QString& path) {
         recentWarned_ = true;
         services_.prompter.info(kRecentMissingTitle, kRecentNotStored, PromptIcon::Warning);
     }
+}
+
+bool sameFolder(const QString& a, const QString& b) {
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    const QString canonicalB = QFileInfo(b).canonicalFilePath();
+    if (!canonicalA.isEmpty() && !canonicalB.isEmpty())
+        return canonicalA == canonicalB;
+    return a == b;
 }
 
 std::optional<QString> commandLineSkin(const QString& argument, const QString& workingDirectory) {
