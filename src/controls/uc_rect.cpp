@@ -165,6 +165,12 @@ void ucRect::RefreshData() {
     showEdges(all);
 }
 
+void ucRect::CommitPending() {
+    for (RectEdge e : kEdges)
+        if (box(e)->isModified())
+            commit(e);
+}
+
 void ucRect::showEdges(MovedEdges moved) {
     for (RectEdge e : kEdges)
         if (moved.has(e))

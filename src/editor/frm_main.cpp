@@ -3,6 +3,7 @@
 #include "controls/light_tab.h"
 #include "controls/preview_widget.h"
 #include "controls/uc_rect.h"
+#include "editor/area_editing.h"
 #include "document/document_texts.h"
 #include "editor/about_dialog.h"
 #include "editor/default_folder.h"
@@ -10,6 +11,7 @@
 #include "editor/main_tools.h"
 #include "editor/panels/areas_panel.h"
 #include "editor/panels/bitmaps_panel.h"
+#include "editor/panels/color_box.h"
 #include "editor/panels/main_text_panel.h"
 #include "editor/panels/text_panel.h"
 #include "editor/panels/toolbars_panel.h"
@@ -21,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,6 +63,7 @@ frmMain::frmMain(const EditorServices& services, QWidget* parent)
     files_ = std::make_unique<FileCommands>(state_, services_, recent_, cdlg_, host);
     buildWindow();
     connectPreview();
+    connectAreaEditing();
     connect(&state_, &EditorState::redrawRequested, &preview_, &PreviewController::DrawPreview);
     connect(&state_, &EditorState::dataChangedChanged, this, &QWidget::setWindowModified);
 }
@@ -167,6 +171,17 @@ void frmMain::connectPreview() {
                          [this] { return bitmaps_->sharedSelected(); },
                          [this](int row) { bitmaps_->selectShared(row); }});
     connect(&preview_, &PreviewController::dragStatus, lblStatus, &QLabel::setText);
+}
+
+void frmMain::connectAreaEditing() {
+    areaEditing_ = new AreaEditing(
+        state_, preview_, [this](const QString& name) { return rectEditor(name); }, this);
+    // The captions' lists and colour boxes stand for the date (4) and the
+    // toolbar caption (6).
+    for (const auto& [frame, area] : {std::pair{&text_->date, 4}, std::pair{&text_->toolbar, 6}})
+        for (QWidget* control : QList<QWidget*>{frame->align, frame->fontSize, frame->fontWeight,
+                                                frame->color})
+            areaEditing_->watch(control, area);
 }
 
 QSize frmMain::sizeHint() const {

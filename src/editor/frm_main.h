@@ -11,6 +11,7 @@
 #include <memory>
 #include <QMainWindow>
 
+class AreaEditing;
 class AreasPanel;
 class BitmapsPanel;
 class LightTab;
@@ -72,6 +73,7 @@ private:
     void buildWindow();
     QWidget* buildSkinForm();
     void connectPreview();
+    void connectAreaEditing();
     void updateTitle();
     void setSkinTools(bool enabled);
     void panelChosen(int index);
@@ -105,5 +107,6 @@ private:
     QList<SkinPanel*> panels_;
     QLabel* lblStatus = nullptr;
     QCheckBox* chkShowBorders = nullptr;
+    AreaEditing* areaEditing_ = nullptr;
     bool positionStored_ = false;
 };

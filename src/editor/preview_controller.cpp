@@ -105,6 +105,9 @@ void PreviewController::setShowBorders(bool on) {
 void PreviewController::highlightArea(int area) {
     if (area < 0 || area >= PreviewScene::kAreaCount)
         return;
+    if (highlighted_ && *highlighted_ != area)
+        scene_.shpBorder[std::size_t(*highlighted_)].color =
+            PreviewGeometry::toQColor(state_.skin().ColorNormal());
     highlighted_ = area;
     scene_.bringBorderToFront(area);
     applyHighlight();

@@ -88,6 +88,18 @@ AreasPanel::AreasPanel(EditorContext& context, QWidget* parent) : SkinPanel(cont
             picAreas->setCurrentIndex(index);
     });
     tabAreas->SetActiveTab(0);
+    connect(chkDivideToolbar, &QCheckBox::clicked, this, &AreasPanel::divideClicked);
+}
+
+void AreasPanel::commitPending() {
+    for (ucRect* editor : editors_)
+        editor->CommitPending();
+}
+
+void AreasPanel::divideClicked(bool divided) {
+    context_.state.skin().SetDividedToolbar(divided);
+    applyDivided(divided);
+    context_.state.SetDataChanged(true);
 }
 
 void AreasPanel::loadFromDocument() {

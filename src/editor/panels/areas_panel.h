@@ -19,6 +19,7 @@ public:
     AreasPanel(EditorContext& context, QWidget* parent);
 
     void loadFromDocument() override;
+    void commitPending() override;
 
     // The editors of the "Main" sub-panel, then those of "Toolbar 1".
     const std::array<ucRect*, 10>& editors() const { return editors_; }
@@ -29,6 +30,7 @@ public:
 
 private:
     void applyDivided(bool divided);
+    void divideClicked(bool divided);
 
     std::array<ucRect*, 10> editors_{};
 };

@@ -6,7 +6,8 @@
 #include "editor/editor_state.h"
 #include "editor/editor_texts.h"
 #include "editor/panels/color_box.h"
-#include "preview/color_sets.h"
+#include "editor/panels/color_choice.h"
+#include "editor/preview_controller.h"
 
 #include <algorithm>
 #include <QCheckBox>
@@ -18,6 +19,24 @@
 namespace {
 
 using namespace EditorTexts;
+
+// The colour set of tab 0 (all views) to 5 (My Glance).
+CColorEx& colorSet(CGlanceway& skin, int tab) {
+    switch (tab) {
+    case 1:
+        return skin.ColorExAgenda();
+    case 2:
+        return skin.ColorExMail();
+    case 3:
+        return skin.ColorExTasks();
+    case 4:
+        return skin.ColorExLauncher();
+    case 5:
+        return skin.ColorExMyGlance();
+    default:
+        return skin.ColorExNormal();
+    }
+}
 
 struct BoxRow {
     const char* box;
@@ -75,8 +94,36 @@ MainTextPanel::MainTextPanel(EditorContext& context, QWidget* parent) : SkinPane
     body->addStretch(1);
     outer->addStretch(0);
 
-    connect(LightTab2, &LightTab::AfterTabChange, this, &MainTextPanel::showSet);
+    connect(LightTab2, &LightTab::AfterTabChange, this, &MainTextPanel::tabChosen);
     LightTab2->SetActiveTab(0);
+    connect(chkEnableColors, &QCheckBox::clicked, this, &MainTextPanel::enableClicked);
+    for (int i = 0; i < 4; ++i)
+        connect(colorBoxes[std::size_t(i)], &ColorBox::clicked, this,
+                [this, i] { colorClicked(Box(i)); });
+}
+
+void MainTextPanel::tabChosen(int tab) {
+    showSet(tab);
+    // A view's own colours are seen on that view.
+    if (tab >= 1 && tab <= 5)
+        context_.preview.ShowView(tab - 1);
+}
+
+void MainTextPanel::enableClicked(bool on) {
+    colorSet(context_.state.skin(), colorTab()).HasBeenDefined = on;
+    showBoxes(on);
+    context_.state.SetDataChanged(true);
+}
+
+void MainTextPanel::colorClicked(Box box) {
+    CColorEx& set = colorSet(context_.state.skin(), colorTab());
+    CColor* const parts[] = {&set.Header, &set.High, &set.Normal, &set.Low};
+    CColor& target = *parts[box];
+    if (const std::optional<CColor> chosen = chooseColor(context_.dialogs, window(), target)) {
+        target = *chosen;
+        colorBoxes[std::size_t(box)]->setColorLong(chosen->GetColorLong());
+        context_.state.SetDataChanged(true);
+    }
 }
 
 int MainTextPanel::colorTab() const {
@@ -88,9 +135,7 @@ void MainTextPanel::loadFromDocument() {
 }
 
 void MainTextPanel::showSet(int tab) {
-    const CColorEx* set = GetColorEx(context_.state.skin(), tab);
-    if (set == nullptr)
-        return;
+    const CColorEx* set = &colorSet(context_.state.skin(), tab);
     const bool viewTab = tab != 0;
     chkEnableColors->setVisible(viewTab);
     lblEnableColors->setVisible(viewTab);

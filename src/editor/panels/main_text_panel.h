@@ -33,6 +33,9 @@ public:
     std::array<QLabel*, 4> colorCaptions{};
 
 private:
+    void tabChosen(int tab);
     void showSet(int tab);
     void showBoxes(bool shown);
+    void enableClicked(bool on);
+    void colorClicked(Box box);
 };

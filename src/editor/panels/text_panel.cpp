@@ -7,6 +7,8 @@
 #include "editor/editor_state.h"
 #include "editor/editor_texts.h"
 #include "editor/panels/color_box.h"
+#include "editor/panels/color_choice.h"
+#include "editor/preview_controller.h"
 #include "editor/panels/rect_editors.h"
 
 #include <QComboBox>
@@ -19,6 +21,10 @@
 namespace {
 
 using namespace EditorTexts;
+
+// The areas of the two captions on the preview.
+constexpr int kDateArea = 4;
+constexpr int kToolbarArea = 6;
 
 struct FrameNames {
     const char* frame;
@@ -101,6 +107,55 @@ TextPanel::TextPanel(EditorContext& context, QWidget* parent) : SkinPanel(contex
     outer->addWidget(date.frame);
     outer->addWidget(toolbar.frame);
     outer->addStretch(1);
+    connectFrame(date, [](CGlanceway& s) -> CText& { return s.TextDate(); }, kDateArea);
+    connectFrame(toolbar, [](CGlanceway& s) -> CText& { return s.TextToolbar(); }, kToolbarArea);
+}
+
+void TextPanel::commitPending() {
+    date.location->CommitPending();
+    toolbar.location->CommitPending();
+}
+
+void TextPanel::connectFrame(CaptionFrame& f, CText& (*text)(CGlanceway&), int area) {
+    EditorState& state = context_.state;
+    connect(f.align, &QComboBox::activated, this,
+            [this, &f, text, &state, area] { alignChosen(f.align, text(state.skin()), area); });
+    // The same size or weight chosen again still counts as a change.
+    connect(f.fontSize, &QComboBox::activated, this, [&f, text, &state](int index) {
+        if (index < 0)
+            return;
+        text(state.skin()).FontSize = std::int16_t(f.fontSize->itemText(index).toShort());
+        state.SetDataChanged(true);
+    });
+    connect(f.fontWeight, &QComboBox::activated, this, [&f, text, &state](int index) {
+        if (index < 0)
+            return;
+        text(state.skin()).FontWeight = f.fontWeight->itemText(index);
+        state.SetDataChanged(true);
+    });
+    connect(f.color, &ColorBox::clicked, this,
+            [this, &f, text, &state, area] { colorClicked(f.color, text(state.skin()), area); });
+}
+
+void TextPanel::alignChosen(QComboBox* list, CText& text, int area) {
+    const QString chosen = list->currentText();
+    if (!chosen.isEmpty() && chosen != text.Align) {
+        text.Align = chosen;
+        context_.state.SetDataChanged(true);
+    }
+    list->setFocus(Qt::OtherFocusReason);
+    context_.preview.highlightArea(area);
+}
+
+void TextPanel::colorClicked(ColorBox* box, CText& text, int area) {
+    if (const std::optional<CColor> chosen = chooseColor(context_.dialogs, window(), text.Color)) {
+        text.Color = *chosen;
+        box->setColorLong(chosen->GetColorLong());
+        context_.state.SetDataChanged(true);
+    }
+    // Chosen or not, the caption being edited stands out again.
+    box->setFocus(Qt::OtherFocusReason);
+    context_.preview.highlightArea(area);
 }
 
 void TextPanel::loadFromDocument() {

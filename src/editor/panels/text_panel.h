@@ -2,6 +2,7 @@
 
 #include "editor/panels/skin_panel.h"
 
+class CGlanceway;
 class CText;
 class ColorBox;
 class QComboBox;
@@ -27,10 +28,14 @@ public:
     TextPanel(EditorContext& context, QWidget* parent);
 
     void loadFromDocument() override;
+    void commitPending() override;
 
     CaptionFrame date;
     CaptionFrame toolbar;
 
 private:
     void fill(CaptionFrame& f, CText& text);
+    void connectFrame(CaptionFrame& f, CText& (*text)(CGlanceway&), int area);
+    void alignChosen(QComboBox* list, CText& text, int area);
+    void colorClicked(ColorBox* box, CText& text, int area);
 };
