@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -86,10 +87,10 @@ BitmapsPanel::BitmapsPanel(EditorContext& context, QWidget* parent) : SkinPanel(
     grid->setHorizontalSpacing(3);
     grid->setVerticalSpacing(3);
     grid->setColumnStretch(1, 1);
+    const QIcon import = importIcon(this);
     for (int i = 0; i < 5; ++i) {
-        backgroundSlots[std::size_t(i)] =
-            addImageSlotRow(grid, i, kBackgroundSlots[std::size_t(i)], kSlotNames[std::size_t(i)],
-                            this);
+        backgroundSlots[std::size_t(i)] = addImageSlotRow(
+            grid, i, kBackgroundSlots[std::size_t(i)], kSlotNames[std::size_t(i)], import, this);
         auto* view = new QToolButton(this);
         view->setObjectName(QString::fromLatin1(kViewButtonNames[std::size_t(i)]));
         view->setText(kViewButton);

@@ -4,6 +4,7 @@
 
 class QComboBox;
 class QGridLayout;
+class QIcon;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -27,4 +28,9 @@ struct ImageSlotNames {
 // Adds a slot's controls to `grid` at `row`: label in column 0, box in 1,
 // open and import buttons in 2 and 3.
 ImageSlotRow addImageSlotRow(QGridLayout* grid, int row, const EditorTexts::SlotTexts& texts,
-                             const ImageSlotNames& names, QWidget* parent);
+                             const ImageSlotNames& names, const QIcon& importIcon,
+                             QWidget* parent);
+
+// The import buttons' picture; made once for a panel's rows, since the
+// desktop's icons are read from files.
+QIcon importIcon(const QWidget* panel);

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QIcon>
 #include <QVBoxLayout>
 
 namespace {
@@ -32,9 +33,11 @@ ToolbarsPanel::ToolbarsPanel(EditorContext& context, QWidget* parent) : SkinPane
     grid->setHorizontalSpacing(3);
     grid->setVerticalSpacing(6);
     grid->setColumnStretch(1, 1);
+    const QIcon import = importIcon(this);
     for (int i = 0; i < 4; ++i)
-        stripSlots[std::size_t(i)] = addImageSlotRow(
-            grid, i, EditorTexts::kStripSlots[std::size_t(i)], kSlotNames[std::size_t(i)], this);
+        stripSlots[std::size_t(i)] =
+            addImageSlotRow(grid, i, EditorTexts::kStripSlots[std::size_t(i)],
+                            kSlotNames[std::size_t(i)], import, this);
     outer->addLayout(grid);
     outer->addStretch(1);
 }
