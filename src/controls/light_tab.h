@@ -61,7 +61,7 @@ protected:
 
 private:
     void relayout();
-    void raise(int index);
+    void raiseTab(int index);
     void renderStrip();
     void renderRaised();
 
