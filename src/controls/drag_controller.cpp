@@ -25,7 +25,8 @@ std::optional<QPoint> DragController::move(QPoint pos) {
     }
     const int x = handleTopLeft_.x() + (pos.x() - mlGrabX);
     const int y = handleTopLeft_.y() + (pos.y() - mlGrabY);
-    corner_ = QPoint(std::clamp(x, 0, PreviewScene::kWidth), std::clamp(y, 0, PreviewScene::kHeight));
+    corner_ =
+        QPoint(std::clamp(x, 0, PreviewScene::kWidth), std::clamp(y, 0, PreviewScene::kHeight));
     return corner_;
 }
 

@@ -55,7 +55,8 @@ QString refusalText(CommitRefusal r, const QString& typed) {
 
 ucRect::ucRect(QWidget* parent) : QFrame(parent) {
     const std::array<const QString*, 4> captions = {&ControlsTexts::kLeft, &ControlsTexts::kTop,
-                                                    &ControlsTexts::kRight, &ControlsTexts::kBottom};
+                                                    &ControlsTexts::kRight,
+                                                    &ControlsTexts::kBottom};
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(2, 2, 2, 2);
     grid->setHorizontalSpacing(2);

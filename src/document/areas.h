@@ -33,9 +33,9 @@ inline constexpr int kAreaCount = 11;
 // Every area, in number order, which is also the order their outlines stack in
 // until one is brought to the front.
 inline constexpr std::array<Area, kAreaCount> kAreas{
-    Area::Toolbar,        Area::SecondBar,  Area::PageSelect,  Area::OptionButton,
-    Area::DateCaption,    Area::Main,       Area::ToolbarCaption, Area::MailButton,
-    Area::TasksButton,    Area::LauncherButton, Area::MyGlanceButton};
+    Area::Toolbar,     Area::SecondBar,      Area::PageSelect,     Area::OptionButton,
+    Area::DateCaption, Area::Main,           Area::ToolbarCaption, Area::MailButton,
+    Area::TasksButton, Area::LauncherButton, Area::MyGlanceButton};
 
 constexpr int areaIndex(Area a) {
     return static_cast<int>(a);

@@ -1,7 +1,7 @@
 #include "platform/dialog_wrapper.h"
 
-#include "platform/qt_dialog_backend.h"
 #include "document/system_colors.h"
+#include "platform/qt_dialog_backend.h"
 
 #include <QGuiApplication>
 

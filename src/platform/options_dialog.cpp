@@ -74,8 +74,7 @@ void frmOptions::buildControls() {
     cmdOK = buttons->addButton(PlatformTexts::kOptionsOk, QDialogButtonBox::AcceptRole);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    cmdCancel =
-        buttons->addButton(PlatformTexts::kOptionsCancel, QDialogButtonBox::RejectRole);
+    cmdCancel = buttons->addButton(PlatformTexts::kOptionsCancel, QDialogButtonBox::RejectRole);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
 
     auto* layout = new QVBoxLayout(this);

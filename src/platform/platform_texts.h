@@ -10,8 +10,7 @@ namespace PlatformTexts {
 inline const QString kOptionsCaption = QStringLiteral("Hueloom Program Options");
 inline const QString kOptionsFolderHeading = QStringLiteral("Default Working Directory");
 inline const QString kOptionsEnableBorders = QStringLiteral("Display border rectangles at startup");
-inline const QString kOptionsEnableAutoPreserve =
-    QStringLiteral("Enable Auto Preserve at Startup");
+inline const QString kOptionsEnableAutoPreserve = QStringLiteral("Enable Auto Preserve at Startup");
 inline const QString kOptionsOk = QStringLiteral("&OK");
 inline const QString kOptionsCancel = QStringLiteral("Cancel");
 inline const QString kOptionsNotStored =

@@ -1,7 +1,7 @@
 #include "preview/paint_effects.h"
 
-#include "preview/preview_texts.h"
 #include "document/system_colors.h"
+#include "preview/preview_texts.h"
 
 #include <algorithm>
 #include <cstring>

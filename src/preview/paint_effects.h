@@ -53,8 +53,7 @@ public:
     static constexpr ColorRef kWhite = 0x00FFFFFFu;
     static constexpr ColorRef kBlack = 0x00000000u;
     static constexpr ColorRef kButtonShadow = kSystemColorFlag | SystemColors::kButtonShadow;
-    static constexpr ColorRef kButtonHighlight =
-        kSystemColorFlag | SystemColors::kButtonHighlight;
+    static constexpr ColorRef kButtonHighlight = kSystemColorFlag | SystemColors::kButtonHighlight;
     // The transparent colour of every image strip, RGB(128,0,128).
     static constexpr ColorRef kStripTransparent = 0x00800080u;
 

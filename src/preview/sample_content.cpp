@@ -242,7 +242,8 @@ void drawMainArea(const Context& ctx) {
             PreviewTexts::kAgendaHeadingPrefix + DateFormats::longDate(ctx.in.today, ctx.in.locale);
         place(heading, L + skin.ImagesPOOMWidth() + 2, T, R - L);
     } else {
-        heading.text = view == View::Email ? PreviewTexts::kInboxHeading : PreviewTexts::kTasksHeading;
+        heading.text =
+            view == View::Email ? PreviewTexts::kInboxHeading : PreviewTexts::kTasksHeading;
         place(heading, L, T, R - L);
     }
     heading.visible = true;

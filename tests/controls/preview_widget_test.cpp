@@ -43,8 +43,8 @@ struct DragFixture {
 
     void redraw(bool borders) {
         const PreviewInputs in{
-            skin,      QString(), QString(), QString(),         QString(),
-            QString(), View::Agenda, borders, QDate(2001, 7, 5), QLocale(QLocale::English)};
+            skin,      QString(),    QString(), QString(),         QString(),
+            QString(), View::Agenda, borders,   QDate(2001, 7, 5), QLocale(QLocale::English)};
         DrawPreview(in, scene, PreviewTools{art, painter, strips});
         widget.refresh();
     }
@@ -164,6 +164,34 @@ TEST(PreviewWidgetHandles, PointerAndTooltipsOverVisibleHandles) {
     EXPECT_EQ(f.widget.toolTipAt(f.at(35, 5)), QString()) << "divided buttons carry none";
     QTest::mouseMove(&f.widget, f.at(35, 5));
     EXPECT_EQ(f.widget.cursor().shape(), Qt::SizeAllCursor);
+}
+
+TEST(PreviewWidgetHandles, AnAreaReachingPastTheSurfaceIsGrabbedOnlyOnTheSurface) {
+    // The main area runs past the right edge and the foot of the surface; the
+    // widget is wider than the frame, as a layout may make it.
+    DragFixture f;
+    f.skin.RectMain() = CRect(200, 200, 300, 300);
+    f.redraw(true);
+    f.widget.resize(400, f.widget.height());
+    struct Case {
+        QPoint at; // surface pixel
+        bool grabs;
+    };
+    for (const Case c : {Case{{239, 230}, true}, Case{{240, 230}, false}, Case{{220, 268}, true},
+                         Case{{220, 269}, false}}) {
+        SCOPED_TRACE(testing::Message() << c.at.x() << "," << c.at.y());
+        const QPoint pos = f.at(c.at.x(), c.at.y());
+        EXPECT_EQ(f.widget.toolTipAt(pos), c.grabs ? QStringLiteral("Main Area") : QString());
+        QTest::mouseMove(&f.widget, pos);
+        EXPECT_EQ(f.widget.cursor().shape() == Qt::SizeAllCursor, c.grabs);
+        const qsizetype before = f.dropped.count();
+        QTest::mousePress(&f.widget, Qt::LeftButton, {}, pos);
+        QTest::mouseMove(&f.widget, pos - QPoint(10, 10));
+        QTest::mouseMove(&f.widget, pos - QPoint(20, 20));
+        QTest::mouseRelease(&f.widget, Qt::LeftButton, {}, pos - QPoint(20, 20));
+        EXPECT_EQ(f.dropped.count() - before, c.grabs ? 1 : 0);
+        f.redraw(true);
+    }
 }
 
 TEST(PreviewWidgetHandles, TopmostOfOverlappingHandlesTakesThePress) {

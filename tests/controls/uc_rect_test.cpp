@@ -2,6 +2,7 @@
 
 #include "controls/controls_texts.h"
 #include "platform/scripted_prompter.h"
+#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 #include <QDialog>
@@ -236,8 +237,13 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"two_blanks_before", {0, 0, 50, 0}, false, L, "  7 ", {7, 0, 50, 0}, nullptr},
         TypedCase{"two_and_a_half_to_two", {0, 0, 50, 0}, false, L, "2.5", {2, 0, 50, 0}, nullptr},
         // Compared as typed, stored rounded: 50.4 is past 50 though it stores 50.
-        TypedCase{
-            "fraction_past_right", {0, 0, 50, 0}, false, L, "50.4", {0, 0, 50, 0}, &kLeftAboveRight}),
+        TypedCase{"fraction_past_right",
+                  {0, 0, 50, 0},
+                  false,
+                  L,
+                  "50.4",
+                  {0, 0, 50, 0},
+                  &kLeftAboveRight}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UcRectTest, TextThatIsNotANumberPutsBackTheLastValue) {
@@ -254,8 +260,7 @@ TEST_F(UcRectTest, TextThatIsNotANumberPutsBackTheLastValue) {
         EXPECT_EQ(shown(T), "20");
         EXPECT_EQ(change.count(), 1);
         ASSERT_EQ(prompter.shown().size(), 1);
-        EXPECT_EQ(prompter.shown().first().text,
-                  kNotANumber.arg(QString::fromUtf8(typed)));
+        EXPECT_EQ(prompter.shown().first().text, kNotANumber.arg(QString::fromUtf8(typed)));
         EXPECT_EQ(prompter.shown().first().title, "Hueloom");
     }
 

@@ -168,11 +168,9 @@ TEST(DrawPreviewStrips, SecondToolbarAndPageSelectorByView) {
         std::vector<int> pageSelect;
     };
     const std::vector<Case> cases{
-        {View::Agenda, {0, 7, 9}, {0, 16, 2}},
-        {View::Email, {-1, -1, -1}, {-1, -1, -1}},
+        {View::Agenda, {0, 7, 9}, {0, 16, 2}},    {View::Email, {-1, -1, -1}, {-1, -1, -1}},
         {View::Tasks, {0, 7, 9}, {3, 6, 2}}, // the digit over the chequered square
-        {View::Launcher, {0, -1, -1}, {3, 6, 2}},
-        {View::MyGlance, {-1, -1, -1}, {-1, -1, -1}},
+        {View::Launcher, {0, -1, -1}, {3, 6, 2}}, {View::MyGlance, {-1, -1, -1}, {-1, -1, -1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "view " << viewIndex(c.view));

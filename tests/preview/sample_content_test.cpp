@@ -2,6 +2,8 @@
 // launcher entries.
 #include "preview_fixture.h"
 
+#include "preview/color_sets.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -247,6 +249,25 @@ TEST(SampleContentColours, AViewsOwnSetIsUsedOnlyWhenItWasGiven) {
     EXPECT_EQ(p.scene.lblAgenda[0].color, QColor(10, 10, 10));
     p.draw(View::Launcher);
     EXPECT_EQ(p.scene.lblLauncher[0].color, QColor(10, 10, 10));
+}
+
+TEST(SampleContentColours, ColourSetsByIndexAllViewsFirstThenTheViewsInOrder) {
+    CGlanceway skin;
+    const std::pair<int, const CColorEx*> cases[] = {
+        {0, &skin.ColorExNormal()},
+        {1, &skin.ColorExAgenda()},
+        {2, &skin.ColorExMail()},
+        {3, &skin.ColorExTasks()},
+        {4, &skin.ColorExLauncher()},
+        {5, &skin.ColorExMyGlance()},
+        {-1, nullptr},
+        {6, nullptr},
+        {-2147483647 - 1, nullptr},
+    };
+    for (const auto& [k, set] : cases)
+        EXPECT_EQ(GetColorEx(skin, k), set) << k;
+    for (View v : kViews)
+        EXPECT_EQ(GetColorEx(skin, colorSetIndex(v)), &viewColorSet(skin, v)) << viewIndex(v);
 }
 
 TEST(SampleContentViews, EachViewShowsItsGroupsOnly) {

@@ -46,7 +46,8 @@ TEST(ViewSwitch, ChoosesOwnPictureThenSharedEntryThenSelectionThenWhite) {
     const Case cases[] = {
         {"own empty, list too short: the selection", View::Tasks, "", two, 0, Qt::red, 0},
         {"own empty, no list: white", View::Tasks, "", {}, -1, QColor(), -1},
-        {"own missing: the view's entry is selected", View::Email, "nothing.bmp", three, 0, Qt::green, 1},
+        {"own missing: the view's entry is selected", View::Email, "nothing.bmp", three, 0,
+         Qt::green, 1},
         {"own present: selection untouched", View::Launcher, "own.bmp", three, 2, Qt::yellow, 2},
         {"own found without regard to case", View::Agenda, "OWN.BMP", three, 1, Qt::yellow, 1},
         {"the third view takes the third entry", View::Tasks, "", three, 0, Qt::blue, 2},
