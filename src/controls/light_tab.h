@@ -62,7 +62,7 @@ protected:
 private:
     void relayout();
     QSize withContents(QSize strip, QSize contents) const;
-    void raise(int index);
+    void raiseTab(int index);
     void renderStrip();
     void renderRaised();
 

@@ -4,7 +4,6 @@
 #include "controls/uc_rect.h"
 #include "editor/area_highlighter.h"
 #include "editor/editor_state.h"
-#include "editor/panels/rect_editors.h"
 #include "editor/preview_controller.h"
 
 AreaEditing::AreaEditing(EditorState& state, PreviewController& preview, EditorByName editors,
@@ -14,11 +13,11 @@ AreaEditing::AreaEditing(EditorState& state, PreviewController& preview, EditorB
       preview_(preview),
       editors_(std::move(editors)),
       highlighter_(new AreaHighlighter(preview, this)) {
-    for (const QString& name : rectEditorNames()) {
-        ucRect* editor = editors_(name);
+    for (const AreaEditor& row : areaEditors()) {
+        ucRect* editor = editors_(QString::fromLatin1(row.editor));
         if (editor == nullptr)
             continue;
-        const int area = editorArea(name);
+        const Area area = row.area;
         highlighter_->watch(editor, area);
         // The editor has written into its rectangle already.
         connect(editor, &ucRect::Change, this, [this, area] {
@@ -29,12 +28,13 @@ AreaEditing::AreaEditing(EditorState& state, PreviewController& preview, EditorB
     connect(&preview_, &PreviewController::areaDropped, this, &AreaEditing::areaDropped);
 }
 
-void AreaEditing::watch(QWidget* control, int area) {
+void AreaEditing::watch(QWidget* control, Area area) {
     highlighter_->watch(control, area);
 }
 
-void AreaEditing::areaDropped(int area, QPoint corner) {
-    ucRect* editor = editors_(handleEditor(area, state_.skin().DividedToolbar()));
+void AreaEditing::areaDropped(Area area, QPoint corner) {
+    ucRect* editor =
+        editors_(QString::fromLatin1(areaEditor(area, state_.skin().DividedToolbar()).editor));
     if (editor == nullptr)
         return;
     CRect& r = editor->Rect();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/areas.h"
+
 #include <functional>
 #include <QObject>
 #include <QPoint>
@@ -24,10 +26,10 @@ public:
                 QObject* parent = nullptr);
 
     // Focus on `control` (a caption's list or colour box) highlights `area`.
-    void watch(QWidget* control, int area);
+    void watch(QWidget* control, Area area);
 
     // The area's top-left corner goes to `corner`; its size stays.
-    void areaDropped(int area, QPoint corner);
+    void areaDropped(Area area, QPoint corner);
 
 private:
     EditorState& state_;

@@ -10,28 +10,28 @@ AreaHighlighter::AreaHighlighter(PreviewController& preview, QObject* parent)
     connect(qApp, &QApplication::focusChanged, this, &AreaHighlighter::focusChanged);
 }
 
-void AreaHighlighter::watch(QWidget* control, int area) {
+void AreaHighlighter::watch(QWidget* control, Area area) {
     areas_.insert(control, area);
     connect(control, &QObject::destroyed, this,
             [this](QObject* gone) { areas_.remove(static_cast<QWidget*>(gone)); });
 }
 
-int AreaHighlighter::areaOf(const QWidget* widget) const {
+std::optional<Area> AreaHighlighter::areaOf(const QWidget* widget) const {
     for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
         const auto it = areas_.constFind(w);
         if (it != areas_.constEnd())
             return it.value();
     }
-    return -1;
+    return std::nullopt;
 }
 
 void AreaHighlighter::focusChanged(QWidget* old, QWidget* now) {
-    const int before = areaOf(old);
-    const int after = areaOf(now);
+    const std::optional<Area> before = areaOf(old);
+    const std::optional<Area> after = areaOf(now);
     if (before == after)
         return;
-    if (before >= 0)
-        preview_.unhighlightArea(before);
-    if (after >= 0)
-        preview_.highlightArea(after);
+    if (before)
+        preview_.unhighlightArea(*before);
+    if (after)
+        preview_.highlightArea(*after);
 }

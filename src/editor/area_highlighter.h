@@ -1,5 +1,8 @@
 #pragma once
 
+#include "document/areas.h"
+
+#include <optional>
 #include <QHash>
 #include <QObject>
 
@@ -18,13 +21,13 @@ public:
     AreaHighlighter(PreviewController& preview, QObject* parent = nullptr);
 
     // Focus anywhere inside `control` highlights `area`.
-    void watch(QWidget* control, int area);
-    // The area of the watched control that holds `widget`; -1 for none.
-    int areaOf(const QWidget* widget) const;
+    void watch(QWidget* control, Area area);
+    // The area of the watched control that holds `widget`.
+    std::optional<Area> areaOf(const QWidget* widget) const;
 
 private:
     void focusChanged(QWidget* old, QWidget* now);
 
     PreviewController& preview_;
-    QHash<const QWidget*, int> areas_;
+    QHash<const QWidget*, Area> areas_;
 };

@@ -3,6 +3,7 @@
 #include "controls/light_tab.h"
 #include "controls/preview_widget.h"
 #include "controls/uc_rect.h"
+#include "document/areas.h"
 #include "editor/area_editing.h"
 #include "document/document_texts.h"
 #include "editor/about_dialog.h"
@@ -42,12 +43,6 @@ namespace Id = ToolIds;
 // The window as the skin editor was first laid out; it may grow from here.
 constexpr QSize kDefaultSize(613, 444);
 
-// The editors whose right and bottom edges follow Auto Preserve; the
-// per-view toolbar buttons always keep their size.
-const char* const kAutoPreserveEditors[] = {"ucRectDateLoc",    "ucRectMain",
-                                            "ucRectOptionBtn",  "ucRectPageSelect",
-                                            "ucRectSecondBar",  "ucRectTbLoc",
-                                            "ucRectToolbar"};
 
 } // namespace
 
@@ -176,9 +171,9 @@ void frmMain::connectPreview() {
 void frmMain::connectAreaEditing() {
     areaEditing_ = new AreaEditing(
         state_, preview_, [this](const QString& name) { return rectEditor(name); }, this);
-    // The captions' lists and colour boxes stand for the date (4) and the
-    // toolbar caption (6).
-    for (const auto& [frame, area] : {std::pair{&text_->date, 4}, std::pair{&text_->toolbar, 6}})
+    // The captions' lists and colour boxes stand for their caption's area.
+    for (const auto& [frame, area] : {std::pair{&text_->date, Area::DateCaption},
+                                      std::pair{&text_->toolbar, Area::ToolbarCaption}})
         for (QWidget* control : QList<QWidget*>{frame->align, frame->fontSize, frame->fontWeight,
                                                 frame->color})
             areaEditing_->watch(control, area);
@@ -359,8 +354,9 @@ void frmMain::toggleAutoPreserve() {
 }
 
 void frmMain::applyAutoPreserve(bool on) {
-    for (const char* name : kAutoPreserveEditors)
-        if (ucRect* editor = rectEditor(QString::fromLatin1(name)))
+    // The per-view toolbar buttons always keep their size.
+    for (const AreaEditor& row : areaEditors())
+        if (ucRect* editor = rectEditor(QString::fromLatin1(row.editor)); editor && row.followsAutoPreserve)
             editor->SetAutoSizeRect(on);
 }
 

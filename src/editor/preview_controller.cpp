@@ -75,10 +75,10 @@ BackgroundSources backgroundSourcesOf(const PreviewSources& s, const QString& wo
 
 } // namespace
 
-void PreviewController::ShowView(int n) {
+void PreviewController::ShowView(View v) {
     BackgroundSources b = backgroundSourcesOf(sources_, state_.workingDirectory());
     const int before = b.selected;
-    miCurrentView_ = showView(b, n, scene_.background);
+    miCurrentView_ = showView(b, v, scene_.background);
     if (b.selected != before && sources_.selectShared)
         sources_.selectShared(b.selected);
     DrawPreview();
@@ -102,11 +102,9 @@ void PreviewController::setShowBorders(bool on) {
     DrawPreview();
 }
 
-void PreviewController::highlightArea(int area) {
-    if (area < 0 || area >= PreviewScene::kAreaCount)
-        return;
+void PreviewController::highlightArea(Area area) {
     if (highlighted_ && *highlighted_ != area)
-        scene_.shpBorder[std::size_t(*highlighted_)].color =
+        scene_.shpBorder[*highlighted_].color =
             PreviewGeometry::toQColor(state_.skin().ColorNormal());
     highlighted_ = area;
     scene_.bringBorderToFront(area);
@@ -114,19 +112,17 @@ void PreviewController::highlightArea(int area) {
     refresh();
 }
 
-void PreviewController::unhighlightArea(int area) {
-    if (area < 0 || area >= PreviewScene::kAreaCount)
-        return;
+void PreviewController::unhighlightArea(Area area) {
     if (highlighted_ == area)
         highlighted_.reset();
-    scene_.shpBorder[std::size_t(area)].color =
+    scene_.shpBorder[area].color =
         PreviewGeometry::toQColor(state_.skin().ColorNormal());
     refresh();
 }
 
 void PreviewController::applyHighlight() {
     if (highlighted_)
-        scene_.shpBorder[std::size_t(*highlighted_)].color =
+        scene_.shpBorder[*highlighted_].color =
             PreviewGeometry::toQColor(state_.skin().ColorHigh());
 }
 

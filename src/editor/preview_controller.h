@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/areas.h"
+#include "document/views.h"
 #include "preview/builtin_art.h"
 #include "preview/paint_effects.h"
 #include "preview/preview_scene.h"
@@ -50,11 +52,11 @@ public:
     // window fills its controls.
     void DrawPreview();
 
-    // The view shown: 0 Agenda, 1 Email, 2 Tasks, 3 Launcher, 4 My Glance.
-    int miCurrentView() const { return miCurrentView_; }
-    // Shows view n with its own background, or the shared one standing for
+    // The view shown.
+    View miCurrentView() const { return miCurrentView_; }
+    // Shows view v with its own background, or the shared one standing for
     // it, and redraws.
-    void ShowView(int n);
+    void ShowView(View v);
     // Shows the selected shared background and redraws.
     void ShowSharedBackground();
     // Takes the background picture away; the white surface shows.
@@ -66,17 +68,17 @@ public:
 
     // The area whose control has the focus: its border takes the skin's
     // high-priority colour and comes to the front, also after redraws.
-    void highlightArea(int area);
+    void highlightArea(Area area);
     // The control lost the focus: the border takes the normal text colour.
-    void unhighlightArea(int area);
-    std::optional<int> highlightedArea() const { return highlighted_; }
+    void unhighlightArea(Area area);
+    std::optional<Area> highlightedArea() const { return highlighted_; }
 
     const PreviewScene& scene() const { return scene_; }
     PreviewWidget* widget() const { return widget_; }
 
 signals:
     // The user dropped area `area` with its top-left corner at `corner`.
-    void areaDropped(int area, QPoint corner);
+    void areaDropped(Area area, QPoint corner);
     // The position of the area being dragged, for the status line.
     void dragStatus(const QString& text);
     // The preview was drawn again.
@@ -95,7 +97,7 @@ private:
     SceneRenderer renderer_;
     PreviewScene scene_;
     PreviewWidget* widget_ = nullptr;
-    int miCurrentView_ = 0;
+    View miCurrentView_ = View::Agenda;
     bool showBorders_ = false;
-    std::optional<int> highlighted_;
+    std::optional<Area> highlighted_;
 };

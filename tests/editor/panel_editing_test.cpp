@@ -48,7 +48,7 @@ struct EditingWindow {
         EXPECT_TRUE(skin.LoadFile(h.skinOf(folder)).ok());
         return skin;
     }
-    const SceneBorder& border(int area) { return w.preview().scene().shpBorder[std::size_t(area)]; }
+    const SceneBorder& border(Area area) { return w.preview().scene().shpBorder[area]; }
     QColor high() { return PreviewGeometry::toQColor(w.state().skin().ColorHigh()); }
     QColor normal() { return PreviewGeometry::toQColor(w.state().skin().ColorNormal()); }
 };
@@ -71,9 +71,9 @@ void mouse(QWidget* w, QEvent::Type type, QPoint pos) {
 }
 
 // Drags area `area` of the preview so that its corner lands at `corner`.
-void drag(EditingWindow& e, int area, QPoint corner) {
+void drag(EditingWindow& e, Area area, QPoint corner) {
     auto* preview = e.find<PreviewWidget>("picSkin");
-    const SceneBox& handle = e.w.preview().scene().lblDrag[std::size_t(area)].box;
+    const SceneBox& handle = e.w.preview().scene().lblDrag[area].box;
     const QPoint grab(3, 3);
     const QPoint surface(0, SceneRenderer::kSurfaceTop);
     const QPoint start = surface + QPoint(handle.left, handle.top) + grab;
@@ -161,25 +161,25 @@ TEST(PanelEditing, FocusHighlightsTheAreaOfTheControl) {
     // The Agenda button shares the whole toolbar's area.
     e.editor("ucRectAgenda")->box(RectEdge::Left)->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(e.border(0).color, e.high());
-    EXPECT_EQ(e.w.preview().scene().borderOrder().back(), 0);
+    EXPECT_EQ(e.border(Area::Toolbar).color, e.high());
+    EXPECT_EQ(e.w.preview().scene().borderOrder().back(), Area::Toolbar);
 
     e.find<LightTab>("tabAreas")->SetActiveTab(0);
     e.editor("ucRectMain")->box(RectEdge::Left)->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(e.border(0).color, e.normal());
-    EXPECT_EQ(e.border(5).color, e.high());
-    EXPECT_EQ(e.w.preview().scene().borderOrder().back(), 5);
+    EXPECT_EQ(e.border(Area::Toolbar).color, e.normal());
+    EXPECT_EQ(e.border(Area::Main).color, e.high());
+    EXPECT_EQ(e.w.preview().scene().borderOrder().back(), Area::Main);
 
     // A change redraws, and the highlight stays.
     typeEdge(e.editor("ucRectMain"), RectEdge::Left, u"6"_s);
-    EXPECT_EQ(e.border(5).color, e.high());
+    EXPECT_EQ(e.border(Area::Main).color, e.high());
 
     e.showPanel(3);
     e.find<QComboBox>("cboTbAlign")->setFocus();
     QApplication::processEvents();
-    EXPECT_EQ(e.border(6).color, e.high());
-    EXPECT_EQ(e.border(5).color, e.normal());
+    EXPECT_EQ(e.border(Area::ToolbarCaption).color, e.high());
+    EXPECT_EQ(e.border(Area::Main).color, e.normal());
 }
 
 TEST(PanelEditing, ColourBoxesWriteTheSetOfTheTabShown) {
@@ -187,7 +187,7 @@ TEST(PanelEditing, ColourBoxesWriteTheSetOfTheTabShown) {
     e.showPanel(4);
     auto* tabs = e.find<LightTab>("LightTab2");
     tabs->SetActiveTab(2); // Mail
-    EXPECT_EQ(e.w.preview().miCurrentView(), 1) << "the Email view is shown";
+    EXPECT_EQ(e.w.preview().miCurrentView(), View::Email);
     const bool defined = e.w.state().skin().ColorExMail().HasBeenDefined;
     const CColorEx allViews = e.w.state().skin().ColorExNormal();
     e.h.dialogs.chooseColor(0xC08040); // red 64, green 128, blue 192
@@ -242,13 +242,13 @@ TEST(PanelEditing, CaptionColourCancelledStillHighlightsTheCaption) {
     box->clicked();
     QApplication::processEvents();
     EXPECT_TRUE(box->hasFocus());
-    EXPECT_EQ(e.border(6).color, e.high());
+    EXPECT_EQ(e.border(Area::ToolbarCaption).color, e.high());
     EXPECT_FALSE(e.w.state().DataChanged());
 
     e.h.dialogs.chooseColor(0x0000FF);
     e.find<ColorBox>("picDateColor")->clicked();
     EXPECT_EQ(e.w.state().skin().TextDate().Color, CColor(255, 0, 0));
-    EXPECT_EQ(e.border(4).color, e.high());
+    EXPECT_EQ(e.border(Area::DateCaption).color, e.high());
 }
 
 TEST(PanelEditing, DraggingTheMainArea) {
@@ -256,8 +256,8 @@ TEST(PanelEditing, DraggingTheMainArea) {
     e.w.state().skin().RectMain() = CRect(10, 40, 230, 250);
     e.w.preview().DrawPreview();
     e.w.toolClicked(Id::kBorders);
-    ASSERT_TRUE(e.w.preview().scene().lblDrag[5].visible);
-    drag(e, 5, QPoint(0, 30));
+    ASSERT_TRUE(e.w.preview().scene().lblDrag[Area::Main].visible);
+    drag(e, Area::Main, QPoint(0, 30));
     EXPECT_EQ(e.w.state().skin().RectMain(), CRect(0, 30, 220, 240));
     EXPECT_EQ(e.editor("ucRectMain")->box(RectEdge::Right)->text(), u"220"_s);
     EXPECT_EQ(e.find<QLabel>("lblStatus")->text(), u"Left=0, Top=30"_s);
@@ -269,13 +269,13 @@ TEST(PanelEditing, DragsThatChangeNothing) {
     EditingWindow e;
     // Borders off: no handle to take.
     const CRect before = e.w.state().skin().RectMain();
-    drag(e, 5, QPoint(0, 30));
+    drag(e, Area::Main, QPoint(0, 30));
     EXPECT_EQ(e.w.state().skin().RectMain(), before);
     EXPECT_FALSE(e.w.state().DataChanged());
 
     // Borders on, dropped where it was.
     e.w.toolClicked(Id::kBorders);
-    drag(e, 5, QPoint(before.Left, before.Top));
+    drag(e, Area::Main, QPoint(before.Left, before.Top));
     EXPECT_EQ(e.w.state().skin().RectMain(), before);
     EXPECT_FALSE(e.w.state().DataChanged());
 }
@@ -286,7 +286,7 @@ TEST(PanelEditing, ADividedToolbarDragsTheAgendaButton) {
     e.find<QCheckBox>("chkDivideToolbar")->click();
     e.w.state().skin().RectTool1Agenda() = CRect(1, 1, 23, 17);
     e.w.toolClicked(Id::kBorders);
-    drag(e, 0, QPoint(30, 2));
+    drag(e, Area::Toolbar, QPoint(30, 2));
     EXPECT_EQ(e.w.state().skin().RectTool1Agenda(), CRect(30, 2, 52, 18));
     EXPECT_EQ(e.w.state().skin().RectToolbar1(), CRect(1, 1, 111, 17));
     EXPECT_EQ(e.editor("ucRectAgenda")->box(RectEdge::Left)->text(), u"30"_s);
@@ -295,14 +295,14 @@ TEST(PanelEditing, ADividedToolbarDragsTheAgendaButton) {
 TEST(PanelEditing, ViewButtonsBordersAndAutoPreserve) {
     EditingWindow e;
     e.find<QToolButton>("cmdViewTasks")->click();
-    EXPECT_EQ(e.w.preview().miCurrentView(), 2);
+    EXPECT_EQ(e.w.preview().miCurrentView(), View::Tasks);
     EXPECT_EQ(e.w.preview().scene().lblToolbar.text, u"Tasks"_s);
 
     e.w.toolClicked(Id::kBorders);
     EXPECT_TRUE(e.w.tools().isChecked(Id::kBorders));
-    EXPECT_TRUE(e.border(5).visible);
+    EXPECT_TRUE(e.border(Area::Main).visible);
     e.w.toolClicked(Id::kBorders);
-    EXPECT_FALSE(e.border(5).visible);
+    EXPECT_FALSE(e.border(Area::Main).visible);
     EXPECT_FALSE(e.w.tools().isChecked(Id::kBorders));
 
     e.showPanel(2);

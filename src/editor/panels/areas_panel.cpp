@@ -105,7 +105,7 @@ void AreasPanel::divideClicked(bool divided) {
 void AreasPanel::loadFromDocument() {
     CGlanceway& skin = context_.state.skin();
     for (ucRect* editor : editors_)
-        editor->SetRect(*boundRect(skin, editor->objectName()));
+        editor->SetRect(areaEditorNamed(editor->objectName())->rect(skin));
     {
         const QSignalBlocker block(chkDivideToolbar);
         chkDivideToolbar->setChecked(skin.DividedToolbar());

@@ -98,7 +98,8 @@ BitmapsPanel::BitmapsPanel(EditorContext& context, QWidget* parent) : SkinPanel(
         view->setAccessibleName(kViewButtonTips[std::size_t(i)]);
         grid->addWidget(view, i, 4);
         viewButtons[std::size_t(i)] = view;
-        connect(view, &QToolButton::clicked, this, [this, i] { context_.preview.ShowView(i); });
+        connect(view, &QToolButton::clicked, this,
+                [this, i] { context_.preview.ShowView(kViews[std::size_t(i)]); });
     }
     outer->addLayout(grid);
 

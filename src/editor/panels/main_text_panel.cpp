@@ -2,6 +2,7 @@
 
 #include "controls/light_tab.h"
 #include "document/glanceway.h"
+#include "document/views.h"
 #include "editor/editor_context.h"
 #include "editor/editor_state.h"
 #include "editor/editor_texts.h"
@@ -22,20 +23,8 @@ using namespace EditorTexts;
 
 // The colour set of tab 0 (all views) to 5 (My Glance).
 CColorEx& colorSet(CGlanceway& skin, int tab) {
-    switch (tab) {
-    case 1:
-        return skin.ColorExAgenda();
-    case 2:
-        return skin.ColorExMail();
-    case 3:
-        return skin.ColorExTasks();
-    case 4:
-        return skin.ColorExLauncher();
-    case 5:
-        return skin.ColorExMyGlance();
-    default:
-        return skin.ColorExNormal();
-    }
+    const std::optional<View> view = viewFromIndex(tab - 1);
+    return view ? viewColorSet(skin, *view) : skin.ColorExNormal();
 }
 
 struct BoxRow {
@@ -105,8 +94,8 @@ MainTextPanel::MainTextPanel(EditorContext& context, QWidget* parent) : SkinPane
 void MainTextPanel::tabChosen(int tab) {
     showSet(tab);
     // A view's own colours are seen on that view.
-    if (tab >= 1 && tab <= 5)
-        context_.preview.ShowView(tab - 1);
+    if (const std::optional<View> view = viewFromIndex(tab - 1))
+        context_.preview.ShowView(*view);
 }
 
 void MainTextPanel::enableClicked(bool on) {

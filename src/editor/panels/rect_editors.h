@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/areas.h"
 #include "editor/editor_texts.h"
 
 #include <functional>
@@ -20,14 +21,5 @@ ucRect* addRectRow(QGridLayout* grid, int row, const char* name,
                    const EditorTexts::EditorCaption& caption, Prompter& prompter,
                    QWidget* parent);
 
-// The document rectangle that the editor of that name edits; nullptr for
-// any other name.
-CRect* boundRect(CGlanceway& skin, const QString& editorName);
-
-// The area (border and drag handle on the preview) an editor places; -1 for
-// any other name.  The Agenda button shares area 0 with the whole toolbar.
-int editorArea(const QString& editorName);
-// The editor whose rectangle the handle of `area` moves.
-QString handleEditor(int area, bool dividedToolbar);
-// Every rectangle editor's name, the "Main" sub-panel's first.
-QStringList rectEditorNames();
+// The editor of that name among the window's twelve; nullptr for any other.
+const AreaEditor* areaEditorNamed(const QString& editorName);

@@ -23,8 +23,8 @@ namespace {
 using namespace EditorTexts;
 
 // The areas of the two captions on the preview.
-constexpr int kDateArea = 4;
-constexpr int kToolbarArea = 6;
+constexpr Area kDateArea = Area::DateCaption;
+constexpr Area kToolbarArea = Area::ToolbarCaption;
 
 struct FrameNames {
     const char* frame;
@@ -116,7 +116,7 @@ void TextPanel::commitPending() {
     toolbar.location->CommitPending();
 }
 
-void TextPanel::connectFrame(CaptionFrame& f, CText& (*text)(CGlanceway&), int area) {
+void TextPanel::connectFrame(CaptionFrame& f, CText& (*text)(CGlanceway&), Area area) {
     EditorState& state = context_.state;
     connect(f.align, &QComboBox::activated, this,
             [this, &f, text, &state, area] { alignChosen(f.align, text(state.skin()), area); });
@@ -137,7 +137,7 @@ void TextPanel::connectFrame(CaptionFrame& f, CText& (*text)(CGlanceway&), int a
             [this, &f, text, &state, area] { colorClicked(f.color, text(state.skin()), area); });
 }
 
-void TextPanel::alignChosen(QComboBox* list, CText& text, int area) {
+void TextPanel::alignChosen(QComboBox* list, CText& text, Area area) {
     const QString chosen = list->currentText();
     if (!chosen.isEmpty() && chosen != text.Align) {
         text.Align = chosen;
@@ -147,7 +147,7 @@ void TextPanel::alignChosen(QComboBox* list, CText& text, int area) {
     context_.preview.highlightArea(area);
 }
 
-void TextPanel::colorClicked(ColorBox* box, CText& text, int area) {
+void TextPanel::colorClicked(ColorBox* box, CText& text, Area area) {
     if (const std::optional<CColor> chosen = chooseColor(context_.dialogs, window(), text.Color)) {
         text.Color = *chosen;
         box->setColorLong(chosen->GetColorLong());

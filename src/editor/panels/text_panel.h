@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/areas.h"
 #include "editor/panels/skin_panel.h"
 
 class CGlanceway;
@@ -35,7 +36,7 @@ public:
 
 private:
     void fill(CaptionFrame& f, CText& text);
-    void connectFrame(CaptionFrame& f, CText& (*text)(CGlanceway&), int area);
-    void alignChosen(QComboBox* list, CText& text, int area);
-    void colorClicked(ColorBox* box, CText& text, int area);
+    void connectFrame(CaptionFrame& f, CText& (*text)(CGlanceway&), Area area);
+    void alignChosen(QComboBox* list, CText& text, Area area);
+    void colorClicked(ColorBox* box, CText& text, Area area);
 };
