@@ -27,6 +27,10 @@ const LookupCase kCases[] = {
     {"FolderOfThatNameIsNoGuide", false, true, true, "share/hueloom/Hueloom.hlp"},
 };
 
+void PrintTo(const LookupCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class HelpFileLookup : public testing::TestWithParam<LookupCase> {};
 
 TEST_P(HelpFileLookup, FindsTheGuide) {

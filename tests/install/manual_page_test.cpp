@@ -17,24 +17,51 @@ QString roff(QString option) {
     return option.replace(QLatin1Char('-'), QLatin1String("\\-"));
 }
 
-// Each command has its section, and each option of its usage line is told.
+// The text of a command's section, under its heading line; empty when the
+// page has no section for it.
+QString sectionOf(const QString& page, const QString& command) {
+    static const QRegularExpression heading(QStringLiteral("\n\\.SS (\\S+)[^\n]*\n"));
+    for (auto m = heading.globalMatch(page); m.hasNext();) {
+        const QRegularExpressionMatch h = m.next();
+        if (h.captured(1) != command)
+            continue;
+        const qsizetype start = h.capturedEnd();
+        qsizetype end = page.size();
+        for (const char* next : {"\n.SS ", "\n.SH "}) {
+            const qsizetype at = page.indexOf(QLatin1String(next), start);
+            if (at >= 0 && at < end)
+                end = at;
+        }
+        return page.mid(start, end - start);
+    }
+    return QString();
+}
+
+// Each command has its section, and the section tells each option of the
+// command's usage line.
 TEST(ManualPage, DescribesEveryCommandAndOption) {
     const QString page = manualPage("hueloom-cli");
     ASSERT_FALSE(page.isEmpty());
     static const QRegularExpression option(QStringLiteral("(?<![\\w-])--?[a-z][a-z-]*"));
     for (const CliCommand& c : cliCommands()) {
-        const QString name = QLatin1String(c.name);
-        EXPECT_TRUE(page.contains(QStringLiteral("\n.SS ") + name + QLatin1Char(' ')) ||
-                    page.contains(QStringLiteral("\n.SS ") + name + QLatin1Char('\n')))
-            << "no section for " << c.name;
+        const QString section = sectionOf(page, QLatin1String(c.name));
+        EXPECT_FALSE(section.trimmed().isEmpty()) << "no section for " << c.name;
         const QString usage = QLatin1String(c.usage);
         for (auto m = option.globalMatch(usage); m.hasNext();) {
             const QString o = m.next().captured();
-            EXPECT_TRUE(page.contains(roff(o))) << c.name << " " << o.toStdString();
+            EXPECT_TRUE(section.contains(roff(o))) << c.name << " " << o.toStdString();
         }
     }
-    for (const char* status : {"\n.B 0\n", "\n.B 1\n", "\n.B 2\n"})
-        EXPECT_TRUE(page.contains(QLatin1String(status))) << "exit status " << status;
+}
+
+// The three exit statuses every command keeps to.
+TEST(ManualPage, TellsTheExitStatuses) {
+    const QString page = manualPage("hueloom-cli");
+    const qsizetype start = page.indexOf(QLatin1String("\n.SH EXIT STATUS\n"));
+    ASSERT_GE(start, 0);
+    const QString part = page.mid(start, page.indexOf(QLatin1String("\n.SH "), start + 1) - start);
+    for (int status : {CliIo::kOk, CliIo::kFailed, CliIo::kUsage})
+        EXPECT_TRUE(part.contains(QStringLiteral("\n.B %1\n").arg(status))) << status;
 }
 
 TEST(ManualPage, CarriesTheBuildsVersion) {

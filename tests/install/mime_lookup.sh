@@ -30,17 +30,18 @@ run() {
 
 skin="$source/examples/aurora/aurora.gwy"
 cp "$skin" "$tmp/files/aurora.gwy"
-cp "$skin" "$tmp/files/AURORA.GWY"
 cp "$skin" "$tmp/files/aurora-without-extension"
 printf 'Notes\nnot a skin\n' > "$tmp/files/notes"
+# Not yet a skin inside: only the name tells.
 printf 'half written\n' > "$tmp/files/draft.gwy"
+printf 'half written\n' > "$tmp/files/DRAFT.GWY"
 
 # file, expected type
 cases=(
   "aurora.gwy $type"
-  "AURORA.GWY $type"
   "aurora-without-extension $type"
   "draft.gwy $type"
+  "DRAFT.GWY $type"
   "notes text/plain"
 )
 status=0

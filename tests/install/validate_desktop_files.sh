@@ -27,6 +27,8 @@ out=$(XDG_DATA_HOME="$tmp" update-mime-database "$tmp/mime" 2>&1) || fail "updat
 [ -z "$out" ] || fail "update-mime-database warns: $out"
 grep -q ":$type:\*\.gwy$" "$tmp/mime/globs2" ||
   fail "the MIME package declares no *.gwy glob for $type"
+# skin.GWY is a skin too.
+! grep -q ":$type:.*:cs" "$tmp/mime/globs2" || fail "the *.gwy glob minds letter case"
 
 # One id and one type throughout.
 grep -qx "Exec=hueloom %f" "$desktop" || fail "the desktop entry does not run hueloom %f"
