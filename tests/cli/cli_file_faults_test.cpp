@@ -4,9 +4,8 @@
 #include "cli_run.h"
 
 #include "document/document_texts.h"
-#include "document/glanceway.h"
-#include "document/new_skin.h"
 #include "document/skin_file_limits.h"
+#include "document/skin_with_backgrounds.h"
 
 #include "support/qt_printers.h"
 #include "support/test_fifo.h"
@@ -22,10 +21,7 @@ namespace {
 
 QString savedSkin(const testsupport::TempFolder& dir, qsizetype backgrounds) {
     const QString path = dir.file("skin.gwy");
-    CGlanceway skin;
-    ApplyNewSkinValues(skin);
-    for (qsizetype i = 0; i < backgrounds; ++i)
-        EXPECT_TRUE(skin.AddBackground(QStringLiteral("b%1.bmp").arg(i)).ok());
+    CGlanceway skin = skinWithBackgrounds(backgrounds);
     EXPECT_TRUE(skin.SaveFile(path).ok());
     return path;
 }

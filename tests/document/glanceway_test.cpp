@@ -2,6 +2,7 @@
 #include "document/glanceway.h"
 #include "document/skin_file_limits.h"
 
+#include "skin_with_backgrounds.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -151,22 +152,8 @@ TEST(CGlanceway, CopiesAreIndependent) {
     EXPECT_FALSE(a == b);
 }
 
-namespace {
-
-// A document whose shared list is as long as a skin file can count.
-CGlanceway fullList() {
-    CGlanceway skin;
-    for (qsizetype i = 0; i < SkinFileLimits::kMaxBackgrounds; ++i) {
-        if (!skin.AddBackground(QStringLiteral("b%1.bmp").arg(i)).ok())
-            ADD_FAILURE() << "entry " << i;
-    }
-    return skin;
-}
-
-} // namespace
-
 TEST(CGlanceway, TheSharedListStopsWhereTheFileCanNoLongerCountIt) {
-    CGlanceway skin = fullList();
+    CGlanceway skin = skinWithBackgrounds(SkinFileLimits::kMaxBackgrounds);
     EXPECT_EQ(skin.NumBackgrounds(), 32766);
     EXPECT_EQ(skin.BackgroundCountMarker(), 32766);
 
@@ -183,7 +170,7 @@ TEST(CGlanceway, TheSharedListStopsWhereTheFileCanNoLongerCountIt) {
 }
 
 TEST(CGlanceway, ARemovalThatWouldSplitTheListPastTheCountIsRefused) {
-    CGlanceway skin = fullList();
+    CGlanceway skin = skinWithBackgrounds(SkinFileLimits::kMaxBackgrounds);
     ASSERT_TRUE(skin.RemoveBackground(QStringLiteral("b1.bmp")).ok());
     // Read back, "a~~b" is two entries: removing anything rebuilds it so.
     ASSERT_TRUE(skin.AddBackground(QStringLiteral("a~~b")).ok());

@@ -4,11 +4,11 @@
 #include "document/builtin_strips.h"
 #include "document/document_texts.h"
 #include "document/glanceway.h"
-#include "document/new_skin.h"
 #include "document/skin_file_limits.h"
 #include "document/skin_reader.h"
 
 #include "skin_text_builder.h"
+#include "skin_with_backgrounds.h"
 #include "support/qt_printers.h"
 #include "support/test_support.h"
 
@@ -30,10 +30,7 @@ QString withBackgroundLines(qsizetype count) {
 // A saved New skin whose shared list is as long as the file can count.
 QString savedFullSkin(const testsupport::TempFolder& dir) {
     const QString path = dir.file("full.gwy");
-    CGlanceway skin;
-    ApplyNewSkinValues(skin);
-    for (qsizetype i = 0; i < kMax; ++i)
-        EXPECT_TRUE(skin.AddBackground(QStringLiteral("b%1.bmp").arg(i)).ok());
+    CGlanceway skin = skinWithBackgrounds(kMax);
     EXPECT_TRUE(skin.SaveFile(path).ok());
     return path;
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "document/glanceway.h"
+#include "document/new_skin.h"
+
+#include <gtest/gtest.h>
+
+// A New skin whose shared list holds b0.bmp, b1.bmp, ... up to `count` names.
+inline CGlanceway skinWithBackgrounds(qsizetype count) {
+    CGlanceway skin;
+    ApplyNewSkinValues(skin);
+    for (qsizetype i = 0; i < count; ++i) {
+        if (!skin.AddBackground(QStringLiteral("b%1.bmp").arg(i)).ok())
+            ADD_FAILURE() << "entry " << i;
+    }
+    return skin;
+}
