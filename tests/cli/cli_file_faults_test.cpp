@@ -17,20 +17,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-namespace {
-
-QString savedSkin(const testsupport::TempFolder& dir, qsizetype backgrounds) {
-    const QString path = dir.file("skin.gwy");
-    CGlanceway skin = skinWithBackgrounds(backgrounds);
-    EXPECT_TRUE(skin.SaveFile(path).ok());
-    return path;
-}
-
-} // namespace
-
 TEST(CliFileFaults, AddingPastTheListsLimitFailsAndLeavesTheFile) {
     testsupport::TempFolder dir;
-    const QString path = savedSkin(dir, SkinFileLimits::kMaxBackgrounds);
+    const QString path =
+        savedSkinWithBackgrounds(dir.file("skin.gwy"), SkinFileLimits::kMaxBackgrounds);
     const QByteArray before = testsupport::readBytes(path);
     const CliRun run = runCliCaptured({"set", path, "Backgrounds+=more.bmp"});
     EXPECT_EQ(run.status, 1);
@@ -67,7 +57,7 @@ TEST(CliFileFaults, ASkinThatIsNotAFileOrTooLargeIsNamedOnce) {
 
 TEST(CliFileFaults, AFileSizeLimitIsReportedNotFatal) {
     testsupport::TempFolder dir;
-    const QString path = savedSkin(dir, 5000); // about 150 KB
+    const QString path = savedSkinWithBackgrounds(dir.file("skin.gwy"), 5000); // about 150 KB
     const QByteArray before = testsupport::readBytes(path);
     QProcess cli;
     cli.setChildProcessModifier([] {
@@ -85,7 +75,7 @@ TEST(CliFileFaults, AFileSizeLimitIsReportedNotFatal) {
 
 TEST(CliFileFaults, ASaveThatCouldNotKeepEverythingWarns) {
     testsupport::TempFolder dir;
-    const QString path = savedSkin(dir, 0);
+    const QString path = savedSkinWithBackgrounds(dir.file("skin.gwy"), 0);
     ASSERT_EQ(::link(QFile::encodeName(path).constData(),
                      QFile::encodeName(dir.file("second name.gwy")).constData()),
               0);

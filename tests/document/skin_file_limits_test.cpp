@@ -27,14 +27,6 @@ QString withBackgroundLines(qsizetype count) {
     return text;
 }
 
-// A saved New skin whose shared list is as long as the file can count.
-QString savedFullSkin(const testsupport::TempFolder& dir) {
-    const QString path = dir.file("full.gwy");
-    CGlanceway skin = skinWithBackgrounds(kMax);
-    EXPECT_TRUE(skin.SaveFile(path).ok());
-    return path;
-}
-
 } // namespace
 
 TEST(SkinFileLimits, TheReaderTakesAsManyBackgroundsAsTheCountCanTellAndNoMore) {
@@ -51,7 +43,7 @@ TEST(SkinFileLimits, TheReaderTakesAsManyBackgroundsAsTheCountCanTellAndNoMore) 
 
 TEST(SkinFileLimits, AddingPastTheCountNeverLosesTheList) {
     testsupport::TempFolder dir;
-    const QString path = savedFullSkin(dir);
+    const QString path = savedSkinWithBackgrounds(dir.file("full.gwy"), kMax);
     CGlanceway skin;
     ASSERT_TRUE(skin.LoadFile(path).ok());
     // Before, the second of these wrapped the 16-bit count below zero, and
@@ -89,7 +81,7 @@ TEST(SkinFileLimits, WhatWouldNotReadBackIsNotWritten) {
          "Toolbar needs a font"},
     };
     testsupport::TempFolder dir;
-    const QString path = savedFullSkin(dir);
+    const QString path = savedSkinWithBackgrounds(dir.file("full.gwy"), kMax);
     const QByteArray before = testsupport::readBytes(path);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -15,3 +15,10 @@ inline CGlanceway skinWithBackgrounds(qsizetype count) {
     }
     return skin;
 }
+
+// The same skin saved as a new file at `path`; returns the path.
+inline QString savedSkinWithBackgrounds(const QString& path, qsizetype count) {
+    CGlanceway skin = skinWithBackgrounds(count);
+    EXPECT_TRUE(skin.SaveFile(path).ok());
+    return path;
+}
