@@ -27,8 +27,10 @@ QString largeSkinPath(QTemporaryDir& dir) {
     CGlanceway skin;
     if (!skin.LoadFile(examplePath()).ok())
         std::abort();
-    for (int i = 0; i < 5000; ++i)
-        skin.AddBackground(QStringLiteral("background_%1.bmp").arg(i));
+    for (int i = 0; i < 5000; ++i) {
+        if (!skin.AddBackground(QStringLiteral("background_%1.bmp").arg(i)).ok())
+            std::abort();
+    }
     if (!skin.SaveFile(path).ok())
         std::abort();
     QFile file(path);

@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         skin = CGlanceway();
         ApplyNewSkinValues(skin);
         skin.SetImagesToolbar(QStringLiteral("[Default]"));
-        skin.AddBackground(QStringLiteral("sky.bmp"));
+        if (!skin.AddBackground(QStringLiteral("sky.bmp")).ok())
+            std::abort();
     }
     QString updated;
     if (!SkinUpdater::update(skin, text, false, updated).ok())

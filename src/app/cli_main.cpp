@@ -1,6 +1,7 @@
 // hueloom-cli: the editor's document, preview and packaging code without a
 // window.  It never needs a display.
 #include "cli/cli_commands.h"
+#include "document/file_size_signal.h"
 #include "platform/quiet_runtime_warning.h"
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include <QGuiApplication>
 
 int main(int argc, char** argv) {
+    ignoreFileSizeSignal();
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));

@@ -1,4 +1,5 @@
 // hueloom: the skin editor's window.
+#include "document/file_size_signal.h"
 #include "editor/editor_services.h"
 #include "editor/frm_main.h"
 #include "editor/program_icon.h"
@@ -31,6 +32,7 @@ public:
 } // namespace
 
 int main(int argc, char** argv) {
+    ignoreFileSizeSignal();
     for (int i = 1; i < argc; ++i) {
         if (qstrcmp(argv[i], "--version") == 0) {
             QTextStream(stdout) << "hueloom " << HUELOOM_VERSION << Qt::endl;

@@ -12,7 +12,7 @@ int runDump(const QStringList& args, CliIo& io) {
     const SkinFileArg file = SkinFileArg::from(args[0]);
     CGlanceway skin = file.makeDocument();
     if (Outcome read = skin.LoadFile(file.path); !read)
-        return io.fail(CliTexts::kFailedOn.arg(args[0], read.reason()));
+        return io.fail(file.readFailure(args[0], read.reason()));
     io.out << QString::fromUtf8(QJsonDocument(skinToJson(skin)).toJson(QJsonDocument::Indented));
     io.out.flush();
     return CliIo::kOk;

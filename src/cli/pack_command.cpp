@@ -56,7 +56,7 @@ int runPack(const QStringList& args, CliIo& io) {
     const SkinFileArg file = SkinFileArg::from(parsed.skin);
     CGlanceway skin = file.makeDocument();
     if (Outcome read = skin.LoadFile(file.path); !read)
-        return io.fail(kFailedOn.arg(parsed.skin, read.reason()));
+        return io.fail(file.readFailure(parsed.skin, read.reason()));
 
     const QString skinFileName = QFileInfo(file.path).fileName();
     const QString archive = parsed.output.isEmpty()

@@ -110,7 +110,7 @@ int runRender(const QStringList& args, CliIo& io) {
     const SkinFileArg file = SkinFileArg::from(o.skin);
     CGlanceway skin = file.makeDocument();
     if (Outcome read = skin.LoadFile(file.path); !read)
-        return io.fail(CliTexts::kFailedOn.arg(o.skin, read.reason()));
+        return io.fail(file.readFailure(o.skin, read.reason()));
 
     const BuiltinArt art;
     const PaintEffects painter;

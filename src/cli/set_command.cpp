@@ -29,7 +29,7 @@ int updateSkin(const QString& usage, const QStringList& args, bool allowAssignme
     const SkinFileArg file = SkinFileArg::from(path);
     CGlanceway skin = file.makeDocument();
     if (Outcome read = skin.LoadFile(file.path); !read)
-        return io.fail(CliTexts::kFailedOn.arg(path, read.reason()));
+        return io.fail(file.readFailure(path, read.reason()));
 
     const SkinAssignments setters;
     for (const QString& assignment : assignments) {
@@ -44,8 +44,11 @@ int updateSkin(const QString& usage, const QStringList& args, bool allowAssignme
             return io.fail(CliTexts::kFailedOn.arg(assignment, r.message));
         }
     }
-    if (Outcome saved = skin.SaveFile(file.path, trimPaths); !saved)
+    const Outcome saved = skin.SaveFile(file.path, trimPaths);
+    if (!saved)
         return io.fail(saved.reason());
+    if (!saved.warning().isEmpty())
+        io.warn(saved.warning());
     return CliIo::kOk;
 }
 

@@ -201,10 +201,10 @@ AssignmentResult SkinAssignments::apply(CGlanceway& skin, const QString& assignm
         const QString prefix = QStringLiteral("Backgrounds") + QLatin1String(op);
         if (assignment.startsWith(prefix)) {
             const QString name = assignment.mid(prefix.size());
-            if (op[0] == '+')
-                skin.AddBackground(name);
-            else
-                skin.RemoveBackground(name);
+            const Outcome changed =
+                op[0] == '+' ? skin.AddBackground(name) : skin.RemoveBackground(name);
+            if (!changed)
+                return {Kind::Refused, changed.reason()};
             return applied();
         }
     }

@@ -1,5 +1,7 @@
 #include "cli/skin_file_arg.h"
 
+#include "cli/cli_texts.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -15,4 +17,10 @@ CGlanceway SkinFileArg::makeDocument() const {
     CGlanceway skin;
     skin.SetWorkingDirectoryProvider([dir = folder] { return dir; });
     return skin;
+}
+
+QString SkinFileArg::readFailure(const QString& argument, const QString& reason) const {
+    if (reason.startsWith(path))
+        return argument + reason.mid(path.size());
+    return CliTexts::kFailedOn.arg(argument, reason);
 }

@@ -14,4 +14,9 @@ struct SkinFileArg {
 
     // A document whose image setters resolve names against the skin's folder.
     CGlanceway makeDocument() const;
+
+    // Why the skin named `argument` could not be read, naming it once and as
+    // typed: a reason about a line gets the name in front; one about the file
+    // itself (missing, too large, a pipe) starts with its path already.
+    QString readFailure(const QString& argument, const QString& reason) const;
 };

@@ -7,6 +7,11 @@ namespace DocumentTexts {
 
 inline const QString kProgramTitle = QStringLiteral("Hueloom");
 inline const QString kNoFileSelected = QStringLiteral("No file selected");
+inline const QString kNotARectangle =
+    QStringLiteral("\"%1\" is not a rectangle: it needs four numbers, left,top,right,bottom.");
+// %1 is the part, %2 the whole text.
+inline const QString kRectPartNotANumber =
+    QStringLiteral("\"%1\" in \"%2\" is not a whole number.");
 inline const QString kLeftLargerThanRight = QStringLiteral(
     "Hueloom cannot make this adjustment. The left value cannot be larger than the right value.");
 inline const QString kTopLargerThanBottom = QStringLiteral(
@@ -41,6 +46,56 @@ inline const QString kCannotEncode = QStringLiteral(
     "The skin cannot be saved: the character \"%1\" (U+%2) cannot be stored in a skin file.");
 inline const QString kUpdateNeedsBackgroundCount = QStringLiteral(
     "%1 cannot be updated: it has no NbrBackgroundAll entry in a [Bitmaps] section.");
+
+// The file counts its shared backgrounds in 16 bits.  %1 is the count, %2
+// the limit.
+inline const QString kTooManyBackgroundsToRead =
+    QStringLiteral("The file has %1 shared backgrounds (BackgroundAll lines); a skin can hold "
+                   "at most %2.");
+// %1 the name, %2 the limit.
+inline const QString kCannotAddBackground = QStringLiteral(
+    "%1 cannot be added: the skin already has %2 shared backgrounds, as many as a skin file can "
+    "hold.");
+inline const QString kCannotRemoveBackground =
+    QStringLiteral("Removing %1 would split names holding \"~~\" into more than %2 shared "
+                   "backgrounds, more than a skin file can hold.");
+// Saving refuses what reading the file back would refuse.  %1 is the path.
+inline const QString kTooLargeToSave = QStringLiteral(
+    "%1 was not saved: it would be %2 bytes long, and a skin file can be at most %3 bytes.");
+inline const QString kWouldNotReadBack =
+    QStringLiteral("%1 was not saved: the file written would not read back. %2");
+
+// Reading a skin file.  %1 is the path, which starts every reason about the
+// file itself (a reason about a line names the line instead).
+inline const QString kCannotOpen = QStringLiteral("%1 cannot be opened: %2");
+inline const QString kCannotRead = QStringLiteral("%1 cannot be read: %2");
+inline const QString kTooLargeToRead =
+    QStringLiteral("%1 is too large (%2 bytes) to be a skin file; the largest is %3 bytes.");
+
+// Skins and pictures are read only from ordinary files.  %1 is the path, %2
+// the kind of thing it is.
+inline const QString kIsNotAFile = QStringLiteral("%1 is %2, not an ordinary file.");
+inline const QString kKindFolder = QStringLiteral("a folder");
+inline const QString kKindDevice = QStringLiteral("a device");
+inline const QString kKindPipe = QStringLiteral("a pipe");
+inline const QString kKindSocket = QStringLiteral("a socket");
+inline const QString kKindOther = QStringLiteral("a special file");
+
+// Writing a file.  %1 is the path, %2 the system's reason.
+inline const QString kCannotWrite = QStringLiteral("Cannot write %1: %2");
+inline const QString kCannotSaveOver =
+    QStringLiteral("%1 was not saved: it is %2, not an ordinary file.");
+// A save replaces the file by a new one, which takes the old one's owner,
+// group and permissions where the system allows.  %1 is the path.
+inline const QString kOwnerNotKept =
+    QStringLiteral("%1 was saved, but it now belongs to %2 instead of %3.");
+inline const QString kUserAndGroup = QStringLiteral("user %1 and group %2");
+inline const QString kModeNotKept =
+    QStringLiteral("%1 was saved, but its permissions are now %2 instead of %3.");
+// %2 the number of other names.
+inline const QString kLinksSeparated = QStringLiteral(
+    "%1 was saved as a new file: its %2 other name(s) (hard links) still show the skin as it "
+    "was before this save.");
 
 // The editor's home page, named in every new skin file and in the Help menu.
 inline const QString kHomePage = QStringLiteral("https://www.hueloom.example/hueloom/");

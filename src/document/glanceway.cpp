@@ -1,6 +1,8 @@
 #include "document/glanceway.h"
 
 #include "document/background_list.h"
+#include "document/document_texts.h"
+#include "document/skin_file_limits.h"
 
 CGlanceway::CGlanceway() = default;
 
@@ -68,25 +70,35 @@ void CGlanceway::SetSkinName(const QString& v) {
     skinName_ = name;
 }
 
-void CGlanceway::AddBackground(const QString& sFile) {
+Outcome CGlanceway::AddBackground(const QString& sFile) {
     // A marker of exactly -1 means the skin had no shared backgrounds: whatever
     // the list held is not part of the skin, so it starts afresh.
-    if (nbrBackgrounds_ == -1)
+    if (nbrBackgrounds_ == -1) {
         backgrounds_ = QStringList{sFile};
-    else
+    } else {
+        if (backgrounds_.size() >= SkinFileLimits::kMaxBackgrounds)
+            return Outcome::failure(DocumentTexts::kCannotAddBackground.arg(sFile).arg(
+                SkinFileLimits::kMaxBackgrounds));
         backgrounds_.append(sFile);
+    }
     nbrBackgrounds_ = static_cast<std::int16_t>(backgrounds_.size() - 1);
     msJustAdded = sFile;
+    return Outcome::success();
 }
 
-void CGlanceway::RemoveBackground(const QString& sFile) {
+Outcome CGlanceway::RemoveBackground(const QString& sFile) {
     QStringList kept;
     for (const QString& entry : backgrounds_) {
         if (entry.compare(sFile, Qt::CaseInsensitive) != 0)
             kept.append(entry);
     }
-    setBackgroundList(BackgroundList::rebuild(kept));
+    QStringList rebuilt = BackgroundList::rebuild(kept);
+    if (rebuilt.size() > SkinFileLimits::kMaxBackgrounds)
+        return Outcome::failure(
+            DocumentTexts::kCannotRemoveBackground.arg(sFile).arg(SkinFileLimits::kMaxBackgrounds));
+    setBackgroundList(rebuilt);
     nbrBackgrounds_ = static_cast<std::int16_t>(backgrounds_.size() - 1);
+    return Outcome::success();
 }
 
 std::int16_t CGlanceway::NumBackgrounds() const {

@@ -35,9 +35,15 @@ public:
     bool DividedToolbar() const { return dividedToolbar_; }
     void SetDividedToolbar(bool v) { dividedToolbar_ = v; }
 
-    // The shared background list.
-    void AddBackground(const QString& sFile);
-    void RemoveBackground(const QString& sFile);
+    // The shared background list.  A skin file counts it in 16 bits, so it
+    // holds at most SkinFileLimits::kMaxBackgrounds entries: a change that
+    // would take it further is refused with the reason to show, and the
+    // list stays as it was.
+    Outcome AddBackground(const QString& sFile);
+    // Removes every entry of that name, compared without regard to case, and
+    // rebuilds the list as the reader would (which can split an entry holding
+    // "~~").
+    Outcome RemoveBackground(const QString& sFile);
     // Highest index of the list; -1 when it is empty.
     std::int16_t NumBackgrounds() const;
     QString BackgroundItem(int iIndex) const;
@@ -155,13 +161,19 @@ public:
     void SetSkinName(const QString& v);
 
     // Reads a skin file.  On failure the reason names the line and what is
-    // wrong with it; members read before the failure keep their new values.
+    // wrong with it, or the file when the file itself cannot be read (missing,
+    // too large, not an ordinary file); members read before the failure keep
+    // their new values.
     Outcome LoadFile(const QString& sFileName = QString());
 
     // Writes the skin: a new file from the template, or an existing file
     // updated line by line so that comments and unknown lines survive.
     // TrimPaths writes every image by its bare file name.  The old file stays
-    // whole when anything goes wrong.
+    // whole, and the document as it was, when anything goes wrong, and
+    // nothing is written that LoadFile would refuse.  A success may carry a
+    // warning to show: the new file could not keep the old one's owner or
+    // permissions, or the old file had other hard links, which keep the old
+    // contents.
     Outcome SaveFile(const QString& sFileName = QString(), bool TrimPaths = false);
 
     friend bool operator==(const CGlanceway& a, const CGlanceway& b) { return a.sameValues(b); }

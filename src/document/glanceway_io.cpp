@@ -1,25 +1,45 @@
 // Reading and writing skin files: the file-system side of the document.
 #include "document/document_texts.h"
 #include "document/glanceway.h"
+#include "document/regular_file.h"
 #include "document/safe_file.h"
+#include "document/skin_file_limits.h"
 #include "document/skin_reader.h"
 #include "document/skin_text.h"
 #include "document/skin_updater.h"
 #include "document/skin_writer.h"
 #include "document/windows1252.h"
 
-#include <QFileInfo>
-
 namespace {
-
-// A skin is a few kilobytes; anything far larger is not one.
-constexpr qint64 kMaxSkinFileBytes = 64 * 1024 * 1024;
 
 Outcome readText(const QString& path, QString& text) {
     QByteArray bytes;
-    if (Outcome read = SafeFile::read(path, bytes, kMaxSkinFileBytes); !read)
+    if (Outcome read = SafeFile::read(path, bytes, SkinFileLimits::kMaxBytes); !read)
         return read;
     text = Windows1252::decode(bytes);
+    return Outcome::success();
+}
+
+QString codePointText(char32_t codePoint) {
+    return QString::number(codePoint, 16).toUpper().rightJustified(4, u'0');
+}
+
+// The bytes of the file, or why they must not be written: a file that the
+// reader would refuse is as good as lost.
+Outcome fileBytes(const QString& path, const QString& text, QByteArray& bytes) {
+    Windows1252::EncodeError bad{};
+    std::optional<QByteArray> encoded = Windows1252::encode(text, &bad);
+    if (!encoded)
+        return Outcome::failure(
+            DocumentTexts::kCannotEncode.arg(bad.character, codePointText(bad.codePoint)));
+    if (encoded->size() > SkinFileLimits::kMaxBytes)
+        return Outcome::failure(DocumentTexts::kTooLargeToSave.arg(path)
+                                    .arg(encoded->size())
+                                    .arg(SkinFileLimits::kMaxBytes));
+    CGlanceway readBack;
+    if (Outcome read = SkinReader::read(readBack, text); !read)
+        return Outcome::failure(DocumentTexts::kWouldNotReadBack.arg(path, read.reason()));
+    bytes = std::move(*encoded);
     return Outcome::success();
 }
 
@@ -40,27 +60,36 @@ Outcome CGlanceway::SaveFile(const QString& sFileName, bool TrimPaths) {
     if (path.isEmpty())
         return Outcome::failure(DocumentTexts::kNoFileSelected);
 
+    using RegularFile::Kind;
+    const RegularFile::Look target = RegularFile::lookAt(path);
+    if (target.kind != Kind::Regular && target.kind != Kind::Missing) {
+        if (target.error != 0)
+            return Outcome::failure(
+                DocumentTexts::kCannotOpen.arg(path, qt_error_string(target.error)));
+        return Outcome::failure(
+            DocumentTexts::kCannotSaveOver.arg(path, RegularFile::kindName(target.kind)));
+    }
+
+    // Writing turns "[Default]" strips into file names; that happens on a
+    // copy, so a save that fails leaves the document exactly as it was.
+    CGlanceway saved = *this;
     QString text;
-    if (QFileInfo(path).isFile()) {
+    if (target.kind == Kind::Regular) {
         QString oldText;
         if (Outcome read = readText(path, oldText); !read)
             return read;
-        // The update works on a copy, so a refused update leaves the document
-        // exactly as it was.
-        CGlanceway updated = *this;
-        if (!SkinUpdater::update(updated, oldText, TrimPaths, text).ok())
+        if (!SkinUpdater::update(saved, oldText, TrimPaths, text).ok())
             return Outcome::failure(DocumentTexts::kUpdateNeedsBackgroundCount.arg(path));
-        *this = std::move(updated);
     } else {
-        text = SkinWriter::newFileText(*this, TrimPaths);
+        text = SkinWriter::newFileText(saved, TrimPaths);
     }
     text += SkinText::kLineEnd;
 
-    Windows1252::EncodeError bad{};
-    const std::optional<QByteArray> bytes = Windows1252::encode(text, &bad);
-    if (!bytes)
-        return Outcome::failure(DocumentTexts::kCannotEncode.arg(
-            bad.character,
-            QString::number(bad.character.unicode(), 16).toUpper().rightJustified(4, u'0')));
-    return SafeFile::write(path, *bytes);
+    QByteArray bytes;
+    if (Outcome checked = fileBytes(path, text, bytes); !checked)
+        return checked;
+    Outcome written = SafeFile::write(path, bytes);
+    if (written)
+        *this = std::move(saved);
+    return written;
 }

@@ -1,5 +1,7 @@
 #include "document/image_resolver.h"
 
+#include "document/regular_file.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -8,9 +10,11 @@ namespace ImageResolver {
 QString resolve(const QString& fullPath) {
     if (fullPath.isEmpty())
         return {};
-    const QFileInfo info(fullPath);
-    if (info.isFile())
+    // Only an ordinary file is a picture: a pipe or a device of the same
+    // name would hang or flood whoever opens it.
+    if (regularFileCheck(fullPath))
         return fullPath;
+    const QFileInfo info(fullPath);
     const QString name = info.fileName();
     if (name.isEmpty())
         return {};
@@ -21,7 +25,8 @@ QString resolve(const QString& fullPath) {
     const QStringList entries =
         folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0 &&
+            regularFileCheck(folder.filePath(entry)))
             return folder.filePath(entry);
     }
     return {};

@@ -1,9 +1,22 @@
 #include "document/path_helpers.h"
 
+#include <QDir>
+
 namespace {
 
 bool isSeparator(QChar c) {
     return c == QLatin1Char('\\') || c == QLatin1Char('/');
+}
+
+// A folder named without its final separator gets the one its path already
+// uses (C:\skins gives C:\skins\, /skins/readme gives /skins/readme/); a
+// bare name gets the platform's.
+QChar folderSeparatorFor(const QString& p) {
+    for (qsizetype i = p.size() - 1; i >= 0; --i) {
+        if (isSeparator(p[i]))
+            return p[i];
+    }
+    return QDir::separator();
 }
 
 } // namespace
@@ -55,5 +68,5 @@ void CPathParse::SetFullPath(const QString& p) {
         return;
     }
     // No dot at all, or a trailing separator: a folder.
-    path_ = endsWithSeparator ? p : p + QLatin1Char('\\');
+    path_ = endsWithSeparator ? p : p + folderSeparatorFor(p);
 }

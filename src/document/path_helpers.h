@@ -23,7 +23,8 @@ public:
     void SetFullPath(const QString& sNewFullPath);
 
     const QString& FullPath() const { return fullPath_; }
-    // The folder part, ending with "\" or "/".
+    // The folder part, ending with "\" or "/": a folder named without its
+    // final separator gets the one its path uses, or the platform's.
     const QString& Path() const { return path_; }
     // Up to and including the first colon.
     const QString& Drive() const { return drive_; }

@@ -13,16 +13,12 @@ QString CRect::StringVal() const {
 Outcome CRect::SetStringVal(const QString& sRect) {
     const QStringList parts = sRect.split(QLatin1Char(','));
     if (parts.size() < 4)
-        return Outcome::failure(
-            QStringLiteral(
-                "\"%1\" is not a rectangle: it needs four numbers, left,top,right,bottom.")
-                .arg(sRect));
+        return Outcome::failure(DocumentTexts::kNotARectangle.arg(sRect));
     std::array<std::int32_t, 4> edges{};
     for (int i = 0; i < 4; ++i) {
         const auto v = SkinNumbers::parseInt32(parts[i]);
         if (!v)
-            return Outcome::failure(
-                QStringLiteral("\"%1\" in \"%2\" is not a whole number.").arg(parts[i], sRect));
+            return Outcome::failure(DocumentTexts::kRectPartNotANumber.arg(parts[i], sRect));
         edges[i] = *v;
     }
     if (edges[0] > edges[2])

@@ -1,47 +1,77 @@
 #include "document/safe_file.h"
 
+#include "document/document_texts.h"
+#include "document/kept_attributes.h"
+#include "document/regular_file.h"
+
+#include <array>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 namespace SafeFile {
 
+namespace {
+
+Outcome cannotWrite(const QString& path, const QString& why) {
+    return Outcome::failure(DocumentTexts::kCannotWrite.arg(path, why));
+}
+
+} // namespace
+
 Outcome write(const QString& path, const QByteArray& bytes) {
+    const KeptAttributes::Old old = KeptAttributes::of(path);
     QSaveFile file(path);
     // Unbuffered, so that a short write shows at once instead of vanishing
     // into a buffer that QSaveFile would commit short.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return Outcome::failure(
-            QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+        return cannotWrite(path, file.errorString());
+    const QStringList notKept = KeptAttributes::giveTo(file.handle(), old, path);
     qint64 done = 0;
     while (done < bytes.size()) {
         const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
         if (n <= 0) {
             const QString why = file.errorString();
             file.cancelWriting();
-            return Outcome::failure(QStringLiteral("Cannot write %1: %2").arg(path, why));
+            return cannotWrite(path, why);
         }
         done += n;
     }
     if (!file.flush() || !file.commit()) {
         const QString why = file.errorString();
         file.cancelWriting();
-        return Outcome::failure(QStringLiteral("Cannot write %1: %2").arg(path, why));
+        return cannotWrite(path, why);
     }
+    if (!notKept.isEmpty())
+        return Outcome::successWithWarning(notKept.join(QLatin1Char(' ')));
     return Outcome::success();
 }
 
 Outcome read(const QString& path, QByteArray& bytes, qint64 maxBytes) {
+    if (Outcome regular = regularFileCheck(path); !regular)
+        return regular;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Outcome::failure(QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return Outcome::failure(DocumentTexts::kCannotOpen.arg(path, file.errorString()));
+    const auto tooLarge = [&](qint64 size) {
+        return Outcome::failure(DocumentTexts::kTooLargeToRead.arg(path).arg(size).arg(maxBytes));
+    };
     if (file.size() > maxBytes)
-        return Outcome::failure(QStringLiteral("%1 is too large (%2 bytes) to be a skin file.")
-                                    .arg(path)
-                                    .arg(file.size()));
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return Outcome::failure(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+        return tooLarge(file.size());
+    // Some files (those of /proc, say) tell a size of 0 and are longer, so
+    // the limit holds for what is read, too.
+    bytes.clear();
+    bytes.reserve(file.size());
+    std::array<char, 64 * 1024> chunk{};
+    for (;;) {
+        const qint64 n = file.read(chunk.data(), chunk.size());
+        if (n < 0)
+            return Outcome::failure(DocumentTexts::kCannotRead.arg(path, file.errorString()));
+        if (n == 0)
+            break;
+        if (bytes.size() + n > maxBytes)
+            return tooLarge(bytes.size() + n);
+        bytes.append(chunk.data(), n);
+    }
     return Outcome::success();
 }
 

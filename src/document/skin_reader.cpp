@@ -4,6 +4,7 @@
 #include "document/builtin_strips.h"
 #include "document/document_texts.h"
 #include "document/glanceway.h"
+#include "document/skin_file_limits.h"
 #include "document/skin_numbers.h"
 #include "document/skin_text.h"
 
@@ -369,6 +370,10 @@ void SkinReader::Impl::run() {
             values.append(readValue(u"BackgroundAll", i, u""));
     }
     s.backgrounds_ = BackgroundList::rebuild(values);
+    // More than the count can tell would wrap the list's 16-bit numbers.
+    if (s.backgrounds_.size() > SkinFileLimits::kMaxBackgrounds)
+        throw ReadError{DocumentTexts::kTooManyBackgroundsToRead.arg(s.backgrounds_.size())
+                            .arg(SkinFileLimits::kMaxBackgrounds)};
 
     readStrip(u"ImagesToolbar", BuiltinStrips::kToolFile, 22, 16, s.imagesToolbar_,
               s.imagesToolbarWidth_, s.imagesToolbarHeight_);

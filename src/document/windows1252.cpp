@@ -24,6 +24,13 @@ std::optional<char> byteFor(char16_t c) {
     return std::nullopt;
 }
 
+EncodeError errorAt(const QString& text, qsizetype i) {
+    const QChar c = text[i];
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        return {text.mid(i, 2), QChar::surrogateToUcs4(c, text[i + 1]), i};
+    return {QString(c), c.unicode(), i};
+}
+
 } // namespace
 
 QString decode(const QByteArray& bytes) {
@@ -62,7 +69,7 @@ std::optional<QByteArray> encode(const QString& text, EncodeError* error) {
         const std::optional<char> b = byteFor(c);
         if (!b) {
             if (error)
-                *error = EncodeError{text[i], i};
+                *error = errorAt(text, i);
             return std::nullopt;
         }
         out[i] = *b;

@@ -13,8 +13,11 @@ namespace Windows1252 {
 QString decode(const QByteArray& bytes);
 
 struct EncodeError {
-    QChar character; // the first character the code page cannot hold
-    qsizetype position;
+    // The first character the code page cannot hold: both halves of a
+    // surrogate pair, and its code point.
+    QString character;
+    char32_t codePoint = 0;
+    qsizetype position = 0;
 };
 
 // The bytes of `text`, or the first character that has no Windows-1252 byte.

@@ -172,11 +172,16 @@ bool FileCommands::SaveAs() {
 }
 
 bool FileCommands::writeSkin(CGlanceway& skin, const QString& path) {
-    if (const Outcome saved = skin.SaveFile(path, false); !saved) {
+    const Outcome saved = skin.SaveFile(path, false);
+    if (!saved) {
         services_.prompter.info(kCannotSaveTitle, kCannotSave.arg(path, saved.reason()),
                                 PromptIcon::Critical);
         return false;
     }
+    // Saved, but something of the old file could not be kept (its owner, or
+    // other names it had).
+    if (!saved.warning().isEmpty())
+        services_.prompter.info(kCannotSaveTitle, saved.warning(), PromptIcon::Warning);
     return true;
 }
 

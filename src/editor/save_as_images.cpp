@@ -33,13 +33,21 @@ QStringList copyImagesToFolder(CGlanceway& skin, const QString& folder,
         return copied.name;
     };
 
-    // The shared list keeps its order and its entries.
+    // The shared list keeps its order and its entries; it holds as many as
+    // before, so the list's limit is never in the way.
     if (skin.BackgroundCountMarker() >= 0) {
         const QStringList shared = skin.Backgrounds();
+        QStringList brought;
         for (const QString& entry : shared)
-            skin.RemoveBackground(entry);
+            brought.append(bring(entry));
+        CGlanceway rebuilt = skin;
+        bool ok = true;
         for (const QString& entry : shared)
-            skin.AddBackground(bring(entry));
+            ok = ok && rebuilt.RemoveBackground(entry).ok();
+        for (const QString& entry : brought)
+            ok = ok && rebuilt.AddBackground(entry).ok();
+        if (ok)
+            skin = std::move(rebuilt);
     }
     skin.SetBackgroundAgenda(bring(skin.BackgroundAgenda()));
     skin.SetBackgroundEmail(bring(skin.BackgroundEmail()));

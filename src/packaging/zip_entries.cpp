@@ -2,6 +2,8 @@
 
 #include "packaging/packaging_texts.h"
 
+#include "document/regular_file.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -73,9 +75,16 @@ Outcome plan(const QStringList& fileSpecs, const Rules& rules, QList<Entry>& ent
         for (const QString& source : sources) {
             Entry entry;
             entry.source = source;
-            if (rules.requireFiles && !QFileInfo(source).isFile()) {
-                missing.append(fileSpec);
-                continue;
+            if (rules.requireFiles) {
+                if (!QFileInfo::exists(source)) {
+                    missing.append(fileSpec);
+                    continue;
+                }
+                // The zip library opens each source as it writes; a pipe
+                // would hold it forever.
+                if (Outcome regular = regularFileCheck(source); !regular)
+                    return Outcome::failure(
+                        PackagingTexts::kCannotAdd.arg(source, regular.reason()));
             }
             entry.name = entryName(source, rules, base);
             if (entry.name.isEmpty())

@@ -1,5 +1,7 @@
 #include "preview/skin_image_reader.h"
 
+#include "document/regular_file.h"
+
 #include <array>
 #include <cstring>
 #include <QFile>
@@ -38,6 +40,8 @@ bool bmpIsCut(const QString& path) {
 } // namespace
 
 QImage read(const QString& path, QImage::Format format) {
+    if (!regularFileCheck(path))
+        return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};

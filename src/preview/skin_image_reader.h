@@ -4,8 +4,9 @@
 #include <QString>
 
 // Pictures named by a skin come from anywhere, so they are read defensively:
-// the size is checked before anything is decoded, and a file that is not a
-// picture, is cut short or is absurdly large gives a null image.
+// only ordinary files are opened, the size is checked before anything is
+// decoded, and a file that is not a picture, is cut short or is absurdly
+// large gives a null image.
 namespace SkinImageReader {
 
 // Largest width and height accepted.  The device's screen is 240 pixels wide;

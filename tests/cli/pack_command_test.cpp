@@ -67,7 +67,7 @@ protected:
         ApplyNewSkinValues(skin);
         skin.SetBackgroundAgenda(QStringLiteral("Back.BMP"));
         skin.SetImagesToolbar(QStringLiteral("bar.bmp"));
-        skin.AddBackground(QStringLiteral("gone.bmp"));
+        EXPECT_TRUE(skin.AddBackground(QStringLiteral("gone.bmp")).ok());
         const Outcome saved = skin.SaveFile(skinPath);
         ASSERT_TRUE(saved.ok()) << saved.reason().toStdString();
         defaultArchive = folder + QStringLiteral("my.zip");

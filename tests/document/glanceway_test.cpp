@@ -1,5 +1,8 @@
+#include "document/document_texts.h"
 #include "document/glanceway.h"
+#include "document/skin_file_limits.h"
 
+#include "skin_with_backgrounds.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +44,9 @@ TEST(CGlanceway, ImageSettersCleanNamesAgainstTheWorkingDirectory) {
         {"/home/ann/skins/", "/home/ann/skins/sky.bmp", "sky.bmp"},
         {"/home/ann/skins/", "/srv/art/a b.bmp", "/srv/art/a_b.bmp"},
         {"/home/ann/skins/", "art/x y.bmp", "/home/ann/skins/art/x_y.bmp"},
+        // The folder takes the separator of its path, here as on Windows.
+        {"/home/ann/skins/", "readme", "/home/ann/skins/readme/"},
+        {"/home/ann/skins/", "/srv/art", "/srv/art/"},
     };
     for (const ImageCase& c : cases) {
         CGlanceway skin = documentIn(QString::fromUtf8(c.workingDirectory));
@@ -95,29 +101,29 @@ TEST(CGlanceway, NewDocumentHasNoSharedBackgrounds) {
 
 TEST(CGlanceway, BackgroundListKeepsDuplicatesAndRemovesWithoutRegardToCase) {
     CGlanceway skin;
-    skin.AddBackground(QStringLiteral("sky.bmp"));
-    skin.AddBackground(QStringLiteral("sea.bmp"));
-    skin.AddBackground(QStringLiteral("sky.bmp"));
+    EXPECT_TRUE(skin.AddBackground(QStringLiteral("sky.bmp")).ok());
+    EXPECT_TRUE(skin.AddBackground(QStringLiteral("sea.bmp")).ok());
+    EXPECT_TRUE(skin.AddBackground(QStringLiteral("sky.bmp")).ok());
     EXPECT_EQ(skin.NumBackgrounds(), 2);
     EXPECT_EQ(skin.BackgroundCountMarker(), 2);
     EXPECT_EQ(skin.msJustAdded, "sky.bmp");
     EXPECT_EQ(skin.BackgroundItem(1), "sea.bmp");
 
-    skin.RemoveBackground(QStringLiteral("SKY.BMP"));
+    EXPECT_TRUE(skin.RemoveBackground(QStringLiteral("SKY.BMP")).ok());
     EXPECT_EQ(skin.Backgrounds(), QStringList{QStringLiteral("sea.bmp")});
     EXPECT_EQ(skin.BackgroundCountMarker(), 0);
 
-    skin.RemoveBackground(QStringLiteral("sea.bmp"));
+    EXPECT_TRUE(skin.RemoveBackground(QStringLiteral("sea.bmp")).ok());
     EXPECT_EQ(skin.NumBackgrounds(), -1);
     EXPECT_EQ(skin.BackgroundCountMarker(), -1);
 }
 
 TEST(CGlanceway, RemovingRebuildsTheListAsTheReaderDoes) {
     CGlanceway skin;
-    skin.AddBackground(QString());
-    skin.AddBackground(QStringLiteral("a~~b"));
-    skin.AddBackground(QStringLiteral("c.bmp"));
-    skin.RemoveBackground(QStringLiteral("none.bmp"));
+    EXPECT_TRUE(skin.AddBackground(QString()).ok());
+    EXPECT_TRUE(skin.AddBackground(QStringLiteral("a~~b")).ok());
+    EXPECT_TRUE(skin.AddBackground(QStringLiteral("c.bmp")).ok());
+    EXPECT_TRUE(skin.RemoveBackground(QStringLiteral("none.bmp")).ok());
     // The leading empty entry disappears and "a~~b" falls into two.
     EXPECT_EQ(skin.Backgrounds(),
               (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c.bmp")}));
@@ -126,7 +132,7 @@ TEST(CGlanceway, RemovingRebuildsTheListAsTheReaderDoes) {
 
 TEST(CGlanceway, LoadBackgroundListShowsNothingWhileTheMarkerIsNegative) {
     CGlanceway skin;
-    skin.AddBackground(QStringLiteral("a.bmp"));
+    EXPECT_TRUE(skin.AddBackground(QStringLiteral("a.bmp")).ok());
     FakeList list;
     skin.LoadBackgroundList(list);
     EXPECT_EQ(list.items, QStringList{QStringLiteral("a.bmp")});
@@ -135,13 +141,43 @@ TEST(CGlanceway, LoadBackgroundListShowsNothingWhileTheMarkerIsNegative) {
 TEST(CGlanceway, CopiesAreIndependent) {
     CGlanceway a;
     a.RectMain() = CRect(1, 2, 3, 4);
-    a.AddBackground(QStringLiteral("x.bmp"));
+    EXPECT_TRUE(a.AddBackground(QStringLiteral("x.bmp")).ok());
     CGlanceway b = a;
     b.RectMain().Left = 0;
-    b.AddBackground(QStringLiteral("y.bmp"));
+    EXPECT_TRUE(b.AddBackground(QStringLiteral("y.bmp")).ok());
     b.ColorExMail().High.R = 7;
     EXPECT_EQ(a.RectMain(), CRect(1, 2, 3, 4));
     EXPECT_EQ(a.NumBackgrounds(), 0);
     EXPECT_EQ(a.ColorExMail().High.R, 255);
     EXPECT_FALSE(a == b);
+}
+
+TEST(CGlanceway, TheSharedListStopsWhereTheFileCanNoLongerCountIt) {
+    CGlanceway skin = skinWithBackgrounds(SkinFileLimits::kMaxBackgrounds);
+    EXPECT_EQ(skin.NumBackgrounds(), 32766);
+    EXPECT_EQ(skin.BackgroundCountMarker(), 32766);
+
+    const CGlanceway before = skin;
+    const Outcome refused = skin.AddBackground(QStringLiteral("one more.bmp"));
+    EXPECT_FALSE(refused.ok());
+    EXPECT_EQ(refused.reason(), DocumentTexts::kCannotAddBackground.arg("one more.bmp").arg(32767));
+    EXPECT_TRUE(skin == before) << "the list and the name last added stay as they were";
+
+    // Room again once one is gone.
+    ASSERT_TRUE(skin.RemoveBackground(QStringLiteral("b0.bmp")).ok());
+    EXPECT_TRUE(skin.AddBackground(QStringLiteral("one more.bmp")).ok());
+    EXPECT_EQ(skin.BackgroundCountMarker(), 32766);
+}
+
+TEST(CGlanceway, ARemovalThatWouldSplitTheListPastTheCountIsRefused) {
+    CGlanceway skin = skinWithBackgrounds(SkinFileLimits::kMaxBackgrounds);
+    ASSERT_TRUE(skin.RemoveBackground(QStringLiteral("b1.bmp")).ok());
+    // Read back, "a~~b" is two entries: removing anything rebuilds it so.
+    ASSERT_TRUE(skin.AddBackground(QStringLiteral("a~~b")).ok());
+    const CGlanceway before = skin;
+    const Outcome refused = skin.RemoveBackground(QStringLiteral("none.bmp"));
+    EXPECT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.reason().contains("none.bmp")) << refused.reason().toStdString();
+    EXPECT_TRUE(skin == before);
+    EXPECT_EQ(skin.BackgroundCountMarker(), 32766);
 }

@@ -3,6 +3,7 @@
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 
 struct ParseCase {
     const char* path;
@@ -22,10 +23,15 @@ TEST(CPathParse, SplitsPathsOfBothPlatforms) {
         {"C:\\my.skins\\readme", "C:", "C:\\my.skins\\", "readme", "readme"},
         {"my.skin.gwy", "", "", "my.skin.gwy", "skin.gwy"},
         {"C:/art/bar.bmp", "C:", "C:/art/", "bar.bmp", "bmp"},
-        {"", "", "\\", "", ""},
         {"/home/ann/skins/blue.gwy", "", "/home/ann/skins/", "blue.gwy", "gwy"},
         {"/home/ann/skins/", "", "/home/ann/skins/", "", ""},
         {"art/bar.bmp", "", "art/", "bar.bmp", "bmp"},
+        // A folder named without its last separator gets the one its path
+        // uses.
+        {"/skins/readme", "", "/skins/readme/", "", ""},
+        {"C:/art/sub", "C:", "C:/art/sub/", "", ""},
+        {"C:\\art/sub", "C:", "C:\\art/sub/", "", ""},
+        {"D:\\my.art/readme", "D:", "D:\\my.art/", "readme", "readme"},
     };
     for (const ParseCase& c : cases) {
         CPathParse p;
@@ -45,7 +51,16 @@ TEST(CPathParse, ANewPathClearsTheOldParts) {
     EXPECT_EQ(p.Drive(), "");
     EXPECT_EQ(p.file(), "");
     EXPECT_EQ(p.Extension(), "");
-    EXPECT_EQ(p.Path(), "folder\\");
+    EXPECT_EQ(p.Path(), QStringLiteral("folder") + QDir::separator());
+}
+
+TEST(CPathParse, ABareNameOrNothingIsAFolderWithThePlatformsSeparator) {
+    CPathParse p;
+    p.SetFullPath(QStringLiteral("readme"));
+    EXPECT_EQ(p.Path(), QStringLiteral("readme") + QDir::separator());
+    p.SetFullPath(QString());
+    EXPECT_EQ(p.Path(), QString(QDir::separator()));
+    EXPECT_EQ(p.file(), "");
 }
 
 TEST(HasPath, TellsPathsFromBareNames) {

@@ -82,7 +82,7 @@ public:
         s.SetDividedToolbar(coin());
         const int backgrounds = between(0, 6);
         for (int i = 0; i < backgrounds; ++i)
-            s.AddBackground(word(1, true) + QStringLiteral(".bmp"));
+            EXPECT_TRUE(s.AddBackground(word(1, true) + QStringLiteral(".bmp")).ok());
         auto image = [this] { return coin() ? word(1, true) + QStringLiteral(".bmp") : QString(); };
         s.SetBackgroundAgenda(image());
         s.SetBackgroundEmail(image());
@@ -126,10 +126,10 @@ private:
 CGlanceway comparable(const CGlanceway& s) {
     CGlanceway c = s;
     do {
-        c.RemoveBackground(c.BackgroundItem(0));
+        EXPECT_TRUE(c.RemoveBackground(c.BackgroundItem(0)).ok());
     } while (c.NumBackgrounds() >= 0);
     for (const QString& b : s.Backgrounds())
-        c.AddBackground(b);
+        EXPECT_TRUE(c.AddBackground(b).ok());
     c.msJustAdded.clear();
     c.SetFilename(QString());
     return c;

@@ -1,3 +1,4 @@
+#include "document/document_texts.h"
 #include "document/glanceway.h"
 #include "document/new_skin.h"
 
@@ -7,8 +8,11 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QThread>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -30,6 +34,20 @@ int runChild(const QStringList& args, QString* err = nullptr) {
     if (err)
         *err = QString::fromLocal8Bit(child.readAllStandardError());
     return child.exitCode();
+}
+
+struct stat statOf(const QString& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    return st;
+}
+
+// The skin at path, read and saved again by this process.
+Outcome resave(const QString& path) {
+    CGlanceway skin;
+    EXPECT_TRUE(skin.LoadFile(path).ok());
+    skin.SetSkinName(QStringLiteral("Resaved"));
+    return skin.SaveFile(path);
 }
 
 } // namespace
@@ -83,4 +101,79 @@ TEST(SafeSave, AKillMidSaveLeavesOneWholeSkin) {
             EXPECT_EQ(read.Backgrounds().size(), 5000) << round;
         }
     }
+}
+
+TEST(SafeSave, TheNewFileKeepsTheOldOwnerGroupAndPermissions) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another user needs root";
+    const struct {
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+    } cases[] = {
+        {12345, 23456, 0600},                // only its owner may read it: root must not take it
+        {12345, 12345, 0640},  {0, 0, 0444}, // read-only stays read-only
+        {12345, 12345, 02775},               // set-group-ID, cleared by a change of owner
+        {12345, 12345, 01644},               // sticky
+    };
+    testsupport::TempFolder dir;
+    const QString path = dir.file("skin.gwy");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        writeSmallSkin(path);
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), c.owner, c.group), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.mode), 0);
+        const Outcome saved = resave(path);
+        ASSERT_TRUE(saved.ok()) << saved.reason().toStdString();
+        EXPECT_EQ(saved.warning(), "");
+        const struct stat st = statOf(path);
+        EXPECT_EQ(st.st_uid, c.owner);
+        EXPECT_EQ(st.st_gid, c.group);
+        EXPECT_EQ(st.st_mode & 07777, c.mode);
+        CGlanceway read;
+        ASSERT_TRUE(read.LoadFile(path).ok());
+        EXPECT_EQ(read.SkinName(), "Resaved");
+    }
+}
+
+TEST(SafeSave, AnOwnerThatCannotBeKeptIsToldAsAWarning) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to prepare a file of another user";
+    testsupport::TempFolder dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    const QString path = dir.file("shared.gwy");
+    writeSmallSkin(path);
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 12345, 12345), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+
+    // Another ordinary user, who may write the file but not give it away.
+    QString warning;
+    EXPECT_EQ(runChild({"as", "23456", path}, &warning), 0) << warning.toStdString();
+    const struct stat st = statOf(path);
+    EXPECT_EQ(st.st_uid, 23456u);
+    EXPECT_EQ(st.st_mode & 07777, 0666u);
+    const QString expected =
+        DocumentTexts::kOwnerNotKept.arg(path, DocumentTexts::kUserAndGroup.arg("23456", "23456"),
+                                         DocumentTexts::kUserAndGroup.arg("12345", "12345"));
+    EXPECT_TRUE(warning.contains(expected)) << warning.toStdString();
+}
+
+TEST(SafeSave, OtherHardLinksKeepTheOldContentsAndTheSaveSaysSo) {
+    testsupport::TempFolder dir;
+    const QString path = dir.file("skin.gwy");
+    writeSmallSkin(path);
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(),
+                     QFile::encodeName(dir.file("other name.gwy")).constData()),
+              0);
+    const QByteArray before = testsupport::readBytes(path);
+
+    const Outcome saved = resave(path);
+    ASSERT_TRUE(saved.ok()) << saved.reason().toStdString();
+    EXPECT_EQ(saved.warning(), DocumentTexts::kLinksSeparated.arg(path).arg(1));
+    EXPECT_EQ(testsupport::readBytes(dir.file("other name.gwy")), before);
+    EXPECT_NE(testsupport::readBytes(path), before);
+
+    // Now a file of its own: the next save has nothing to tell.
+    const Outcome again = resave(path);
+    EXPECT_EQ(again.warning(), "");
 }

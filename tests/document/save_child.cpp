@@ -2,14 +2,19 @@
 // limit, or saves over and over until it is killed.
 //   save_child limit BYTES FILE   one save of a large skin under RLIMIT_FSIZE
 //   save_child loop FILE          saves two skins in turn, forever
+//   save_child as UID FILE        reads and saves FILE as user and group UID;
+//                                 prints the save's warning
+#include "document/file_size_signal.h"
 #include "document/glanceway.h"
 #include "document/new_skin.h"
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <grp.h>
 #include <QCoreApplication>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,7 +23,8 @@ CGlanceway largeSkin(const QString& name) {
     ApplyNewSkinValues(skin);
     skin.SetSkinName(name);
     for (int i = 0; i < 5000; ++i)
-        skin.AddBackground(QStringLiteral("background_%1.bmp").arg(i));
+        if (!skin.AddBackground(QStringLiteral("background_%1.bmp").arg(i)).ok())
+            std::abort();
     return skin;
 }
 
@@ -29,7 +35,7 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.size() == 4 && args[1] == QLatin1String("limit")) {
         // Past the limit write() fails with EFBIG instead of killing us.
-        std::signal(SIGXFSZ, SIG_IGN);
+        ignoreFileSizeSignal();
         rlimit limit{};
         limit.rlim_cur = limit.rlim_max = args[2].toULongLong();
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
@@ -46,6 +52,17 @@ int main(int argc, char** argv) {
             if (!(i % 2 ? b : a).SaveFile(args[2]).ok())
                 return 1;
         }
+    }
+    if (args.size() == 4 && args[1] == QLatin1String("as")) {
+        const auto id = static_cast<uid_t>(args[2].toUInt());
+        if (setgroups(0, nullptr) != 0 || setgid(id) != 0 || setuid(id) != 0)
+            return 2;
+        CGlanceway skin;
+        if (!skin.LoadFile(args[3]).ok())
+            return 2;
+        const Outcome saved = skin.SaveFile(args[3]);
+        std::fprintf(stderr, "%s\n", qPrintable(saved.ok() ? saved.warning() : saved.reason()));
+        return saved.ok() ? 0 : 1;
     }
     return 2;
 }

@@ -138,7 +138,7 @@ TEST(SkinReader, BackgroundCountAndListAreSeparateState) {
     EXPECT_EQ(three.BackgroundCountMarker(), 2);
 
     CGlanceway added = hidden;
-    added.AddBackground(QStringLiteral("new.bmp"));
+    EXPECT_TRUE(added.AddBackground(QStringLiteral("new.bmp")).ok());
     EXPECT_EQ(added.Backgrounds(), QStringList{QStringLiteral("new.bmp")});
 }
 

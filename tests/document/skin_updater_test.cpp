@@ -51,7 +51,7 @@ TEST(SkinUpdater, AHandWrittenFileKeepsItsCommentsAndUnknownLines) {
     ASSERT_TRUE(skin.LoadFile(path).ok());
     skin.RectMain() = CRect(0, 30, 240, 269);
     skin.SetBackgroundTasks(QString());
-    skin.AddBackground(QStringLiteral("pier.bmp"));
+    EXPECT_TRUE(skin.AddBackground(QStringLiteral("pier.bmp")).ok());
     ASSERT_TRUE(skin.SaveFile(path).ok());
     EXPECT_EQ(testsupport::readBytes(path),
               testsupport::readBytes(testsupport::fixture("golden/handwritten.updated.gwy")));

@@ -1,3 +1,4 @@
+#include "document/document_texts.h"
 #include "document/glanceway.h"
 #include "document/new_skin.h"
 #include "document/skin_text.h"
@@ -98,8 +99,8 @@ TEST(SkinWriter, DefaultStripsBecomeTheBuiltInFileNames) {
 TEST(SkinWriter, TrimPathsWritesBareNames) {
     CGlanceway skin;
     skin.SetBackgroundAgenda(QStringLiteral("D:\\art\\sky.bmp"));
-    skin.AddBackground(QStringLiteral("/srv/art/sea.bmp "));
-    skin.AddBackground(QStringLiteral("D:\\art\\sand.bmp"));
+    EXPECT_TRUE(skin.AddBackground(QStringLiteral("/srv/art/sea.bmp ")).ok());
+    EXPECT_TRUE(skin.AddBackground(QStringLiteral("D:\\art\\sand.bmp")).ok());
     const QStringList trimmed = entryLines(SkinWriter::newFileText(skin, true));
     EXPECT_TRUE(trimmed.contains("BackgroundAgenda\t= sky.bmp"));
     EXPECT_TRUE(trimmed.contains("BackgroundAll\t\t= sea.bmp"));
@@ -140,6 +141,15 @@ TEST(SaveFile, RefusesWithoutANameAndWhenACharacterCannotBeStored) {
     EXPECT_FALSE(r.ok());
     EXPECT_TRUE(r.reason().contains("U+2603")) << r.reason().toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.file("snow.gwy")));
+}
+
+TEST(SaveFile, NamesACharacterBeyondTheBasicPlaneByItsCodePoint) {
+    testsupport::TempFolder dir;
+    CGlanceway skin;
+    skin.SetSkinName(QString::fromUtf8("Smile\U0001F600"));
+    const Outcome r = skin.SaveFile(dir.file("smile.gwy"));
+    EXPECT_EQ(r.reason(),
+              DocumentTexts::kCannotEncode.arg(QString::fromUtf8("\U0001F600"), "1F600"));
 }
 
 TEST(SaveFile, WritesToTheDocumentsFilenameWhenGivenNone) {

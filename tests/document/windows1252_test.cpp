@@ -23,3 +23,15 @@ TEST(Windows1252, NamesTheFirstCharacterItCannotHold) {
     EXPECT_EQ(error.character, QChar(0x2603));
     EXPECT_EQ(error.position, 4);
 }
+
+TEST(Windows1252, NamesACharacterBeyondTheBasicPlaneWhole) {
+    Windows1252::EncodeError error{};
+    EXPECT_FALSE(Windows1252::encode(QString::fromUtf8("Sky \U0001F600!"), &error));
+    EXPECT_EQ(error.character, QString::fromUtf8("\U0001F600"));
+    EXPECT_EQ(error.codePoint, U'\U0001F600');
+    EXPECT_EQ(error.position, 4);
+
+    // Half a pair on its own is named as it stands.
+    EXPECT_FALSE(Windows1252::encode(QString(QChar(0xD83D)) + QStringLiteral("x"), &error));
+    EXPECT_EQ(error.codePoint, 0xD83Du);
+}

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <unistd.h>
 
 namespace Id = ToolIds;
 using namespace Qt::Literals::StringLiterals;
@@ -315,4 +316,19 @@ TEST(EditorSaveAs, SameFolderIsTheFolderOnDisk) {
     // Folders told apart by letter case are two folders here.
     EXPECT_FALSE(sameFolder(t.file(u"Skins/"_s), t.file(u"skins/"_s)));
     EXPECT_TRUE(sameFolder(u"/no/such/"_s, u"/no/such/"_s));
+}
+
+TEST(EditorSave, WhatTheSaveCouldNotKeepIsTold) {
+    EditorHarness h;
+    const QString example = h.copyExample();
+    // A second name for the skin file: after the save it keeps the old text.
+    ASSERT_EQ(::link(QFile::encodeName(h.skinOf(example)).constData(),
+                     QFile::encodeName(example + u"other-name.gwy"_s).constData()),
+              0);
+    frmMain& w = h.start(h.skinOf(example));
+    typeName(h, u"Dawn"_s);
+    w.toolClicked(Id::kSave);
+    ASSERT_EQ(h.prompter.shown().size(), 1);
+    EXPECT_EQ(h.prompter.shown()[0].icon, PromptIcon::Warning);
+    EXPECT_FALSE(w.state().DataChanged()) << "the skin itself was saved";
 }

@@ -86,9 +86,9 @@ TEST(CopyImagesToFolder, EverySlotAndTheSharedListInOrder) {
     CGlanceway skin;
     const QString target = f.to.path();
     skin.SetWorkingDirectoryProvider([target] { return target; });
-    skin.AddBackground(u"b.bmp"_s);
-    skin.AddBackground(f.from.file(u"a.bmp"_s));
-    skin.AddBackground(u"b.bmp"_s);
+    ASSERT_TRUE(skin.AddBackground(u"b.bmp"_s).ok());
+    ASSERT_TRUE(skin.AddBackground(f.from.file(u"a.bmp"_s)).ok());
+    ASSERT_TRUE(skin.AddBackground(u"b.bmp"_s).ok());
     skin.SetBackgroundTasks(f.from.file(u"c.jpg"_s));
     skin.SetImagesToolbar(f.from.file(u"bar.bmp"_s));
     skin.SetImagesPOOM(u"[Default]"_s);

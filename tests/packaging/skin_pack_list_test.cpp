@@ -83,11 +83,12 @@ protected:
 };
 
 TEST_F(SkinPackListBuildTest, ListsTheSkinsFilesInOrder) {
-    skin.AddBackground(QStringLiteral("shared.bmp"));
-    skin.AddBackground(other + QStringLiteral("shared.bmp")); // same name: the first stays
-    skin.AddBackground(QStringLiteral("gone.bmp"));           // missing, yet listed
-    skin.SetBackgroundAgenda(QStringLiteral("lost.bmp"));     // missing: left out
-    skin.SetBackgroundEmail(QStringLiteral("Email.BMP"));     // found as email.bmp
+    EXPECT_TRUE(skin.AddBackground(QStringLiteral("shared.bmp")).ok());
+    // Same name: the first stays.
+    EXPECT_TRUE(skin.AddBackground(other + QStringLiteral("shared.bmp")).ok());
+    EXPECT_TRUE(skin.AddBackground(QStringLiteral("gone.bmp")).ok()); // missing, yet listed
+    skin.SetBackgroundAgenda(QStringLiteral("lost.bmp"));             // missing: left out
+    skin.SetBackgroundEmail(QStringLiteral("Email.BMP"));             // found as email.bmp
     skin.SetBackgroundTasks(QStringLiteral("back.bmp"));
     skin.SetBackgroundLaunch(QStringLiteral("ack.bmp"));
     skin.SetBackgroundMyGlance(other + QStringLiteral("glance.jpg"));

@@ -202,6 +202,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"AFolderIsNotAFile",
                               [](cZip& z, const QString& d) { z.AddFileSpec(d + "a"); },
                               {"%dira is a folder"}},
+                      Refusal{"ADeviceIsNotAFile",
+                              [](cZip& z, const QString&) { z.AddFileSpec("/dev/zero"); },
+                              {"/dev/zero cannot be added", "is a device, not an ordinary file"}},
                       Refusal{"SameBareNameInAnyCase",
                               [](cZip& z, const QString& d) {
                                   z.AddFileSpec(d + "a/back.bmp");

@@ -5,6 +5,8 @@
 #include "preview/skin_image_reader.h"
 #include "preview/strip_cache.h"
 
+#include "support/test_fifo.h"
+
 #include <gtest/gtest.h>
 #include <QBuffer>
 #include <QFile>
@@ -39,6 +41,29 @@ QByteArray bmpBytes(const QImage& picture) {
     return bytes;
 }
 
+// An icon whose directory claims 16 x 16 while the PNG inside is
+// width x height: the size the reader checks before decoding is not the size
+// it decodes.
+QByteArray iconHolding(int width, int height) {
+    QImage inner(width, height, QImage::Format_RGB32);
+    inner.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    inner.save(&buffer, "PNG");
+    QByteArray icon(6 + 16, '\0');
+    uchar* h = reinterpret_cast<uchar*>(icon.data());
+    qToLittleEndian<quint16>(1, h + 2); // an icon
+    qToLittleEndian<quint16>(1, h + 4); // of one picture
+    h[6] = 16;                          // width and height as the directory says
+    h[7] = 16;
+    qToLittleEndian<quint16>(1, h + 10);
+    qToLittleEndian<quint16>(32, h + 12);
+    qToLittleEndian<quint32>(static_cast<quint32>(png.size()), h + 14);
+    qToLittleEndian<quint32>(static_cast<quint32>(icon.size()), h + 18);
+    return icon + png;
+}
+
 struct BadFile {
     const char* name;
     QByteArray bytes;
@@ -58,6 +83,7 @@ std::vector<BadFile> badFiles() {
         {"zero width", bmpHeader(0, 16)},
         {"negative width", bmpHeader(-22, 16)},
         {"huge gif", gifHeader},
+        {"icon larger than its header says", iconHolding(SkinImageReader::kMaxSide + 1, 1)},
     };
 }
 
@@ -75,6 +101,28 @@ TEST(UntrustedPictures, ReaderRefusesWhatIsNotASensiblePicture) {
     const QString good = folder.file(QStringLiteral("good.bmp"));
     testsupport::writeBytes(good, bmpBytes(makeStrip(10, 22, 16)));
     EXPECT_EQ(SkinImageReader::read(good, QImage::Format_RGB32).size(), QSize(220, 16));
+}
+
+TEST(UntrustedPictures, TheSizeIsCheckedAgainAfterDecoding) {
+    // The same icon at a sensible size reads: only the decoded size refuses
+    // the one above.
+    testsupport::TempFolder folder;
+    const QString path = folder.file(QStringLiteral("icon.bmp"));
+    testsupport::writeBytes(path, iconHolding(40, 1));
+    EXPECT_EQ(SkinImageReader::read(path, QImage::Format_RGB32).size(), QSize(40, 1));
+}
+
+TEST(UntrustedPictures, APipeNamedAsAPictureIsNeverOpened) {
+    Preview p;
+    const testsupport::TestFifo fifo(p.folder.file(QStringLiteral("pipe.bmp")));
+    EXPECT_TRUE(
+        SkinImageReader::read(p.folder.file(QStringLiteral("pipe.bmp")), QImage::Format_RGB32)
+            .isNull());
+    Preview builtIn;
+    p.in.toolbarBox = QStringLiteral("pipe.bmp");
+    p.draw(View::Agenda);
+    builtIn.draw(View::Agenda);
+    EXPECT_EQ(p.scene.layer, builtIn.scene.layer);
 }
 
 TEST(UntrustedPictures, EveryStripFallsBackToTheBuiltInOne) {
