@@ -120,7 +120,9 @@ TEST(CliSet, AppliesAssignmentsInOrderAndSaves) {
     const QJsonObject o = dumpOf(path);
     EXPECT_EQ(o["SkinName"].toString(), "Low_Tide");
     EXPECT_EQ(o["RectMain"].toString(), "0,30,240,269");
-    EXPECT_EQ(o["ColorExNormal"].toObject()["Low"].toString(), "0,0,100");
+    // The file keeps the plain low colour through the all-views set.
+    EXPECT_EQ(o["ColorExNormal"].toObject()["Low"].toString(), "1,1,1");
+    EXPECT_EQ(o["ColorLow"].toString(), "1,1,1");
     EXPECT_EQ(o["ColorExTasks"].toObject()["High"].toString(), "9,9,9");
     EXPECT_TRUE(o["ColorExTasks"].toObject()["HasBeenDefined"].toBool());
     EXPECT_EQ(o["TextToolbar"].toObject()["Align"].toString(), "Center");
