@@ -89,7 +89,7 @@ inline const QString kKindNumber = QStringLiteral("number");
 inline const QString kKindBoolean = QStringLiteral("boolean");
 inline const QString kKindRectangle = QStringLiteral("rectangle");
 inline const QString kKindColour = QStringLiteral("colour");
-inline const QString kStoredAs = QStringLiteral("%1, kept in the file as %2 (set changes both)");
+inline const QString kStoredAs = QStringLiteral("%1, also sets %2");
 inline const QString kBackgroundListHead = QStringLiteral("The shared background list:\n");
 inline const QString kBackgroundAdd = QStringLiteral("adds FILE at the end of the list");
 inline const QString kBackgroundRemove =
@@ -103,6 +103,9 @@ inline const QString kMemberNotes = QStringLiteral(
     "  and \"=\" are dropped, and a picture in the skin's folder is named by its\n"
     "  bare name.  A strip's width and height are written only while the strip\n"
     "  names a picture.\n"
+    "  The plain colours (ColorHeading, ColorNormal, ColorHigh, ColorLow) have no\n"
+    "  line of their own: the file keeps them through ColorExNormal, so set\n"
+    "  changes that set with them.\n"
     "  A caption's words (Align, FontName, FontWeight) cannot hold a blank, a comma\n"
     "  or \"=\".\n"
     "  The file keeps RectTool1Agenda to RectTool1MyGlance only while\n"
