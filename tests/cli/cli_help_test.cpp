@@ -1,4 +1,5 @@
 #include "cli_run.h"
+#include "tide_skin.h"
 
 #include "document/skin_members.h"
 #include "hueloom_version.h"
@@ -12,11 +13,6 @@
 #include <QJsonObject>
 
 namespace {
-
-QString copyOfTide(const QString& path) {
-    testsupport::writeBytes(path, testsupport::readBytes(testsupport::fixture("skins/tide.gwy")));
-    return path;
-}
 
 // The names of the member lines of 'help set': "  Name=FORM   kind".
 QStringList memberLinesOfSetHelp(const QString& help) {
@@ -56,7 +52,7 @@ private:
 // usage error a text of its stderr and the command its last line points to.
 TEST(CliHelp, InvocationsAndWhatTheyPrint) {
     testsupport::TempFolder dir;
-    const QString skin = copyOfTide(dir.file("tide.gwy"));
+    const QString skin = copyOfTideTo(dir.file("tide.gwy"));
     const struct {
         QStringList args;
         int status;
@@ -164,7 +160,7 @@ TEST(CliHelp, SetListsEveryMemberOfTheTable) {
 TEST(CliOptions, DoubleDashEndsTheOptionsAndOptionsStandAnywhere) {
     testsupport::TempFolder dir;
     const InFolder in(dir.path());
-    copyOfTide(dir.file("-x.gwy"));
+    copyOfTideTo(dir.file("-x.gwy"));
     const CliRun dumped = runCliCaptured({"dump", "--", "-x.gwy"});
     ASSERT_EQ(dumped.status, 0) << dumped.err;
     EXPECT_EQ(QJsonDocument::fromJson(dumped.out.toUtf8()).object()["SkinName"].toString(), "Tide");

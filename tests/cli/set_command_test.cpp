@@ -1,4 +1,5 @@
 #include "cli_run.h"
+#include "tide_skin.h"
 
 #include "support/qt_printers.h"
 #include "support/test_support.h"
@@ -9,18 +10,6 @@
 #include <QJsonObject>
 
 namespace {
-
-QString copyOfTide(const testsupport::TempFolder& dir) {
-    const QString path = dir.file("tide.gwy");
-    testsupport::writeBytes(path, testsupport::readBytes(testsupport::fixture("skins/tide.gwy")));
-    return path;
-}
-
-QJsonObject dumpOf(const QString& path) {
-    const CliRun run = runCliCaptured({"dump", path});
-    EXPECT_EQ(run.status, 0) << run.err.toStdString();
-    return QJsonDocument::fromJson(run.out.toUtf8()).object();
-}
 
 QString member(const QJsonObject& o, const QString& name) {
     const QStringList path = name.split('.');
