@@ -44,8 +44,8 @@ QString quoted(const QString& text) {
     return q.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
 }
 
-// Text inside single quotes and inside a field of an _arguments spec.
-QString specText(const QString& text) {
+// Text inside single quotes and inside a field of an _arguments entry.
+QString argumentsField(const QString& text) {
     QString q = text;
     q.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
         .replace(QLatin1Char('['), QStringLiteral("\\["))
@@ -59,9 +59,9 @@ QString filesAction(const QString& pattern) {
 }
 
 // '--view=[the view]:VIEW:(agenda ...)', '--borders[...]', '-o[...]:OUT.zip:_files ...'
-QString optionSpec(const CliOption& option) {
+QString optionEntry(const CliOption& option) {
     const QString name = QString::fromUtf8(option.name);
-    const QString help = specText(QString::fromUtf8(option.help));
+    const QString help = argumentsField(QString::fromUtf8(option.help));
     if (!option.value)
         return QStringLiteral("'%1[%2]'").arg(name, help);
     QString action = QStringLiteral(" ");
@@ -72,10 +72,10 @@ QString optionSpec(const CliOption& option) {
     // A long option takes its value after "=" or as the next word.
     const QString equals = name.startsWith(QLatin1String("--")) ? QStringLiteral("=") : QString();
     return QStringLiteral("'%1%2[%3]:%4:%5'")
-        .arg(name, equals, help, specText(QString::fromUtf8(option.value)), action);
+        .arg(name, equals, help, argumentsField(QString::fromUtf8(option.value)), action);
 }
 
-QString operandSpecs(CliOperands operands) {
+QString operandEntries(CliOperands operands) {
     const QString skin = QStringLiteral("'1:skin file:%1'").arg(filesAction(kSkinFiles));
     switch (operands) {
     case CliOperands::Skin:
@@ -91,14 +91,14 @@ QString operandSpecs(CliOperands operands) {
 }
 
 QString commandCase(const CliCommand& c) {
-    QStringList specs;
+    QStringList entries;
     for (const CliOption& option : c.options)
-        specs.append(optionSpec(option));
-    specs.append(
+        entries.append(optionEntry(option));
+    entries.append(
         QStringLiteral("'(- *)'{-h,--help}'[show the help of %1]'").arg(QString::fromUtf8(c.name)));
-    specs.append(operandSpecs(c.operands));
+    entries.append(operandEntries(c.operands));
     return QStringLiteral("    %1)\n      _arguments -S \\\n        %2 ;;\n")
-        .arg(QString::fromUtf8(c.name), specs.join(QStringLiteral(" \\\n        ")));
+        .arg(QString::fromUtf8(c.name), entries.join(QStringLiteral(" \\\n        ")));
 }
 
 } // namespace
