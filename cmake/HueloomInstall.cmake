@@ -51,6 +51,12 @@ install(FILES ${_res}/help/Hueloom.hlp DESTINATION ${HUELOOM_DATA_DIR})
 install(DIRECTORY ${_res}/help/images DESTINATION ${HUELOOM_DATA_DIR} FILES_MATCHING PATTERN "*.png")
 
 # --- Desktop integration ----------------------------------------------------
+# Shell completion of hueloom-cli, as `hueloom-cli completion bash|zsh` prints it.
+install(FILES ${_res}/completion/hueloom-cli.bash
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME hueloom-cli)
+install(FILES ${_res}/completion/_hueloom-cli
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
+
 install(FILES ${_res}/desktop/${HUELOOM_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${_res}/desktop/${HUELOOM_APP_ID}.metainfo.xml

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     InstallQuietRuntimeWarning();
 
     // Painting commands run on the offscreen platform unless told otherwise.
-    const CliCommand* command = findCliCommand(args);
+    const CliCommand* command = args.isEmpty() ? nullptr : findCliCommand(args.front());
     std::unique_ptr<QCoreApplication> app;
     if (command && command->needsGui) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -3,6 +3,7 @@
 #include "editor/editor_services.h"
 #include "editor/frm_main.h"
 #include "editor/program_icon.h"
+#include "hueloom_version.h"
 #include "platform/help_file_location.h"
 #include "platform/qsettings_store.h"
 #include "platform/qt_dialog_backend.h"
@@ -35,14 +36,14 @@ int main(int argc, char** argv) {
     ignoreFileSizeSignal();
     for (int i = 1; i < argc; ++i) {
         if (qstrcmp(argv[i], "--version") == 0) {
-            QTextStream(stdout) << "hueloom " << HUELOOM_VERSION << Qt::endl;
+            QTextStream(stdout) << "hueloom " << kHueloomVersion << Qt::endl;
             return 0;
         }
     }
     InstallQuietRuntimeWarning();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Hueloom"));
-    QApplication::setApplicationVersion(QStringLiteral(HUELOOM_VERSION));
+    QApplication::setApplicationVersion(QString::fromLatin1(kHueloomVersion));
     // Task bars group the window with the desktop entry of that name.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.hueloom.Hueloom"));
     QApplication::setWindowIcon(programIcon());

@@ -1,25 +1,27 @@
 #pragma once
 
-#include "cli/cli_io.h"
+#include "cli/cli_command.h"
 
 #include <span>
 
 // Every command of hueloom-cli, each in a file of its own.
-int runDump(const QStringList& args, CliIo& io);
-int runNew(const QStringList& args, CliIo& io);
-int runSet(const QStringList& args, CliIo& io);
-int runResave(const QStringList& args, CliIo& io);
-int runPack(const QStringList& args, CliIo& io);
-int runRender(const QStringList& args, CliIo& io);
+int runDump(const CliArgs& args, CliIo& io);
+int runNew(const CliArgs& args, CliIo& io);
+int runSet(const CliArgs& args, CliIo& io);
+int runResave(const CliArgs& args, CliIo& io);
+int runPack(const CliArgs& args, CliIo& io);
+int runRender(const CliArgs& args, CliIo& io);
+int runHelp(const CliArgs& args, CliIo& io);
+int runCompletion(const CliArgs& args, CliIo& io);
 
-// The table the dispatcher looks commands up in.
+// More help of set: every member it takes, from the member table.
+QString setMemberHelp();
+
+// The table the dispatcher, the help and the completion scripts read.
 std::span<const CliCommand> cliCommands();
 
-// The usage line of a command of the table, as a usage error prints it.
-QString usageOf(const char* name);
-
-// The command named by the first argument, or nullptr.
-const CliCommand* findCliCommand(const QStringList& args);
+// The command of that name, or nullptr.
+const CliCommand* findCliCommand(const QString& name);
 
 // Runs one command line (without the program name); returns the exit status.
 int runCli(const QStringList& args, CliIo& io);

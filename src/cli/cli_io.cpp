@@ -1,13 +1,26 @@
 #include "cli/cli_io.h"
 
+#include "cli/cli_command.h"
+#include "cli/cli_help.h"
+#include "cli/cli_texts.h"
+
 int CliIo::fail(const QString& message) {
     err << "hueloom-cli: " << message << '\n';
     err.flush();
     return kFailed;
 }
 
-int CliIo::usage(const QString& message, const QString& usageLine) {
-    err << "hueloom-cli: " << message << '\n' << "usage: hueloom-cli " << usageLine << '\n';
+int CliIo::usage(const QString& message, const CliCommand& command) {
+    const QString name = QString::fromUtf8(command.name);
+    err << "hueloom-cli: " << message << '\n'
+        << usageLines(QString::fromUtf8(command.usage)) << CliTexts::kTryHelpOn.arg(name) << '\n';
+    err.flush();
+    return kUsage;
+}
+
+int CliIo::usage(const QString& message) {
+    err << "hueloom-cli: " << message << '\n'
+        << usageLines(CliTexts::kCommandPlaceholder) << CliTexts::kTryHelp << '\n';
     err.flush();
     return kUsage;
 }
@@ -15,4 +28,10 @@ int CliIo::usage(const QString& message, const QString& usageLine) {
 void CliIo::warn(const QString& message) {
     err << "hueloom-cli: warning: " << message << '\n';
     err.flush();
+}
+
+int CliIo::print(const QString& text) {
+    out << text;
+    out.flush();
+    return kOk;
 }

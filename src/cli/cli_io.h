@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+struct CliCommand;
+
 // Where a hueloom-cli command writes, and the exit statuses every command
 // keeps to: 0 success, 1 the operation failed, 2 a usage error.
 struct CliIo {
@@ -16,20 +18,13 @@ struct CliIo {
 
     // "hueloom-cli: <message>" on stderr; returns kFailed.
     int fail(const QString& message);
-    // "hueloom-cli: <message>" and the usage line on stderr; returns kUsage.
-    int usage(const QString& message, const QString& usageLine);
+    // "hueloom-cli: <message>", the command's usage and where its help is, on
+    // stderr; returns kUsage.
+    int usage(const QString& message, const CliCommand& command);
+    // The same for a command line that names no command of the table.
+    int usage(const QString& message);
     // A warning that does not stop the command.
     void warn(const QString& message);
-};
-
-// A command: its arguments after the command word.
-using CliCommandFn = int (*)(const QStringList& args, CliIo& io);
-
-struct CliCommand {
-    const char* name;
-    CliCommandFn run;
-    const char* usage;
-    // Commands that paint need Qt's GUI side (offscreen); the others start faster
-    // and quieter without it.
-    bool needsGui = false;
+    // Text for stdout (help, lists, scripts).
+    int print(const QString& text);
 };

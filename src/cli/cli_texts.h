@@ -3,18 +3,19 @@
 #include <QString>
 
 // Every message hueloom-cli prints of its own; the document, preview and
-// packaging layers bring theirs.
+// packaging layers bring theirs.  A command's own help (its usage, summary,
+// options and example) stands in its row of the command table.
 namespace CliTexts {
 
 // Usage errors.
 inline const QString kNoCommand = QStringLiteral("no command given");
 inline const QString kUnknownCommand = QStringLiteral("unknown command \"%1\"");
-inline const QString kCommandPlaceholder = QStringLiteral("COMMAND ...");
+inline const QString kCommandPlaceholder = QStringLiteral("COMMAND [ARGUMENT...]");
 inline const QString kUnknownOption = QStringLiteral("unknown option %1");
 inline const QString kUnexpectedArgument = QStringLiteral("unexpected argument %1");
 inline const QString kNeedsValue = QStringLiteral("%1 needs a value");
+inline const QString kTakesNoValue = QStringLiteral("%1 takes no value");
 inline const QString kNeedsSkin = QStringLiteral("a skin file is needed");
-inline const QString kOneSkinOnly = QStringLiteral("%1 takes one skin file");
 inline const QString kNoOutputName = QStringLiteral("-o needs the name of the zip file");
 inline const QString kUnknownView = QStringLiteral("unknown view \"%1\"");
 inline const QString kNeedsView = QStringLiteral("render needs --view");
@@ -24,6 +25,18 @@ inline const QString kBadScale =
     QStringLiteral("--scale wants a whole number from 1 to %1, not \"%2\"");
 inline const QString kUnknownMember = QStringLiteral("unknown member \"%1\"");
 inline const QString kNotAnAssignment = QStringLiteral("\"%1\" is not an assignment Member=value");
+inline const QString kListMember = QStringLiteral(
+    "%1 follows the shared background list; change the list with Backgrounds+=FILE and "
+    "Backgrounds-=FILE");
+inline const QString kNeedsFileName = QStringLiteral("%1 needs the name of a picture");
+inline const QString kListTakesNoAssignments = QStringLiteral("--list takes no assignments");
+inline const QString kNeedsShell = QStringLiteral("completion needs a shell: bash or zsh");
+inline const QString kUnknownShell =
+    QStringLiteral("no completion for the shell \"%1\"; there is one for bash and for zsh");
+inline const QString kOneTopicOnly = QStringLiteral("help takes one command");
+// The last line of every usage error.
+inline const QString kTryHelpOn = QStringLiteral("Try 'hueloom-cli help %1'.");
+inline const QString kTryHelp = QStringLiteral("Try 'hueloom-cli help'.");
 
 // Failures: "<what>: <why>".
 inline const QString kFailedOn = QStringLiteral("%1: %2");
@@ -37,10 +50,68 @@ inline const QString kMissingFiles =
     QStringLiteral("these files of the skin do not exist; --skip-missing leaves them out:\n  %1");
 inline const QString kLeavingOut = QStringLiteral("leaving out %1: it does not exist");
 
-// Values that set refuses.
-inline const QString kNotAShortNumber =
-    QStringLiteral("\"%1\" is not a whole number from -32768 to 32767");
-inline const QString kNotAColour = QStringLiteral("\"%1\" is not a colour r,g,b");
-inline const QString kNotABoolean = QStringLiteral("\"%1\" is neither true nor false");
+// --version.
+inline const QString kVersion = QStringLiteral("hueloom-cli %1\n");
+
+// The help of the program and of every command.
+inline const QString kProgramHelpHead =
+    QStringLiteral("hueloom-cli: Glanceway skins (.gwy) from the command line, through the\n"
+                   "same code as the Hueloom editor; no display is needed.\n\n"
+                   "usage: hueloom-cli COMMAND [ARGUMENT...]\n"
+                   "       hueloom-cli --help | --version\n\n"
+                   "Commands:\n");
+inline const QString kProgramHelpTail =
+    QStringLiteral("\nOptions:\n"
+                   "  -h, --help  show this help\n"
+                   "  --version   print the version\n\n"
+                   "'hueloom-cli help COMMAND' shows a command's options, its exit statuses\n"
+                   "and an example.\n");
+inline const QString kUsageHead = QStringLiteral("usage: ");
+inline const QString kOptionsHead = QStringLiteral("Options:\n");
+inline const QString kHelpOption = QStringLiteral("-h, --help");
+inline const QString kHelpOptionText = QStringLiteral("show this help");
+inline const QString kEndOfOptionsText =
+    QStringLiteral("end the options: what follows is not one (a skin named -x.gwy)");
+inline const QString kExitStatuses =
+    QStringLiteral("Exit status:\n"
+                   "  0  success\n"
+                   "  1  the operation failed; the message on stderr says why\n"
+                   "  2  a usage error; nothing was written\n");
+inline const QString kExampleHead = QStringLiteral("Example:\n");
+
+// help set: the members, from the member table.
+inline const QString kMembersHead =
+    QStringLiteral("Members (the names are case-sensitive; 'hueloom-cli set --list' prints\n"
+                   "them alone):\n");
+inline const QString kKindText = QStringLiteral("text");
+inline const QString kKindImageName = QStringLiteral("image name");
+inline const QString kKindNumber = QStringLiteral("number");
+inline const QString kKindBoolean = QStringLiteral("boolean");
+inline const QString kKindRectangle = QStringLiteral("rectangle");
+inline const QString kKindColour = QStringLiteral("colour");
+inline const QString kStoredAs = QStringLiteral("%1, also sets %2");
+inline const QString kBackgroundListHead = QStringLiteral("The shared background list:\n");
+inline const QString kBackgroundAdd = QStringLiteral("adds FILE at the end of the list");
+inline const QString kBackgroundRemove =
+    QStringLiteral("removes every entry named FILE, whatever its letter case");
+inline const QString kMemberNotes = QStringLiteral(
+    "Notes:\n"
+    "  A number is a whole number from -32768 to 32767 (a fraction is rounded).\n"
+    "  A rectangle's edges are whole numbers, left not above right and top not\n"
+    "  above bottom.\n"
+    "  An image name is cleaned as the editor cleans it: blanks become \"_\", commas\n"
+    "  and \"=\" are dropped, and a picture in the skin's folder is named by its\n"
+    "  bare name.  A strip's width and height are written only while the strip\n"
+    "  names a picture.\n"
+    "  The plain colours (ColorHeading, ColorNormal, ColorHigh, ColorLow) have no\n"
+    "  line of their own: the file keeps them through ColorExNormal, so set\n"
+    "  changes that set with them.\n"
+    "  A caption's words (Align, FontName, FontWeight) cannot hold a blank, a comma\n"
+    "  or \"=\".\n"
+    "  The file keeps RectTool1Agenda to RectTool1MyGlance only while\n"
+    "  DividedToolbar is true, and RectToolbar1 only while it is false.\n"
+    "  A view's colour set (ColorExAgenda to ColorExMyGlance) is written only\n"
+    "  while its HasBeenDefined is true; turning it off leaves the set's line\n"
+    "  in a file that has one, so the set reads back as defined.\n");
 
 } // namespace CliTexts

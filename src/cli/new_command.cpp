@@ -1,3 +1,4 @@
+#include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_texts.h"
 #include "cli/skin_file_arg.h"
@@ -6,35 +7,18 @@
 
 #include <QFileInfo>
 
-int runNew(const QStringList& args, CliIo& io) {
-    const QString usage = usageOf("new");
-    QString path;
-    QString name;
-    bool haveName = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--name")) {
-            if (i + 1 >= args.size())
-                return io.usage(CliTexts::kNeedsValue.arg(args[i]), usage);
-            name = args[++i];
-            haveName = true;
-        } else if (args[i].startsWith(QLatin1String("--"))) {
-            return io.usage(CliTexts::kUnknownOption.arg(args[i]), usage);
-        } else if (path.isEmpty()) {
-            path = args[i];
-        } else {
-            return io.usage(CliTexts::kOneSkinOnly.arg(QStringLiteral("new")), usage);
-        }
-    }
-    if (path.isEmpty())
-        return io.usage(CliTexts::kNeedsSkin, usage);
+int runNew(const CliArgs& args, CliIo& io) {
+    if (const std::optional<QString> problem = checkOneSkin(args))
+        return io.usage(*problem, args.command);
+    const QString& path = args.operands.front();
     if (QFileInfo::exists(path))
         return io.fail(CliTexts::kAlreadyExists.arg(path));
 
     const SkinFileArg file = SkinFileArg::from(path);
     CGlanceway skin = file.makeDocument();
     ApplyNewSkinValues(skin);
-    if (haveName)
-        skin.SetSkinName(name);
+    if (args.has("--name"))
+        skin.SetSkinName(args.value("--name"));
     if (Outcome saved = skin.SaveFile(file.path, false); !saved)
         return io.fail(saved.reason());
     return CliIo::kOk;

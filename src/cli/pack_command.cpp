@@ -1,3 +1,4 @@
+#include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_texts.h"
 #include "cli/skin_file_arg.h"
@@ -9,70 +10,38 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-
 using namespace CliTexts;
-
-struct PackArgs {
-    QString skin;
-    QString output;
-    bool force = false;
-    bool skipMissing = false;
-};
-
-// Empty on success; otherwise the usage error to report.
-QString parse(const QStringList& args, PackArgs& parsed) {
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (arg == QLatin1String("-o")) {
-            if (i + 1 == args.size() || args[i + 1].isEmpty())
-                return kNoOutputName;
-            parsed.output = args[++i];
-        } else if (arg == QLatin1String("--force")) {
-            parsed.force = true;
-        } else if (arg == QLatin1String("--skip-missing")) {
-            parsed.skipMissing = true;
-        } else if (arg.startsWith(QLatin1Char('-'))) {
-            return kUnknownOption.arg(arg);
-        } else if (parsed.skin.isEmpty()) {
-            parsed.skin = arg;
-        } else {
-            return kUnexpectedArgument.arg(arg);
-        }
-    }
-    return parsed.skin.isEmpty() ? kNeedsSkin : QString();
-}
-
-} // namespace
 
 // Packs a skin and its pictures into one zip archive, as the editor's Create
 // Zip File does, and prints the archive's entries.  Nothing is written when
 // the archive cannot be complete.
-int runPack(const QStringList& args, CliIo& io) {
-    PackArgs parsed;
-    if (const QString problem = parse(args, parsed); !problem.isEmpty())
-        return io.usage(problem, usageOf("pack"));
+int runPack(const CliArgs& args, CliIo& io) {
+    if (const std::optional<QString> problem = checkOneSkin(args))
+        return io.usage(*problem, args.command);
+    const QString output = args.value("-o");
+    if (args.has("-o") && output.isEmpty())
+        return io.usage(kNoOutputName, args.command);
 
-    const SkinFileArg file = SkinFileArg::from(parsed.skin);
+    const QString& path = args.operands.front();
+    const SkinFileArg file = SkinFileArg::from(path);
     CGlanceway skin = file.makeDocument();
     if (Outcome read = skin.LoadFile(file.path); !read)
-        return io.fail(file.readFailure(parsed.skin, read.reason()));
+        return io.fail(file.readFailure(path, read.reason()));
 
     const QString skinFileName = QFileInfo(file.path).fileName();
-    const QString archive = parsed.output.isEmpty()
-                                ? ArchiveName::defaultFor(file.folder, skinFileName)
-                                : QFileInfo(parsed.output).absoluteFilePath();
+    const QString archive = output.isEmpty() ? ArchiveName::defaultFor(file.folder, skinFileName)
+                                             : QFileInfo(output).absoluteFilePath();
     const QFileInfo target(archive);
     if (!target.absoluteDir().exists())
         return io.fail(kFolderMissing.arg(target.absolutePath()));
     if (target.isDir())
         return io.fail(kOutputIsFolder.arg(archive));
-    if (target.exists() && !parsed.force)
+    if (target.exists() && !args.has("--force"))
         return io.fail(kOutputExists.arg(archive));
 
     QStringList files = SkinPackList::build(skin, file.folder, skinFileName);
     const QStringList missing = SkinPackList::missing(files);
-    if (!missing.isEmpty() && !parsed.skipMissing)
+    if (!missing.isEmpty() && !args.has("--skip-missing"))
         return io.fail(kMissingFiles.arg(missing.join(QStringLiteral("\n  "))));
     for (const QString& path : missing) {
         io.warn(kLeavingOut.arg(path));

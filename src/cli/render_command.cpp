@@ -1,7 +1,9 @@
 // hueloom-cli render: the preview as the editor shows it right after opening
 // a skin and choosing a view, written as a PNG.
+#include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_texts.h"
+#include "cli/render_views.h"
 #include "cli/skin_file_arg.h"
 
 #include "document/builtin_strips.h"
@@ -12,16 +14,11 @@
 #include "preview/strip_cache.h"
 #include "preview/view_switch.h"
 
-#include <array>
 #include <optional>
 #include <QDate>
 #include <QSaveFile>
 
 namespace {
-
-const std::array<QString, 5> kViewNames{QStringLiteral("agenda"), QStringLiteral("email"),
-                                        QStringLiteral("tasks"), QStringLiteral("launcher"),
-                                        QStringLiteral("myglance")};
 
 // Each pixel becomes an N x N block; beyond this the picture only grows.
 constexpr int kMaxScale = 16;
@@ -35,52 +32,34 @@ struct RenderOptions {
     int scale = 1;
 };
 
-// Parses the arguments; on a usage error returns the message instead.
-std::optional<QString> parse(const QStringList& args, RenderOptions& o) {
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        const auto value = [&]() -> std::optional<QString> {
-            if (i + 1 >= args.size())
-                return std::nullopt;
-            return args[++i];
-        };
-        if (a == QLatin1String("--borders")) {
-            o.borders = true;
-        } else if (a == QLatin1String("--view") || a == QLatin1String("--out") ||
-                   a == QLatin1String("--date") || a == QLatin1String("--scale")) {
-            const std::optional<QString> v = value();
-            if (!v)
-                return CliTexts::kNeedsValue.arg(a);
-            if (a == QLatin1String("--view")) {
-                o.view = -1;
-                for (int k = 0; k < static_cast<int>(kViewNames.size()); ++k) {
-                    if (v->compare(kViewNames[k], Qt::CaseInsensitive) == 0)
-                        o.view = k;
-                }
-                if (o.view < 0)
-                    return CliTexts::kUnknownView.arg(*v);
-            } else if (a == QLatin1String("--out")) {
-                o.out = *v;
-            } else if (a == QLatin1String("--date")) {
-                o.today = QDate::fromString(*v, Qt::ISODate);
-                if (!o.today.isValid())
-                    return CliTexts::kBadDate.arg(*v);
-            } else {
-                bool ok = false;
-                o.scale = v->toInt(&ok);
-                if (!ok || o.scale < 1 || o.scale > kMaxScale)
-                    return CliTexts::kBadScale.arg(kMaxScale).arg(*v);
-            }
-        } else if (a.startsWith(QLatin1String("--"))) {
-            return CliTexts::kUnknownOption.arg(a);
-        } else if (o.skin.isEmpty()) {
-            o.skin = a;
-        } else {
-            return CliTexts::kOneSkinOnly.arg(QStringLiteral("render"));
+// Reads the options; on a usage error returns the message instead.
+std::optional<QString> parse(const CliArgs& args, RenderOptions& o) {
+    if (const std::optional<QString> problem = checkOneSkin(args))
+        return problem;
+    o.skin = args.operands.front();
+    o.borders = args.has("--borders");
+    if (args.has("--view")) {
+        const QString view = args.value("--view");
+        const QStringList names = QString::fromLatin1(kRenderViews).split(QLatin1Char(' '));
+        for (int k = 0; k < names.size(); ++k) {
+            if (view.compare(names[k], Qt::CaseInsensitive) == 0)
+                o.view = k;
         }
+        if (o.view < 0)
+            return CliTexts::kUnknownView.arg(view);
     }
-    if (o.skin.isEmpty())
-        return CliTexts::kNeedsSkin;
+    o.out = args.value("--out");
+    if (args.has("--date")) {
+        o.today = QDate::fromString(args.value("--date"), Qt::ISODate);
+        if (!o.today.isValid())
+            return CliTexts::kBadDate.arg(args.value("--date"));
+    }
+    if (args.has("--scale")) {
+        bool ok = false;
+        o.scale = args.value("--scale").toInt(&ok);
+        if (!ok || o.scale < 1 || o.scale > kMaxScale)
+            return CliTexts::kBadScale.arg(kMaxScale).arg(args.value("--scale"));
+    }
     if (o.view < 0)
         return CliTexts::kNeedsView;
     if (o.out.isEmpty())
@@ -102,10 +81,10 @@ struct ListEntries {
 
 } // namespace
 
-int runRender(const QStringList& args, CliIo& io) {
+int runRender(const CliArgs& args, CliIo& io) {
     RenderOptions o;
     if (const std::optional<QString> error = parse(args, o))
-        return io.usage(*error, usageOf("render"));
+        return io.usage(*error, args.command);
 
     const SkinFileArg file = SkinFileArg::from(o.skin);
     CGlanceway skin = file.makeDocument();

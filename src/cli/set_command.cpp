@@ -1,50 +1,35 @@
+#include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_texts.h"
 #include "cli/skin_assignment.h"
 #include "cli/skin_file_arg.h"
 
+#include "document/skin_members.h"
+
 namespace {
 
 // Reads the skin, applies the assignments in order and saves over the same
 // file.  Nothing is written unless every assignment was taken.
-int updateSkin(const QString& usage, const QStringList& args, bool allowAssignments, CliIo& io) {
-    QString path;
-    QStringList assignments;
-    bool trimPaths = false;
-    for (const QString& arg : args) {
-        if (arg == QLatin1String("--trim-paths"))
-            trimPaths = true;
-        else if (arg.startsWith(QLatin1String("--")))
-            return io.usage(CliTexts::kUnknownOption.arg(arg), usage);
-        else if (path.isEmpty())
-            path = arg;
-        else if (allowAssignments)
-            assignments.append(arg);
-        else
-            return io.usage(CliTexts::kUnexpectedArgument.arg(arg), usage);
-    }
-    if (path.isEmpty())
-        return io.usage(CliTexts::kNeedsSkin, usage);
-
+int updateSkin(const CliArgs& args, const QStringList& assignments, CliIo& io) {
+    const QString& path = args.operands.front();
     const SkinFileArg file = SkinFileArg::from(path);
     CGlanceway skin = file.makeDocument();
     if (Outcome read = skin.LoadFile(file.path); !read)
         return io.fail(file.readFailure(path, read.reason()));
 
-    const SkinAssignments setters;
     for (const QString& assignment : assignments) {
-        const AssignmentResult r = setters.apply(skin, assignment);
+        const AssignmentResult r = applyAssignment(skin, assignment);
         switch (r.kind) {
         case AssignmentResult::Kind::Applied:
             break;
         case AssignmentResult::Kind::UnknownMember:
         case AssignmentResult::Kind::Malformed:
-            return io.usage(r.message, usage);
+            return io.usage(r.message, args.command);
         case AssignmentResult::Kind::Refused:
             return io.fail(CliTexts::kFailedOn.arg(assignment, r.message));
         }
     }
-    const Outcome saved = skin.SaveFile(file.path, trimPaths);
+    const Outcome saved = skin.SaveFile(file.path, args.has("--trim-paths"));
     if (!saved)
         return io.fail(saved.reason());
     if (!saved.warning().isEmpty())
@@ -52,12 +37,28 @@ int updateSkin(const QString& usage, const QStringList& args, bool allowAssignme
     return CliIo::kOk;
 }
 
-} // namespace
-
-int runSet(const QStringList& args, CliIo& io) {
-    return updateSkin(usageOf("set"), args, true, io);
+// The names set takes, one a line, for scripts; the skin is not read.
+int listMembers(const CliArgs& args, CliIo& io) {
+    if (args.operands.size() > 1)
+        return io.usage(CliTexts::kListTakesNoAssignments, args.command);
+    QString names;
+    for (const SkinMember& m : skinMembers())
+        names += m.name + QLatin1Char('\n');
+    return io.print(names);
 }
 
-int runResave(const QStringList& args, CliIo& io) {
-    return updateSkin(usageOf("resave"), args, false, io);
+} // namespace
+
+int runSet(const CliArgs& args, CliIo& io) {
+    if (args.has("--list"))
+        return listMembers(args, io);
+    if (args.operands.isEmpty())
+        return io.usage(CliTexts::kNeedsSkin, args.command);
+    return updateSkin(args, args.operands.mid(1), io);
+}
+
+int runResave(const CliArgs& args, CliIo& io) {
+    if (const std::optional<QString> problem = checkOneSkin(args))
+        return io.usage(*problem, args.command);
+    return updateSkin(args, {}, io);
 }

@@ -1,28 +1,26 @@
 #pragma once
 
-#include "document/outcome.h"
-
-#include <memory>
 #include <QString>
+#include <QStringList>
 
 class CGlanceway;
 
 // One "Member=value" of hueloom-cli set, applied to a document through the
-// same setters the editor uses.
+// member table, so set takes exactly the members its help lists.  The shared
+// background list is the one exception: it takes "Backgrounds+=FILE" and
+// "Backgrounds-=FILE".
 struct AssignmentResult {
     enum class Kind { Applied, UnknownMember, Malformed, Refused };
     Kind kind;
     QString message;
 };
 
-class SkinAssignments {
-public:
-    SkinAssignments();
-    ~SkinAssignments();
+AssignmentResult applyAssignment(CGlanceway& skin, const QString& assignment);
 
-    AssignmentResult apply(CGlanceway& skin, const QString& assignment) const;
+// How every assignment starts ("SkinName=", ..., "Backgrounds+=",
+// "Backgrounds-="), in the member table's order.
+QStringList assignmentStarts();
 
-private:
-    struct Table;
-    std::unique_ptr<Table> table_;
-};
+// The two starts of the background list.
+inline const QString kAddBackground = QStringLiteral("Backgrounds+=");
+inline const QString kRemoveBackground = QStringLiteral("Backgrounds-=");

@@ -97,6 +97,17 @@ inline const QString kLinksSeparated = QStringLiteral(
     "%1 was saved as a new file: its %2 other name(s) (hard links) still show the skin as it "
     "was before this save.");
 
+// Why a member's value given as text is refused (hueloom-cli set).
+inline const QString kValueNotAShortNumber =
+    QStringLiteral("\"%1\" is not a whole number from -32768 to 32767");
+inline const QString kValueNotAColour = QStringLiteral("\"%1\" is not a colour r,g,b");
+inline const QString kValueNotABoolean = QStringLiteral("\"%1\" is neither true nor false");
+inline const QString kValueHoldsControlCharacter = QStringLiteral(
+    "the value holds a line break, a tab or another control character, which a skin file "
+    "cannot keep");
+inline const QString kValueHoldsSeparator = QStringLiteral(
+    "\"%1\" holds a blank, a comma or \"=\", which separate a caption's fields in the file");
+
 // The editor's home page, named in every new skin file and in the Help menu.
 inline const QString kHomePage = QStringLiteral("https://www.hueloom.example/hueloom/");
 

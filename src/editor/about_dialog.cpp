@@ -3,6 +3,7 @@
 #include "document/document_texts.h"
 #include "editor/editor_texts.h"
 #include "editor/program_icon.h"
+#include "hueloom_version.h"
 #include "platform/help_launcher.h"
 
 #include <QGridLayout>
@@ -16,7 +17,7 @@
 using namespace EditorTexts;
 
 QString buildVersion() {
-    return QStringLiteral(HUELOOM_VERSION);
+    return QString::fromLatin1(kHueloomVersion);
 }
 
 frmAbout::frmAbout(HelpLauncher& help, QWidget* parent) : QDialog(parent), help_(help) {

@@ -1,4 +1,7 @@
 #include "cli_run.h"
+#include "tide_skin.h"
+
+#include "document/skin_members.h"
 
 #include "support/qt_printers.h"
 #include "support/test_support.h"
@@ -7,25 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-
-namespace {
-
-QString copyOfTide(const testsupport::TempFolder& dir) {
-    const QString path = dir.file("tide.gwy");
-    testsupport::writeBytes(path, testsupport::readBytes(testsupport::fixture("skins/tide.gwy")));
-    return path;
-}
-
-QJsonObject dumpOf(const QString& path) {
-    const CliRun run = runCliCaptured({"dump", path});
-    EXPECT_EQ(run.status, 0) << run.err.toStdString();
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(run.out.toUtf8(), &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError);
-    return doc.object();
-}
-
-} // namespace
 
 TEST(CliDump, PrintsEveryMemberAsJson) {
     testsupport::TempFolder dir;
@@ -55,6 +39,29 @@ TEST(CliDump, PrintsEveryMemberAsJson) {
     EXPECT_TRUE(mail["HasBeenDefined"].toBool());
     EXPECT_EQ(o["ColorExNormal"].toObject()["Header"].toString(), "16,17,18");
     EXPECT_FALSE(o["ColorExNormal"].toObject()["HasBeenDefined"].toBool(true));
+}
+
+// Every member of the table, in its group where it has one, and beside them
+// only the background list.
+TEST(CliDump, ListsExactlyTheMembersOfTheTable) {
+    testsupport::TempFolder dir;
+    const QJsonObject o = dumpOf(copyOfTide(dir));
+    QStringList dumped;
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        if (!it->isObject()) {
+            dumped.append(it.key());
+            continue;
+        }
+        const QJsonObject group = it->toObject();
+        for (auto field = group.begin(); field != group.end(); ++field)
+            dumped.append(it.key() + '.' + field.key());
+    }
+    QStringList expected{"NbrBackgroundAll", "Backgrounds"};
+    for (const SkinMember& m : skinMembers())
+        expected.append(m.name);
+    dumped.sort();
+    expected.sort();
+    EXPECT_EQ(dumped, expected);
 }
 
 TEST(CliDump, AnUnreadableSkinFailsWithItsReasonAndPrintsNothing) {
@@ -120,7 +127,9 @@ TEST(CliSet, AppliesAssignmentsInOrderAndSaves) {
     const QJsonObject o = dumpOf(path);
     EXPECT_EQ(o["SkinName"].toString(), "Low_Tide");
     EXPECT_EQ(o["RectMain"].toString(), "0,30,240,269");
-    EXPECT_EQ(o["ColorExNormal"].toObject()["Low"].toString(), "0,0,100");
+    // The file keeps the plain low colour through the all-views set.
+    EXPECT_EQ(o["ColorExNormal"].toObject()["Low"].toString(), "1,1,1");
+    EXPECT_EQ(o["ColorLow"].toString(), "1,1,1");
     EXPECT_EQ(o["ColorExTasks"].toObject()["High"].toString(), "9,9,9");
     EXPECT_TRUE(o["ColorExTasks"].toObject()["HasBeenDefined"].toBool());
     EXPECT_EQ(o["TextToolbar"].toObject()["Align"].toString(), "Center");

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "cli/cli_command.h"
+
+// The help texts, made from the command table.
+
+// hueloom-cli --help: the commands with one line each.
+QString programHelp();
+
+// hueloom-cli help COMMAND: its usage, what it does, every option, the exit
+// statuses and an example.
+QString commandHelp(const CliCommand& command);
+
+// "usage: hueloom-cli FORM" for each line of forms, lined up under the first.
+QString usageLines(const QString& forms);
+
+// "  NAME   text" lines with the texts lined up in one column.
+QString helpColumns(const QList<std::pair<QString, QString>>& rows);
