@@ -17,6 +17,7 @@ constexpr std::array kCommands{
                "render SKIN --view agenda|email|tasks|launcher|myglance --out FILE.png "
                "[--borders] [--date YYYY-MM-DD] [--scale N]",
                true},
+    CliCommand{"check", runCheck, "check SKIN... [--format text|json] [--decode]"},
 };
 
 } // namespace

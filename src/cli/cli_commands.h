@@ -11,6 +11,7 @@ int runSet(const QStringList& args, CliIo& io);
 int runResave(const QStringList& args, CliIo& io);
 int runPack(const QStringList& args, CliIo& io);
 int runRender(const QStringList& args, CliIo& io);
+int runCheck(const QStringList& args, CliIo& io);
 
 // The table the dispatcher looks commands up in.
 std::span<const CliCommand> cliCommands();
