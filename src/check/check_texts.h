@@ -123,9 +123,9 @@ inline const QString kTildes = QStringLiteral("\"~~\"");
 inline const QString kEqualsSign = QStringLiteral("an equals sign");
 inline const QString kTab = QStringLiteral("a tab");
 inline const QString kNegativeCount = QStringLiteral(
-    "NbrBackgroundAll is %1: the %2 shared backgrounds listed are not offered, yet they are "
-    "packed");
+    "NbrBackgroundAll is %1: the %2 shared background(s) listed are not offered, yet packed, and "
+    "the next save drops them");
 inline const QString kCountDiffers = QStringLiteral(
-    "NbrBackgroundAll is %1, but %2 shared backgrounds are listed; the next save writes %2");
+    "NbrBackgroundAll is %1, but %2 shared background(s) are listed; the next save writes %2");
 
 } // namespace CheckTexts

@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr char16_t kFileHeader[] = u"[Tallowick Glanceway Skin File v";
+
 bool startsWithNoCase(QStringView line, QStringView start) {
     return line.startsWith(start, Qt::CaseInsensitive);
 }
@@ -63,6 +65,11 @@ void SkinLayout::place() {
         Line& line = lines_[i];
         const QStringView text = lineText(i);
         if (text.startsWith(QLatin1Char('['))) {
+            // The file's own header line opens no section.
+            if (place == Place::TopOfFile && startsWithNoCase(text, kFileHeader)) {
+                line.place = Place::Header;
+                continue;
+            }
             // The first header of a section opens its range; the range ends at
             // the next line that starts with "[".
             line.place = Place::Header;

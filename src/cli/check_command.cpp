@@ -6,6 +6,7 @@
 #include "cli/cli_texts.h"
 
 #include <QJsonDocument>
+#include <QLoggingCategory>
 
 namespace {
 
@@ -49,6 +50,10 @@ int runCheck(const QStringList& args, CliIo& io) {
     CheckArgs parsed;
     if (const QString problem = parse(args, parsed); !problem.isEmpty())
         return io.usage(problem, usageOf("check"));
+
+    // A picture that cannot be read is a problem of the report; the image
+    // readers' own complaints about it would only repeat that on stderr.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio*=false"));
 
     std::vector<SkinCheck::Problem> all;
     for (const QString& skin : parsed.skins) {
