@@ -40,32 +40,36 @@ void areas(const CGlanceway& skin, std::vector<SkinCheck::Problem>& out) {
     const std::vector<AreaSlot> list = areaSlots(skin);
     for (std::size_t i = 0; i < list.size(); ++i) {
         const AreaSlot& a = list[i];
-        const QString edges = a.rect.StringVal();
         if (!hasArea(a.rect)) {
             // A caption without an area is simply not shown; its own check says so.
             if (!a.caption)
-                out.push_back(SkinCheck::problem(SkinCheck::kAreaSize,
-                                                 CheckTexts::kNoArea.arg(a.name, edges), a.member));
+                out.push_back(SkinCheck::problem(
+                    SkinCheck::kAreaSize, CheckTexts::kNoArea.arg(a.name, a.rect.StringVal()),
+                    a.member));
             continue;
         }
         if (whollyOff(a.rect))
-            out.push_back(SkinCheck::problem(
-                SkinCheck::kAreaOutside,
-                CheckTexts::kWhollyOffScreen.arg(a.name, edges, kScreenWidth, kScreenHeight),
-                a.member));
+            out.push_back(
+                SkinCheck::problem(SkinCheck::kAreaOutside,
+                                   CheckTexts::kWhollyOffScreen.arg(a.name, a.rect.StringVal(),
+                                                                    kScreenWidth, kScreenHeight),
+                                   a.member));
         else if (reachesBeyond(a.rect))
-            out.push_back(SkinCheck::problem(
-                SkinCheck::kAreaOutside,
-                CheckTexts::kBeyondScreen.arg(a.name, edges, kScreenWidth, kScreenHeight),
-                a.member));
+            out.push_back(
+                SkinCheck::problem(SkinCheck::kAreaOutside,
+                                   CheckTexts::kBeyondScreen.arg(a.name, a.rect.StringVal(),
+                                                                 kScreenWidth, kScreenHeight),
+                                   a.member));
         if (!a.drawn)
             continue;
         for (std::size_t j = 0; j < i; ++j) {
             const AreaSlot& b = list[j];
             if (b.drawn && hasArea(b.rect) && overlap(a.rect, b.rect))
-                out.push_back(SkinCheck::problem(
-                    SkinCheck::kAreaOverlap,
-                    CheckTexts::kOverlap.arg(a.name, edges, b.name, b.rect.StringVal()), a.member));
+                out.push_back(
+                    SkinCheck::problem(SkinCheck::kAreaOverlap,
+                                       CheckTexts::kOverlap.arg(a.name, a.rect.StringVal(), b.name,
+                                                                b.rect.StringVal()),
+                                       a.member));
         }
     }
 }

@@ -80,12 +80,12 @@ void entryLines(const SkinLayout& layout, std::vector<Problem>& out) {
         const int key = line.entryKey;
         if (key < 0)
             continue;
-        const QString keyName = QString::fromUtf16(keys[key].key);
+        const auto keyName = [&] { return QString::fromUtf16(keys[key].key); };
         const Kind kind = keys[key].kind;
         if ((kind == Kind::Plain || kind == Kind::Background) &&
             EntryFields::hasSecondEquals(text)) {
             report(SkinCheck::kValueCut,
-                   CheckTexts::kValueCut.arg(keyName, EntryFields::plainValue(text)));
+                   CheckTexts::kValueCut.arg(keyName(), EntryFields::plainValue(text)));
             continue;
         }
         // Only the entry the device reads: a second one is reported as such.
@@ -94,7 +94,7 @@ void entryLines(const SkinLayout& layout, std::vector<Problem>& out) {
         if (kind == Kind::ColorSet) {
             const int given = static_cast<int>(EntryFields::blankSeparated(text).size()) - 1;
             if (given == 2 || given == 3)
-                report(SkinCheck::kShortColorSet, shortSetMessage(keyName, given));
+                report(SkinCheck::kShortColorSet, shortSetMessage(keyName(), given));
         } else if (kind == Kind::Caption) {
             if (const QString name = blankFontName(text); !name.isEmpty()) {
                 Problem p = SkinCheck::problem(

@@ -1,5 +1,7 @@
 #include "check/skin_keys.h"
 
+#include "document/skin_text.h"
+
 #include <array>
 
 namespace SkinKeys {
@@ -57,7 +59,8 @@ std::span<const Key> keys() {
 
 int keyNamed(QStringView word) {
     for (int i = 0; i < static_cast<int>(std::size(kKeys)); ++i) {
-        if (word.compare(QStringView(kKeys[i].key), Qt::CaseInsensitive) == 0)
+        const QStringView key(kKeys[i].key);
+        if (word.size() == key.size() && SkinText::startsWithNoCase(word, key))
             return i;
     }
     return -1;

@@ -2,14 +2,11 @@
 
 #include "check/entry_fields.h"
 #include "check/skin_keys.h"
+#include "document/skin_text.h"
 
 namespace {
 
 constexpr char16_t kFileHeader[] = u"[Tallowick Glanceway Skin File v";
-
-bool startsWithNoCase(QStringView line, QStringView start) {
-    return line.startsWith(start, Qt::CaseInsensitive);
-}
 
 // The first word of an entry line: up to the first blank, tab or "=".
 QStringView firstWord(QStringView line) {
@@ -31,11 +28,12 @@ SkinLayout::SkinLayout(QString text) : text_(std::move(text)) {
     int number = 1;
     int startNumber = 1;
     qsizetype start = 0;
+    const QChar* c = text_.constData();
     for (qsizetype i = 0; i < text_.size(); ++i) {
-        if (text_[i] != QLatin1Char('\n'))
+        if (c[i] != QLatin1Char('\n'))
             continue;
         ++number;
-        if (i > 0 && text_[i - 1] == QLatin1Char('\r')) {
+        if (i > 0 && c[i - 1] == QLatin1Char('\r')) {
             lines_.push_back({start, i - 1 - start, startNumber});
             start = i + 1;
             startNumber = number;
@@ -58,6 +56,18 @@ void SkinLayout::place() {
     headers_.assign(sections.size(), -1);
     firstEntries_.assign(keys.size(), -1);
 
+    // Each section's header and keys, looked up once for all lines.
+    std::vector<QString> headerTexts;
+    std::vector<std::vector<int>> sectionKeys(sections.size());
+    for (std::size_t s = 0; s < sections.size(); ++s) {
+        headerTexts.push_back(QLatin1Char('[') + QString::fromUtf16(sections[s]) +
+                              QLatin1Char(']'));
+        for (int k = 0; k < static_cast<int>(keys.size()); ++k) {
+            if (k != background && QStringView(keys[k].section) == QStringView(sections[s]))
+                sectionKeys[s].push_back(k);
+        }
+    }
+
     Place place = Place::TopOfFile;
     int section = -1;
     bool listStarted = false;
@@ -66,7 +76,7 @@ void SkinLayout::place() {
         const QStringView text = lineText(i);
         if (text.startsWith(QLatin1Char('['))) {
             // The file's own header line opens no section.
-            if (place == Place::TopOfFile && startsWithNoCase(text, kFileHeader)) {
+            if (place == Place::TopOfFile && SkinText::startsWithNoCase(text, kFileHeader)) {
                 line.place = Place::Header;
                 continue;
             }
@@ -76,9 +86,7 @@ void SkinLayout::place() {
             place = Place::UnknownSection;
             section = -1;
             for (int s = 0; s < static_cast<int>(sections.size()); ++s) {
-                const QString header =
-                    QLatin1Char('[') + QString::fromUtf16(sections[s]) + QLatin1Char(']');
-                if (!startsWithNoCase(text, header))
+                if (!SkinText::startsWithNoCase(text, headerTexts[s]))
                     continue;
                 section = s;
                 place = headers_[s] < 0 ? Place::Section : Place::RepeatedSection;
@@ -95,7 +103,7 @@ void SkinLayout::place() {
         if (line.comment || text.isEmpty())
             continue;
         line.wordKey = SkinKeys::keyNamed(firstWord(text));
-        if (startsWithNoCase(text, u"BACKGROUNDALL")) {
+        if (SkinText::startsWithNoCase(text, u"BACKGROUNDALL")) {
             // Read wherever it stands.  Empty values ahead of the first one
             // drop out of the list.
             line.entryKey = background;
@@ -104,10 +112,8 @@ void SkinLayout::place() {
                 backgrounds_.push_back(i);
             }
         } else if (place == Place::Section) {
-            for (int k = 0; k < static_cast<int>(keys.size()); ++k) {
-                if (k != background &&
-                    QStringView(keys[k].section) == QStringView(sections[section]) &&
-                    startsWithNoCase(text, QStringView(keys[k].key))) {
+            for (const int k : sectionKeys[section]) {
+                if (SkinText::startsWithNoCase(text, QStringView(keys[k].key))) {
                     line.entryKey = k;
                     break;
                 }
