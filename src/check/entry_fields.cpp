@@ -1,5 +1,7 @@
 #include "check/entry_fields.h"
 
+#include "document/skin_text.h"
+
 namespace EntryFields {
 
 QString plainValue(QStringView line) {
@@ -11,13 +13,7 @@ QString plainValue(QStringView line) {
         end = line.size();
     QString value = line.mid(first + 1, end - first - 1).toString();
     value.remove(QLatin1Char('\t'));
-    qsizetype b = 0;
-    qsizetype e = value.size();
-    while (b < e && value[b] == QLatin1Char(' '))
-        ++b;
-    while (e > b && value[e - 1] == QLatin1Char(' '))
-        --e;
-    return value.mid(b, e - b);
+    return SkinText::trimBlanks(value);
 }
 
 bool hasSecondEquals(QStringView line) {
@@ -26,25 +22,10 @@ bool hasSecondEquals(QStringView line) {
 }
 
 QStringList blankSeparated(QStringView line) {
-    QStringList fields;
-    QString field;
-    bool inSeparator = false;
-    for (const QChar c : line) {
-        const bool separator =
-            c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('=');
-        if (separator) {
-            if (!inSeparator) {
-                fields.append(field);
-                field.clear();
-            }
-            inSeparator = true;
-        } else {
-            field += c;
-            inSeparator = false;
-        }
-    }
-    fields.append(field);
-    return fields;
+    QString text = line.toString();
+    text.replace(QLatin1Char(' '), QLatin1Char('='));
+    text.replace(QLatin1Char('\t'), QLatin1Char('='));
+    return SkinText::collapseEquals(text).split(QLatin1Char('='));
 }
 
 } // namespace EntryFields
