@@ -47,6 +47,11 @@ public:
                                                    : CheckTexts::kMissingPictureAtPath.arg(name));
             return {};
         }
+        // A pipe or a device would never give its header: it is not opened.
+        if (!QFileInfo(found).isFile()) {
+            report(SkinCheck::kBadPicture, CheckTexts::kPictureNotAFile.arg(name));
+            return {};
+        }
         const QString onDisk = QFileInfo(found).fileName();
         if (onDisk != QFileInfo(wanted).fileName())
             report(SkinCheck::kPictureCase, CheckTexts::kPictureCase.arg(name, onDisk));

@@ -141,6 +141,17 @@ TEST(CheckFile, WhatIsNoReadableFileIsOneProblemWithoutALine) {
     }
 }
 
+TEST(CheckDocument, APictureThatIsAPipeIsReportedWithoutOpeningIt) {
+    testsupport::TempFolder dir;
+    ASSERT_EQ(::mkfifo(dir.file("pipe.bmp").toLocal8Bit().constData(), 0600), 0);
+    CGlanceway skin = cleanSkin(dir.path());
+    skin.SetBackgroundAgenda("pipe.bmp");
+    const std::vector<Problem> problems = SkinCheck::checkDocument(skin, dir.path());
+    ASSERT_EQ(problems.size(), 1u) << report(problems).toStdString();
+    EXPECT_EQ(problems[0].code, "bad-picture");
+    EXPECT_EQ(problems[0].member, "BackgroundAgenda");
+}
+
 TEST(CheckFile, ProblemsWithoutALineComeFirstThenByLine) {
     const std::vector<Problem> problems =
         SkinCheck::checkFile(testsupport::fixture("check/lf-line-ends/skin.gwy"));
