@@ -30,7 +30,7 @@ public:
 
     // The picture's size in pixels; an invalid size when it cannot be had.
     QSize run(const Picture& picture) {
-        picture_ = &picture;
+        picture_ = picture;
         const QString name = picture.name.trimmed();
         const QString file = bareName(name);
         if (name != file || HasPath(name))
@@ -75,7 +75,7 @@ public:
 
     // About the picture last run.
     void report(const SkinCheck::Code& code, const QString& message) {
-        out_.push_back(SkinCheck::problem(code, message, picture_->member, picture_->index));
+        out_.push_back(SkinCheck::problem(code, message, picture_.member, picture_.index));
     }
 
     // About another member: a strip's cell size.
@@ -92,7 +92,7 @@ private:
     QString folder_;
     bool decode_;
     std::vector<Problem>& out_;
-    const Picture* picture_ = nullptr;
+    Picture picture_;
 };
 
 void checkBackground(PictureCheck& check, const Picture& picture) {
