@@ -46,7 +46,7 @@ endfunction()
 macro(hueloom_add_present_subdirs)
   set(_seen "")
   file(GLOB _children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
-  set(_all_layers document platform preview controls packaging editor cli app)
+  set(_all_layers document platform preview controls packaging check editor cli app)
   foreach(child ${_all_layers} ${_children})
     # A layer's tests, benchmarks or fuzzers come only with the layer itself.
     if(child IN_LIST _all_layers AND NOT child IN_LIST HUELOOM_LAYERS)

@@ -14,7 +14,7 @@ _hueloom_cli()
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
     COMPREPLY=()
     if ((COMP_CWORD == 1)); then
-        COMPREPLY=($(compgen -W "dump new set resave render pack help completion -h --help --version" -- "$cur"))
+        COMPREPLY=($(compgen -W "dump new set resave render pack check help completion -h --help --version" -- "$cur"))
         return
     fi
     local command=${COMP_WORDS[1]} options operands valued
@@ -25,6 +25,7 @@ _hueloom_cli()
         resave) options="--trim-paths -h --help --"; operands=skin; valued="" ;;
         render) options="--view --out --borders --date --scale -h --help --"; operands=skin; valued="--view --out --date --scale" ;;
         pack) options="-o --force --skip-missing -h --help --"; operands=skin; valued="-o" ;;
+        check) options="--format --decode -h --help --"; operands=skins; valued="--format" ;;
         help) options="-h --help --"; operands=command; valued="" ;;
         completion) options="-h --help --"; operands=shell; valued="" ;;
         *) return ;;
@@ -36,6 +37,7 @@ _hueloom_cli()
         "render --date") return ;;
         "render --scale") return ;;
         "pack -o") _hueloom_cli_files '*.[zZ][iI][pP]'; return ;;
+        "check --format") COMPREPLY=($(compgen -W "text json" -- "$cur")); return ;;
     esac
 
     # Count the operands before the word being completed; after "--" every
@@ -60,6 +62,8 @@ _hueloom_cli()
     case $operands in
         skin)
             ((count == 0)) && _hueloom_cli_files '*.[gG][wW][yY]' ;;
+        skins)
+            _hueloom_cli_files '*.[gG][wW][yY]' ;;
         assignments)
             if ((count == 0)); then
                 _hueloom_cli_files '*.[gG][wW][yY]'
@@ -68,7 +72,7 @@ _hueloom_cli()
                 COMPREPLY=($(compgen -W "SkinName= DividedToolbar= BackgroundAgenda= BackgroundEmail= BackgroundTasks= BackgroundLaunch= BackgroundMyGlance= ImagesToolbar= ImagesToolbarWidth= ImagesToolbarHeight= ImagesSecondBar= ImagesSecondBarWidth= ImagesSecondBarHeight= ImagesPOOM= ImagesPOOMWidth= ImagesPOOMHeight= ImagesPageSelect= ImagesPageSelectWidth= ImagesPageSelectHeight= RectToolbar1= RectToolbar2= RectPageSelect= RectOptionButton= RectMain= RectTool1Agenda= RectTool1Mail= RectTool1Tasks= RectTool1Launcher= RectTool1MyGlance= TextDate.Location= TextDate.Align= TextDate.FontName= TextDate.FontSize= TextDate.FontWeight= TextDate.Color= TextToolbar.Location= TextToolbar.Align= TextToolbar.FontName= TextToolbar.FontSize= TextToolbar.FontWeight= TextToolbar.Color= ColorHeading= ColorNormal= ColorHigh= ColorLow= ColorExNormal.Normal= ColorExNormal.Header= ColorExNormal.High= ColorExNormal.Low= ColorExNormal.HasBeenDefined= ColorExAgenda.Normal= ColorExAgenda.Header= ColorExAgenda.High= ColorExAgenda.Low= ColorExAgenda.HasBeenDefined= ColorExMail.Normal= ColorExMail.Header= ColorExMail.High= ColorExMail.Low= ColorExMail.HasBeenDefined= ColorExTasks.Normal= ColorExTasks.Header= ColorExTasks.High= ColorExTasks.Low= ColorExTasks.HasBeenDefined= ColorExLauncher.Normal= ColorExLauncher.Header= ColorExLauncher.High= ColorExLauncher.Low= ColorExLauncher.HasBeenDefined= ColorExMyGlance.Normal= ColorExMyGlance.Header= ColorExMyGlance.High= ColorExMyGlance.Low= ColorExMyGlance.HasBeenDefined= Backgrounds+= Backgrounds-=" -- "$cur"))
             fi ;;
         command)
-            ((count == 0)) && COMPREPLY=($(compgen -W "dump new set resave render pack help completion" -- "$cur")) ;;
+            ((count == 0)) && COMPREPLY=($(compgen -W "dump new set resave render pack check help completion" -- "$cur")) ;;
         shell)
             ((count == 0)) && COMPREPLY=($(compgen -W "bash zsh" -- "$cur")) ;;
     esac

@@ -60,6 +60,8 @@ _hueloom_cli()
     case $operands in
         skin)
             ((count == 0)) && _hueloom_cli_files '@SKINS@' ;;
+        skins)
+            _hueloom_cli_files '@SKINS@' ;;
         assignments)
             if ((count == 0)); then
                 _hueloom_cli_files '@SKINS@'
@@ -81,6 +83,8 @@ QString operandWord(CliOperands operands) {
     switch (operands) {
     case CliOperands::Skin:
         return QStringLiteral("skin");
+    case CliOperands::Skins:
+        return QStringLiteral("skins");
     case CliOperands::SkinAndAssignments:
         return QStringLiteral("assignments");
     case CliOperands::Command:

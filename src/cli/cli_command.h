@@ -20,7 +20,7 @@ struct CliOption {
 };
 
 // What a command takes besides its options, for shell completion.
-enum class CliOperands { Skin, SkinAndAssignments, Command, Shell };
+enum class CliOperands { Skin, Skins, SkinAndAssignments, Command, Shell };
 
 // A command's arguments after the dispatcher has taken its options apart.
 struct CliArgs {

@@ -37,6 +37,11 @@ constexpr std::array kRenderOptions{
     CliOption{"--scale", "N", "make each pixel an N x N block, N from 1 to 16"},
 };
 
+constexpr std::array kCheckOptions{
+    CliOption{"--format", "FORMAT", "text (the default) or json", "text json"},
+    CliOption{"--decode", nullptr, "decode every picture in full, not only its header"},
+};
+
 // One row per command, in the order the help lists them.  Adding a command
 // is a row here and a file with its run function.
 constexpr std::array kCommands{
@@ -82,6 +87,13 @@ constexpr std::array kCommands{
                "under its bare name, and prints the archive's entries.  Nothing is written\n"
                "when the archive cannot be complete.",
                kPackOptions, CliOperands::Skin, "hueloom-cli pack aurora.gwy -o aurora.zip"},
+    CliCommand{"check", runCheck, "check SKIN... [--format text|json] [--decode]",
+               "list every problem of skins, as a compiler lists errors",
+               "Reads each skin as the editor opens it and reports every problem a device\n"
+               "user would meet: FILE:LINE: error[CODE]: message, one a line (or a JSON\n"
+               "array with --format json).  Exits 1 when any skin has an error; warnings\n"
+               "alone leave it 0.",
+               kCheckOptions, CliOperands::Skins, "hueloom-cli check skins/*.gwy --format json"},
     CliCommand{"help",
                runHelp,
                "help [COMMAND]",

@@ -11,6 +11,7 @@ int runSet(const CliArgs& args, CliIo& io);
 int runResave(const CliArgs& args, CliIo& io);
 int runPack(const CliArgs& args, CliIo& io);
 int runRender(const CliArgs& args, CliIo& io);
+int runCheck(const CliArgs& args, CliIo& io);
 int runHelp(const CliArgs& args, CliIo& io);
 int runCompletion(const CliArgs& args, CliIo& io);
 

@@ -80,6 +80,8 @@ QString operandEntries(CliOperands operands) {
     switch (operands) {
     case CliOperands::Skin:
         return skin;
+    case CliOperands::Skins:
+        return QStringLiteral("'*:skin file:%1'").arg(filesAction(kSkinFiles));
     case CliOperands::SkinAndAssignments:
         return skin + QStringLiteral(" '*:assignment:->assignment'");
     case CliOperands::Command:

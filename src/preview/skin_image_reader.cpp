@@ -37,7 +37,28 @@ bool bmpIsCut(const QString& path) {
     return file.size() < need;
 }
 
+// The size the reader's header gives, or an invalid size when it is no
+// picture, too large, or a BMP shorter than its header says.
+QSize checkedSize(QImageReader& reader, const QString& path) {
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() <= 0 || size.height() <= 0 || size.width() > kMaxSide ||
+        size.height() > kMaxSide)
+        return {};
+    if (reader.format() == "bmp" && bmpIsCut(path))
+        return {};
+    return size;
+}
+
 } // namespace
+
+QSize probe(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&file);
+    reader.setDecideFormatFromContent(true);
+    return checkedSize(reader, path);
+}
 
 QImage read(const QString& path, QImage::Format format) {
     if (!regularFileCheck(path))
@@ -47,11 +68,7 @@ QImage read(const QString& path, QImage::Format format) {
         return {};
     QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() <= 0 || size.height() <= 0 || size.width() > kMaxSide ||
-        size.height() > kMaxSide)
-        return {};
-    if (reader.format() == "bmp" && bmpIsCut(path))
+    if (!checkedSize(reader, path).isValid())
         return {};
     // A header may lie about the size; the reader's own limit (in megabytes)
     // stops a decoder that would allocate more than the checked size needs.

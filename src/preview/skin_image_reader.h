@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 // Pictures named by a skin come from anywhere, so they are read defensively:
@@ -16,5 +17,10 @@ constexpr int kMaxSide = 4096;
 
 // The picture at path converted to format, or a null image.
 QImage read(const QString& path, QImage::Format format);
+
+// The size the picture at path says it has, refused as read() refuses it (not
+// a picture, absurdly large, a BMP cut short); an invalid size then.  Only the
+// header is read, so a picture damaged further in still gives its size.
+QSize probe(const QString& path);
 
 } // namespace SkinImageReader

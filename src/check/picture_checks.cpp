@@ -1,0 +1,179 @@
+#include "check/check_codes.h"
+#include "check/check_texts.h"
+#include "check/document_checks.h"
+#include "check/strip_slots.h"
+#include "document/glanceway.h"
+#include "document/image_resolver.h"
+#include "document/path_helpers.h"
+#include "preview/preview_scene.h"
+#include "preview/skin_image_reader.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace DocumentChecks {
+
+namespace {
+
+using SkinCheck::Problem;
+
+struct Picture {
+    QString member;
+    int index; // in the shared list; -1 for the others
+    QString name;
+};
+
+class PictureCheck {
+public:
+    PictureCheck(const QString& workingDirectory, bool decode, std::vector<Problem>& out)
+        : folder_(workingDirectory), decode_(decode), out_(out) {}
+
+    // The picture's size in pixels; an invalid size when it cannot be had.
+    QSize run(const Picture& picture) {
+        picture_ = picture;
+        const QString name = picture.name.trimmed();
+        const QString file = bareName(name);
+        if (name != file || HasPath(name))
+            report(SkinCheck::kPicturePath, CheckTexts::kPicturePath.arg(name, file));
+        if (file.contains(QLatin1Char(' ')) || file.contains(QLatin1Char(',')) ||
+            file.contains(QLatin1Char('=')))
+            report(SkinCheck::kPictureName, CheckTexts::kPictureName.arg(file));
+
+        const QString wanted = FullFileName(name, folder_);
+        const QString found = ImageResolver::resolve(wanted);
+        if (found.isEmpty()) {
+            report(SkinCheck::kMissingPicture, name == file
+                                                   ? CheckTexts::kMissingPicture.arg(name)
+                                                   : CheckTexts::kMissingPictureAtPath.arg(name));
+            return {};
+        }
+        // A pipe or a device would never give its header: it is not opened.
+        if (!QFileInfo(found).isFile()) {
+            report(SkinCheck::kBadPicture, CheckTexts::kPictureNotAFile.arg(name));
+            return {};
+        }
+        const QString onDisk = QFileInfo(found).fileName();
+        if (onDisk != QFileInfo(wanted).fileName())
+            report(SkinCheck::kPictureCase, CheckTexts::kPictureCase.arg(name, onDisk));
+
+        const QSize size = decode_ ? SkinImageReader::read(found, QImage::Format_RGB32).size()
+                                   : SkinImageReader::probe(found);
+        if (size.isValid() && !size.isEmpty())
+            return size;
+        // Tell a picture too large from one that is none at all.
+        const QSize claimed = QImageReader(found).size();
+        if (claimed.width() > SkinImageReader::kMaxSide ||
+            claimed.height() > SkinImageReader::kMaxSide)
+            report(SkinCheck::kBadPicture,
+                   CheckTexts::kPictureTooLarge.arg(name, QString::number(claimed.width()),
+                                                    QString::number(claimed.height()),
+                                                    QString::number(SkinImageReader::kMaxSide)));
+        else
+            report(SkinCheck::kBadPicture, CheckTexts::kNotAPicture.arg(name));
+        return {};
+    }
+
+    // About the picture last run.
+    void report(const SkinCheck::Code& code, const QString& message) {
+        out_.push_back(SkinCheck::problem(code, message, picture_.member, picture_.index));
+    }
+
+    // About another member: a strip's cell size.
+    void report(const SkinCheck::Code& code, const QString& message, const QString& member) {
+        out_.push_back(SkinCheck::problem(code, message, member));
+    }
+
+private:
+    static QString bareName(const QString& name) {
+        return name.mid(
+            std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1);
+    }
+
+    QString folder_;
+    bool decode_;
+    std::vector<Problem>& out_;
+    Picture picture_;
+};
+
+void checkBackground(PictureCheck& check, const Picture& picture) {
+    const QSize size = check.run(picture);
+    const QSize screen(PreviewScene::kWidth, PreviewScene::kHeight);
+    if (size.isValid() && size != screen)
+        check.report(SkinCheck::kBackgroundSize,
+                     CheckTexts::kBackgroundSize.arg(picture.name, QString::number(size.width()),
+                                                     QString::number(size.height()),
+                                                     QString::number(screen.width()),
+                                                     QString::number(screen.height())));
+}
+
+// A strip whose picture could not be had is only checked for its cell size.
+void checkStripCells(PictureCheck& check, const StripSlot& slot, QSize size, bool builtin) {
+    const QString width = slot.member + QStringLiteral("Width");
+    const QString height = slot.member + QStringLiteral("Height");
+    if (slot.cellWidth <= 0 || slot.cellHeight <= 0) {
+        check.report(SkinCheck::kCellSize,
+                     CheckTexts::kCellSize.arg(slot.member, QString::number(slot.cellWidth),
+                                               QString::number(slot.cellHeight)),
+                     slot.cellWidth <= 0 ? width : height);
+        return;
+    }
+    if (builtin) {
+        if (slot.cellWidth != slot.builtinCellWidth || slot.cellHeight != slot.builtinCellHeight)
+            check.report(SkinCheck::kStripCells,
+                         CheckTexts::kBuiltinCells.arg(
+                             slot.member, QString::number(slot.builtinCellWidth),
+                             QString::number(slot.builtinCellHeight),
+                             QString::number(slot.cellWidth), QString::number(slot.cellHeight)),
+                         slot.cellWidth != slot.builtinCellWidth ? width : height);
+        return;
+    }
+    if (!size.isValid())
+        return;
+    if (size.width() % slot.cellWidth != 0)
+        check.report(SkinCheck::kStripCells,
+                     CheckTexts::kNoWholeCells.arg(slot.name, QString::number(size.width()),
+                                                   QString::number(slot.cellWidth)),
+                     width);
+    else if (size.width() / slot.cellWidth < slot.cellsUsed)
+        check.report(SkinCheck::kStripCells,
+                     CheckTexts::kTooFewCells.arg(
+                         slot.name, QString::number(size.width() / slot.cellWidth),
+                         QString::number(slot.cellWidth), QString::number(slot.cellsUsed)),
+                     slot.member);
+    if (size.height() != slot.cellHeight)
+        check.report(SkinCheck::kStripCells,
+                     CheckTexts::kStripHeight.arg(slot.name, QString::number(size.height()),
+                                                  QString::number(slot.cellHeight)),
+                     height);
+}
+
+} // namespace
+
+void pictures(const CGlanceway& skin, const QString& workingDirectory, bool decode,
+              std::vector<Problem>& out) {
+    PictureCheck check(workingDirectory, decode, out);
+    const QStringList& shared = skin.Backgrounds();
+    for (int i = 0; i < static_cast<int>(shared.size()); ++i) {
+        if (!shared[i].trimmed().isEmpty())
+            checkBackground(check, {QStringLiteral("Backgrounds"), i, shared[i]});
+    }
+    const Picture views[] = {
+        {QStringLiteral("BackgroundAgenda"), -1, skin.BackgroundAgenda()},
+        {QStringLiteral("BackgroundEmail"), -1, skin.BackgroundEmail()},
+        {QStringLiteral("BackgroundTasks"), -1, skin.BackgroundTasks()},
+        {QStringLiteral("BackgroundLaunch"), -1, skin.BackgroundLaunch()},
+        {QStringLiteral("BackgroundMyGlance"), -1, skin.BackgroundMyGlance()},
+    };
+    for (const Picture& picture : views) {
+        if (!picture.name.trimmed().isEmpty())
+            checkBackground(check, picture);
+    }
+    for (const StripSlot& slot : stripSlots(skin)) {
+        // The built-in strip has no file to look at, only its cell size.
+        const QSize size =
+            usesBuiltinStrip(slot) ? QSize() : check.run({slot.member, -1, slot.name});
+        checkStripCells(check, slot, size, usesBuiltinStrip(slot));
+    }
+}
+
+} // namespace DocumentChecks

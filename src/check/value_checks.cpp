@@ -1,0 +1,136 @@
+#include "check/check_codes.h"
+#include "check/check_texts.h"
+#include "check/document_checks.h"
+#include "check/strip_slots.h"
+#include "document/glanceway.h"
+#include "document/windows1252.h"
+
+namespace DocumentChecks {
+
+namespace {
+
+using SkinCheck::Problem;
+
+struct TextValue {
+    QString member;
+    int index;
+    QString text;
+    bool picture; // a file name or path
+    bool strip;   // its fields are separated by tabs and "="
+};
+
+std::vector<TextValue> textValues(const CGlanceway& s) {
+    std::vector<TextValue> values{{QStringLiteral("SkinName"), -1, s.SkinName(), false, false}};
+    for (int i = 0; i < static_cast<int>(s.Backgrounds().size()); ++i)
+        values.push_back({QStringLiteral("Backgrounds"), i, s.Backgrounds()[i], true, false});
+    values.push_back({QStringLiteral("BackgroundAgenda"), -1, s.BackgroundAgenda(), true, false});
+    values.push_back({QStringLiteral("BackgroundEmail"), -1, s.BackgroundEmail(), true, false});
+    values.push_back({QStringLiteral("BackgroundTasks"), -1, s.BackgroundTasks(), true, false});
+    values.push_back({QStringLiteral("BackgroundLaunch"), -1, s.BackgroundLaunch(), true, false});
+    values.push_back(
+        {QStringLiteral("BackgroundMyGlance"), -1, s.BackgroundMyGlance(), true, false});
+    for (const StripSlot& slot : stripSlots(s))
+        values.push_back({slot.member, -1, slot.name, true, true});
+    const std::pair<const char*, const CText*> captions[] = {{"TextDate", &s.TextDate()},
+                                                             {"TextToolbar", &s.TextToolbar()}};
+    for (const auto& [name, text] : captions) {
+        const QString member = QLatin1String(name);
+        values.push_back({member + QStringLiteral(".Align"), -1, text->Align, false, false});
+        values.push_back({member + QStringLiteral(".FontName"), -1, text->FontName, false, false});
+        values.push_back(
+            {member + QStringLiteral(".FontWeight"), -1, text->FontWeight, false, false});
+    }
+    return values;
+}
+
+// The character's code point, a pair of surrogates taken together.
+char32_t codePointAt(const QString& text, qsizetype i) {
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        return QChar::surrogateToUcs4(text[i], text[i + 1]);
+    return text[i].unicode();
+}
+
+void checkEncoding(const TextValue& v, std::vector<Problem>& out) {
+    Windows1252::EncodeError bad{};
+    if (Windows1252::encode(v.text, &bad))
+        return;
+    const char32_t c = codePointAt(v.text, bad.position);
+    out.push_back(SkinCheck::problem(
+        SkinCheck::kNotWindows1252,
+        CheckTexts::kCannotStore.arg(v.member, QString::fromUcs4(&c, 1),
+                                     QString::number(c, 16).toUpper().rightJustified(4, u'0')),
+        v.member, v.index));
+}
+
+// What the file cannot carry back: "~~" is a line break to the reader, and a
+// plain value ends at "=" (a strip's name at a tab too).
+void checkCarried(const TextValue& v, std::vector<Problem>& out) {
+    auto report = [&](const SkinCheck::Code& code, const QString& what) {
+        out.push_back(SkinCheck::problem(code, CheckTexts::kCannotCarry.arg(v.member, v.text, what),
+                                         v.member, v.index));
+    };
+    if (v.text.contains(u"~~"))
+        report(SkinCheck::kLineSplit, CheckTexts::kTildes);
+    else if (v.text.contains(QLatin1Char('=')) && (v.picture || v.member == u"SkinName"))
+        report(SkinCheck::kValueCut, CheckTexts::kEqualsSign);
+    else if (v.strip && v.text.contains(QLatin1Char('\t')))
+        report(SkinCheck::kValueCut, CheckTexts::kTab);
+}
+
+void checkFontName(const QString& member, const QString& name, std::vector<Problem>& out) {
+    for (const QChar c : {QChar(u' '), QChar(u'\t'), QChar(u','), QChar(u'=')}) {
+        if (name.contains(c)) {
+            out.push_back(SkinCheck::problem(SkinCheck::kFontName,
+                                             CheckTexts::kFontNameCannotBeRead.arg(name),
+                                             member + QStringLiteral(".FontName")));
+            return;
+        }
+    }
+}
+
+void checkSkinName(const QString& name, std::vector<Problem>& out) {
+    const QString member = QStringLiteral("SkinName");
+    if (name.isEmpty())
+        out.push_back(SkinCheck::problem(SkinCheck::kSkinName, CheckTexts::kSkinNameEmpty, member));
+    if (name.size() > CheckTexts::kSkinNameMaxLength)
+        out.push_back(SkinCheck::problem(
+            SkinCheck::kSkinName,
+            CheckTexts::kSkinNameTooLong.arg(name, QString::number(name.size()),
+                                             QString::number(CheckTexts::kSkinNameMaxLength)),
+            member));
+    if (name.contains(QLatin1Char(' ')) || name.contains(QLatin1Char(',')) ||
+        name.contains(QLatin1Char('=')))
+        out.push_back(
+            SkinCheck::problem(SkinCheck::kSkinName, CheckTexts::kSkinNameChars.arg(name), member));
+}
+
+void checkBackgroundCount(const CGlanceway& skin, std::vector<Problem>& out) {
+    const int marker = skin.BackgroundCountMarker();
+    const int listed = static_cast<int>(skin.Backgrounds().size());
+    const QString member = QStringLiteral("NbrBackgroundAll");
+    if (marker < 0 && listed > 0)
+        out.push_back(SkinCheck::problem(
+            SkinCheck::kBackgroundCount,
+            CheckTexts::kNegativeCount.arg(QString::number(marker), QString::number(listed)),
+            member));
+    else if (marker >= 0 && marker != listed)
+        out.push_back(SkinCheck::problem(
+            SkinCheck::kBackgroundCount,
+            CheckTexts::kCountDiffers.arg(QString::number(marker), QString::number(listed)),
+            member));
+}
+
+} // namespace
+
+void values(const CGlanceway& skin, std::vector<Problem>& out) {
+    checkSkinName(skin.SkinName(), out);
+    checkFontName(QStringLiteral("TextDate"), skin.TextDate().FontName, out);
+    checkFontName(QStringLiteral("TextToolbar"), skin.TextToolbar().FontName, out);
+    for (const TextValue& v : textValues(skin)) {
+        checkEncoding(v, out);
+        checkCarried(v, out);
+    }
+    checkBackgroundCount(skin, out);
+}
+
+} // namespace DocumentChecks

@@ -1,0 +1,94 @@
+// hueloom-cli check: both output forms, several skins, and the exit status.
+#include "../cli/cli_run.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+QString fixture(const char* relative) {
+    return testsupport::fixture(QStringLiteral("check/") + QLatin1String(relative));
+}
+
+TEST(CliCheck, PrintsOneProblemALineAndExitsOneOnAnError) {
+    const QString skin = fixture("area-size/skin.gwy");
+    const CliRun run = runCliCaptured({"check", skin});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    EXPECT_EQ(run.out, skin +
+                           ":12: error[area-size]: Toolbar2 (203,23,155,39) has no area: its right "
+                           "edge must lie right of its left, its bottom below its top\n" +
+                           skin +
+                           ":15: error[area-size]: Main (5,45,235,45) has no area: its right "
+                           "edge must lie right of its left, its bottom below its top\n");
+}
+
+TEST(CliCheck, WarningsAloneExitZeroAndACleanSkinPrintsNothing) {
+    const CliRun warned = runCliCaptured({"check", fixture("caption-hidden/skin.gwy")});
+    EXPECT_EQ(warned.status, 0);
+    EXPECT_TRUE(warned.out.contains("warning[caption-hidden]"));
+
+    const CliRun clean = runCliCaptured(
+        {"check", fixture("clean/skin.gwy"), HUELOOM_SOURCE_DIR "/examples/aurora/aurora.gwy"});
+    EXPECT_EQ(clean.status, 0);
+    EXPECT_TRUE(clean.out.isEmpty()) << clean.out.toStdString();
+}
+
+TEST(CliCheck, ChecksEverySkinGivenAndFailsWhenAnyHasAnError) {
+    testsupport::TempFolder dir;
+    const QString none = dir.file("none.gwy");
+    const CliRun run = runCliCaptured(
+        {"check", fixture("clean/skin.gwy"), none, fixture("caption-hidden/skin.gwy")});
+    EXPECT_EQ(run.status, 1);
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith(none + ": error[unreadable]: ")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains("warning[caption-hidden]"));
+}
+
+TEST(CliCheck, JsonIsOneArrayOfEveryProblem) {
+    const CliRun run =
+        runCliCaptured({"check", "--format", "json", fixture("missing-section/skin.gwy"),
+                        fixture("caption-align/skin.gwy")});
+    EXPECT_EQ(run.status, 1);
+    QJsonParseError error{};
+    const QJsonArray problems = QJsonDocument::fromJson(run.out.toUtf8(), &error).array();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
+    ASSERT_EQ(problems.size(), 4);
+    const QJsonObject first = problems[0].toObject();
+    EXPECT_EQ(first["file"].toString(), fixture("missing-section/skin.gwy"));
+    EXPECT_TRUE(first["line"].isNull());
+    EXPECT_EQ(first["severity"].toString(), "error");
+    EXPECT_EQ(first["code"].toString(), "missing-section");
+    EXPECT_TRUE(first["message"].toString().startsWith("[Text] is missing"));
+    EXPECT_FALSE(first.contains("member"));
+    const QJsonObject last = problems[3].toObject();
+    EXPECT_EQ(last["line"].toInt(), 18);
+    EXPECT_EQ(last["severity"].toString(), "warning");
+    EXPECT_EQ(last["code"].toString(), "caption-align");
+    EXPECT_EQ(last["member"].toString(), "TextDate.Align");
+
+    // A clean skin is an empty array.
+    const CliRun clean = runCliCaptured({"check", "--format=json", fixture("clean/skin.gwy")});
+    EXPECT_EQ(clean.status, 0);
+    EXPECT_EQ(QJsonDocument::fromJson(clean.out.toUtf8()).array(), QJsonArray());
+}
+
+TEST(CliCheck, UsageErrorsExitTwo) {
+    const QStringList cases[] = {{"check"},
+                                 {"check", "--format"},
+                                 {"check", "--format", "xml", "a.gwy"},
+                                 {"check", "--format=", "a.gwy"},
+                                 {"check", "--fast", "a.gwy"}};
+    for (const QStringList& args : cases) {
+        const CliRun run = runCliCaptured(args);
+        EXPECT_EQ(run.status, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains("usage: hueloom-cli check")) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}
+
+} // namespace
