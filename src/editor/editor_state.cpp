@@ -24,6 +24,15 @@ void EditorState::SetDataChanged(bool changed) {
     dataChanged_ = changed;
     if (was != changed)
         emit dataChangedChanged(changed);
-    if (changed && skinOpen_ && !mbFormLoading)
+    if (changed && skinOpen_ && !mbFormLoading) {
         emit redrawRequested();
+        emit documentEdited();
+    }
+}
+
+void EditorState::restoreDataChanged(bool changed) {
+    const bool was = dataChanged_;
+    dataChanged_ = changed;
+    if (was != changed)
+        emit dataChangedChanged(changed);
 }

@@ -38,6 +38,9 @@ public:
     // filled.
     bool DataChanged() const { return dataChanged_; }
     void SetDataChanged(bool changed);
+    // Sets the flag only, as undoing back to the saved state does: nothing
+    // redraws and no edit is reported.
+    void restoreDataChanged(bool changed);
 
     // True while controls are being filled from a document; the preview draws
     // nothing meanwhile.
@@ -63,6 +66,8 @@ signals:
     void dataChangedChanged(bool changed);
     // The preview should be drawn again from the document.
     void redrawRequested();
+    // A handler has changed the document (the user edited it).
+    void documentEdited();
     void workingDirectoryChanged(const QString& folder);
 
 private:

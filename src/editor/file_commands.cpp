@@ -109,8 +109,10 @@ bool FileCommands::Save() {
     host_.commitEdit();
     const bool saved = state_.skinFileName().isEmpty() ? SaveAs()
                                                         : writeSkin(state_.skin(), state_.skinPath());
-    if (saved)
+    if (saved && !state_.skinFileName().isEmpty()) {
         state_.SetDataChanged(false);
+        host_.skinSaved();
+    }
     return saved;
 }
 
@@ -163,8 +165,9 @@ bool FileCommands::SaveAs() {
     state_.replaceSkin(std::move(candidate));
     addToRecent(path);
     host_.showSkin();
-    host_.LoadSkinIntoControls();
+    host_.LoadSkinIntoControls(true);
     state_.SetDataChanged(false);
+    host_.skinSaved();
     if (!notCopied.isEmpty())
         services_.prompter.info(kNotCopiedTitle, kNotCopied.arg(notCopied.join(QLatin1Char('\n'))),
                                 PromptIcon::Warning);

@@ -19,7 +19,11 @@ public:
     // value into the document.
     virtual void commitEdit() = 0;
     // Fills every control from the document, redraws and clears DataChanged.
-    virtual void LoadSkinIntoControls() = 0;
+    // `sameSkin` tells that the document is the one open before, read back
+    // after Save As: its undo history stays.
+    virtual void LoadSkinIntoControls(bool sameSkin = false) = 0;
+    // The open document has just been written to its file.
+    virtual void skinSaved() = 0;
     // Shows the skin's panels, its title and the tools that need a skin.
     virtual void showSkin() = 0;
     // Takes the background picture off the preview.

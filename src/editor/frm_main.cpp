@@ -18,8 +18,10 @@
 #include "editor/panels/text_panel.h"
 #include "editor/panels/toolbars_panel.h"
 #include "editor/tool_ids.h"
+#include "editor/undo_history.h"
 #include "platform/help_launcher.h"
 #include "platform/options_dialog.h"
+#include "platform/settings_store.h"
 #include "platform/tool_band.h"
 
 #include <QApplication>
@@ -44,6 +46,16 @@ namespace Id = ToolIds;
 // The window as the skin editor was first laid out; it may grow from here.
 constexpr QSize kDefaultSize(613, 444);
 
+// How many steps Undo keeps: a setting, within reason.
+int undoLimit(const SettingsStore& settings) {
+    bool ok = false;
+    const int stored = settings
+                           .get(DocumentTexts::kProgramTitle, QStringLiteral("Options"),
+                                QStringLiteral("UndoLimit"), QStringLiteral("200"))
+                           .toInt(&ok);
+    return ok ? std::clamp(stored, 1, 10000) : 200;
+}
+
 
 } // namespace
 
@@ -56,6 +68,8 @@ frmMain::frmMain(const EditorServices& services, QWidget* parent)
       recent_(services_.settings) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(programIcon());
+    undo_ = new UndoHistory(
+        state_, [this] { refillControls(); }, undoLimit(services_.settings), this);
     FileCommandsHost& host = *this;
     files_ = std::make_unique<FileCommands>(state_, services_, recent_, cdlg_, host);
     buildWindow();
@@ -65,7 +79,13 @@ frmMain::frmMain(const EditorServices& services, QWidget* parent)
     connect(&state_, &EditorState::dataChangedChanged, this, &QWidget::setWindowModified);
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+    // The controls, and whatever listens to their focus, go while the
+    // document and the preview they point at are still there.
+    delete areaEditing_;
+    delete takeCentralWidget();
+    delete undo_;
+}
 
 void frmMain::buildWindow() {
     setWindowTitle(kWindowTitle);
@@ -76,7 +96,7 @@ void frmMain::buildWindow() {
     toolBar->setFloatable(false);
     toolBar->setToolButtonStyle(Qt::ToolButtonFollowStyle);
     addToolBar(toolBar);
-    buildMainTools(*abMain, menuBar(), toolBar, style());
+    buildMainTools(*abMain, menuBar(), toolBar, style(), undo_->stack());
     connect(abMain, &ToolBand::toolClicked, this, &frmMain::toolClicked);
 
     central_ = new QStackedWidget(this);
@@ -288,7 +308,7 @@ void frmMain::commitEdit() {
         p->commitPending();
 }
 
-void frmMain::LoadSkinIntoControls() {
+void frmMain::LoadSkinIntoControls(bool sameSkin) {
     state_.setFormLoading(true);
     txtSkinName->setText(state_.skin().SkinName());
     for (SkinPanel* p : panels_)
@@ -296,6 +316,23 @@ void frmMain::LoadSkinIntoControls() {
     state_.setFormLoading(false);
     preview_.DrawPreview();
     state_.SetDataChanged(false);
+    if (!sameSkin)
+        undo_->reset();
+}
+
+void frmMain::skinSaved() {
+    undo_->markSaved();
+}
+
+void frmMain::refillControls() {
+    state_.setFormLoading(true);
+    if (txtSkinName->text() != state_.skin().SkinName())
+        txtSkinName->setText(state_.skin().SkinName());
+    for (SkinPanel* p : panels_)
+        p->loadFromDocument();
+    state_.setFormLoading(false);
+    // The view stays; its background may be another one now.
+    preview_.ShowView(preview_.miCurrentView());
 }
 
 void frmMain::showSkin() {

@@ -12,6 +12,7 @@
 #include <QMainWindow>
 
 class AreaEditing;
+class UndoHistory;
 class AreasPanel;
 class BitmapsPanel;
 class LightTab;
@@ -47,6 +48,7 @@ public:
     ToolBand& tools() { return *abMain; }
     FileCommands& fileCommands() { return *files_; }
     RecentFileList& recentFiles() { return recent_; }
+    UndoHistory& undoHistory() { return *undo_; }
 
     // Runs the command of a tool, as a click on it does.
     void toolClicked(const QString& id);
@@ -63,7 +65,10 @@ protected:
 private:
     // FileCommandsHost
     void commitEdit() override;
-    void LoadSkinIntoControls() override;
+    void LoadSkinIntoControls(bool sameSkin) override;
+    void skinSaved() override;
+    // Shows the document again in every control, as after an undo.
+    void refillControls();
     void showSkin() override;
     void clearPreviewPicture() override;
     void RefreshMRUMenu() override;
@@ -108,5 +113,6 @@ private:
     QLabel* lblStatus = nullptr;
     QCheckBox* chkShowBorders = nullptr;
     AreaEditing* areaEditing_ = nullptr;
+    UndoHistory* undo_ = nullptr;
     bool positionStored_ = false;
 };

@@ -8,7 +8,13 @@
 #include <QIcon>
 #include <QKeySequence>
 #include <QStyle>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QToolBar>
+#include <QUndoStack>
 
 namespace {
 
@@ -25,9 +31,56 @@ void decorate(QAction* a, const QKeySequence& keys, const QString& themeIcon,
         a->setIcon(QIcon::fromTheme(themeIcon, fallback));
 }
 
+// An arrow bending back (undo) or on (redo), drawn here where the desktop
+// has no icon theme.
+QIcon arrowIcon(bool back, const QColor& ink) {
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (!back) {
+        p.translate(16, 0);
+        p.scale(-1, 1);
+    }
+    p.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap));
+    QPainterPath bend;
+    bend.moveTo(4, 6);
+    bend.lineTo(10, 6);
+    bend.cubicTo(15, 6, 15, 14, 10, 14);
+    bend.lineTo(7, 14);
+    p.drawPath(bend);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawPolygon(QPolygonF({QPointF(1, 6), QPointF(6, 1.5), QPointF(6, 10.5)}));
+    return QIcon(picture);
+}
+
+QMenu* editMenu(QMenuBar* menuBar, QToolBar* toolBar, QUndoStack& undo) {
+    const QColor ink(0, 90, 160);
+    QAction* u = undo.createUndoAction(menuBar, kUndo);
+    u->setObjectName(QStringLiteral("miUndo"));
+    u->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    u->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo"), arrowIcon(true, ink)));
+    QAction* r = undo.createRedoAction(menuBar, kRedo);
+    r->setObjectName(QStringLiteral("miRedo"));
+    r->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                     QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    r->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo"), arrowIcon(false, ink)));
+    QMenu* edit = menuBar->addMenu(kMenuEdit);
+    edit->setObjectName(QStringLiteral("miEdit"));
+    edit->menuAction()->setObjectName(QStringLiteral("miEdit"));
+    edit->addAction(u);
+    edit->addAction(r);
+    toolBar->addSeparator();
+    toolBar->addAction(u);
+    toolBar->addAction(r);
+    return edit;
+}
+
 } // namespace
 
-void buildMainTools(ToolBand& band, QMenuBar* menuBar, QToolBar* toolBar, const QStyle* style) {
+void buildMainTools(ToolBand& band, QMenuBar* menuBar, QToolBar* toolBar, const QStyle* style,
+                    QUndoStack& undo) {
     decorate(band.addTool(Id::kNew, kNew, kNewDescription), QKeySequence(Qt::CTRL | Qt::Key_N),
              QStringLiteral("document-new"), style->standardIcon(QStyle::SP_FileIcon));
     decorate(band.addTool(Id::kOpen, kOpen, kOpenDescription), QKeySequence(Qt::CTRL | Qt::Key_O),
@@ -60,9 +113,10 @@ void buildMainTools(ToolBand& band, QMenuBar* menuBar, QToolBar* toolBar, const 
         file << Id::recent(i);
     file << sep << Id::kExit;
     band.placeMenu(menuBar, Id::kFileMenu, kMenuFile, file);
+    band.placeToolBar(toolBar, {Id::kNew, Id::kOpen, Id::kSave});
+    editMenu(menuBar, toolBar, undo);
     band.placeMenu(menuBar, Id::kHelpMenu, kMenuHelp,
                    {Id::kContents, sep, Id::kVisitHueloomWebsite, Id::kVisitTallowickWebsite, sep,
                     Id::kAbout});
-    band.placeToolBar(toolBar,
-                      {Id::kNew, Id::kOpen, Id::kSave, sep, Id::kBorders, sep, Id::kAutoPreserve});
+    band.placeToolBar(toolBar, {sep, Id::kBorders, sep, Id::kAutoPreserve});
 }

@@ -1,0 +1,75 @@
+#include "editor/edit_description.h"
+
+#include "document/glanceway.h"
+#include "document/skin_members.h"
+#include "editor/editor_texts.h"
+
+#include <QStringList>
+
+namespace {
+
+using namespace EditorTexts;
+
+// The name a member goes by in the window; the member's own name where the
+// window has none.
+QString labelOf(const SkinMember& m) {
+    for (const MemberLabel& l : kMemberLabels)
+        if (m.name == QLatin1String(l.member))
+            return l.label;
+    // A colour set's colours go by their box's caption and the set's tab.
+    if (m.group.startsWith(QLatin1String("ColorEx"))) {
+        const QStringList tabs = kColorTabs.split(QLatin1Char('|'));
+        const QStringList sets{QStringLiteral("ColorExNormal"), QStringLiteral("ColorExAgenda"),
+                               QStringLiteral("ColorExMail"),   QStringLiteral("ColorExTasks"),
+                               QStringLiteral("ColorExLauncher"),
+                               QStringLiteral("ColorExMyGlance")};
+        const QString tab = tabs.value(int(sets.indexOf(m.group)));
+        const QString field = m.field();
+        const QString caption = field == QLatin1String("Header")   ? kColorHeading
+                                : field == QLatin1String("High")   ? kColorHigh
+                                : field == QLatin1String("Normal") ? kColorNormal
+                                : field == QLatin1String("Low")    ? kColorLow
+                                                                   : kEnableColors;
+        return kEditOfSet.arg(caption, tab);
+    }
+    return m.name;
+}
+
+EditDescription describeMember(const SkinMember& m, const CGlanceway& before,
+                               const CGlanceway& after) {
+    const QString label = labelOf(m);
+    EditDescription d{kEditChange.arg(label), m.name, m.valueText(after)};
+    if (m.kind == MemberKind::Rectangle) {
+        const CRect& a = m.rect(before);
+        const CRect& b = m.rect(after);
+        const bool sameSize = a.Right - a.Left == b.Right - b.Left && a.Bottom - a.Top == b.Bottom - b.Top;
+        d.text = (sameSize ? kEditMove : kEditResize).arg(label);
+    } else if (m.kind == MemberKind::ImageName) {
+        d.text = kEditChoose.arg(label);
+    }
+    return d;
+}
+
+} // namespace
+
+EditDescription describeEdit(const CGlanceway& before, const CGlanceway& after) {
+    if (before.Backgrounds() != after.Backgrounds() ||
+        before.BackgroundCountMarker() != after.BackgroundCountMarker()) {
+        const qsizetype was = before.Backgrounds().size();
+        const qsizetype now = after.Backgrounds().size();
+        return {now > was ? kEditAddBackground
+                          : now < was ? kEditRemoveBackground : kEditMoveBackground,
+                QString(), QString()};
+    }
+    QList<const SkinMember*> changed;
+    for (const SkinMember& m : skinMembers())
+        if (m.valueText(before) != m.valueText(after))
+            changed.append(&m);
+    if (changed.size() == 1)
+        return describeMember(*changed.front(), before, after);
+    // Choosing a strip also sets its cells and its area: named by the strip.
+    for (const SkinMember* m : changed)
+        if (m->kind == MemberKind::ImageName)
+            return {kEditChoose.arg(labelOf(*m)), QString(), QString()};
+    return {kEditSkin, QString(), QString()};
+}
