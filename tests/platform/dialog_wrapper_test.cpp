@@ -1,8 +1,8 @@
 #include "platform/dialog_wrapper.h"
 
+#include "doubles/scripted_dialog_backend.h"
 #include "platform/file_filter.h"
 #include "platform/qt_dialog_backend.h"
-#include "platform/scripted_dialog_backend.h"
 #include "platform/system_colors.h"
 
 #include <gtest/gtest.h>
