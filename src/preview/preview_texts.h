@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <array>
+#include <QString>
 
 // The fixed texts the preview shows: captions, headings and the sample rows.
 namespace PreviewTexts {
@@ -14,8 +14,9 @@ inline const std::array<QString, 5> kViewCaptions{
 // Tooltips of drag handles 0 to 6; the handles of a divided toolbar's other
 // buttons carry none.
 inline const std::array<QString, 7> kHandleTooltips{
-    QStringLiteral("Toolbar"),      QStringLiteral("Second Toolbar"), QStringLiteral("Page Select"),
-    QStringLiteral("Option Button"), QStringLiteral("Date Caption"),   QStringLiteral("Main Area"),
+    QStringLiteral("Toolbar"),        QStringLiteral("Second Toolbar"),
+    QStringLiteral("Page Select"),    QStringLiteral("Option Button"),
+    QStringLiteral("Date Caption"),   QStringLiteral("Main Area"),
     QStringLiteral("Toolbar Caption")};
 
 inline const QString kAgendaHeadingPrefix = QStringLiteral("03 - ");
@@ -41,10 +42,10 @@ inline const QString kNoDueDate = QStringLiteral("None");
 
 // Sample launcher entries, in the order the Launcher view lists them.
 inline const std::array<QString, 13> kLauncherNames{
-    QStringLiteral("Calendar"),   QStringLiteral("Contacts"),     QStringLiteral("Inbox"),
-    QStringLiteral("Tasks"),      QStringLiteral("Notes"),        QStringLiteral("Calculator"),
-    QStringLiteral("Pictures"),   QStringLiteral("Media Player"), QStringLiteral("Explorer"),
-    QStringLiteral("Games"),      QStringLiteral("Settings"),     QStringLiteral("Writer"),
+    QStringLiteral("Calendar"), QStringLiteral("Contacts"),     QStringLiteral("Inbox"),
+    QStringLiteral("Tasks"),    QStringLiteral("Notes"),        QStringLiteral("Calculator"),
+    QStringLiteral("Pictures"), QStringLiteral("Media Player"), QStringLiteral("Explorer"),
+    QStringLiteral("Games"),    QStringLiteral("Settings"),     QStringLiteral("Writer"),
     QStringLiteral("Sheets")};
 
 // Sample mails of the Email view: subject (one line) and body (two lines).
