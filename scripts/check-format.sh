@@ -35,6 +35,7 @@ changed_files() {
     base="$(git rev-parse -q --verify 'HEAD^1' || true)"
   fi
   if [ -z "$base" ]; then
+    echo "check-format: no history to compare with, so every file counts as changed" >&2
     all_files
     return
   fi
