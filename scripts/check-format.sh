@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Checks that C++ files keep the repository's .clang-format.
-#   scripts/check-format.sh          the files changed on this branch
-#   scripts/check-format.sh --all    every C++ file
-# "Changed" is what differs from the merge base with main, plus what is not
-# committed yet.  On main itself (CI's checkout) that is the last commit's
-# files; without git or without history, every file.  Fixtures under
-# tests/fixtures are test data and are never checked.
+# Checks that changed C++ lines keep the repository's .clang-format.
+#   scripts/check-format.sh          the lines changed on this branch
+#   scripts/check-format.sh --all    every line of every C++ file
+# "Changed" is what differs from the merge base with main, committed or not,
+# and the whole of files not yet added.  On main itself (CI's checkout) it is
+# what the last commit changed (a merge: what it brought in).  Without git, or
+# without a commit to compare with, every file is checked whole.  Fixtures
+# under tests/fixtures are test data and are never checked.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -14,54 +15,79 @@ cd "$root"
 cxx='\.(cpp|cc|cxx|h|hpp)$'
 skip='^tests/fixtures/'
 
-all_files() {
-  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git ls-files
-  else
-    find src tests bench fuzz tools -type f
-  fi
+cxx_files() {
+  grep -E "$cxx" | grep -Ev "$skip" | sort -u
 }
 
-changed_files() {
-  local base="" ref
+# The commit to compare with, or nothing when there is none.
+base_commit() {
+  local ref
   for ref in main origin/main; do
     if git rev-parse --verify -q "$ref^{commit}" >/dev/null; then
+      local base
       base="$(git merge-base HEAD "$ref")"
+      if [ "$base" != "$(git rev-parse HEAD)" ]; then
+        echo "$base"
+        return
+      fi
       break
     fi
   done
-  # On main, or main's history lacking: the last commit (a merge's first parent).
-  if [ -z "$base" ] || [ "$base" = "$(git rev-parse HEAD)" ]; then
-    base="$(git rev-parse -q --verify 'HEAD^1' || true)"
-  fi
-  if [ -z "$base" ]; then
-    echo "check-format: no history to compare with, so every file counts as changed" >&2
-    all_files
-    return
-  fi
-  git diff --name-only --diff-filter=d "$base" -- # committed since base, and uncommitted
-  git ls-files --others --exclude-standard         # new files not yet added
+  git rev-parse -q --verify 'HEAD^1' || true
 }
 
-if [ "${1:-}" = "--all" ] || ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  what="every C++ file"
-  list="$(all_files)"
+# clang-format's --lines options for the lines of `file` changed since `base`.
+changed_lines() {
+  git diff -U0 --no-color "$1" -- "$2" |
+    sed -n 's/^@@ -[0-9,]* +\([0-9]*\)\(,\([0-9]*\)\)\{0,1\} @@.*/\1 \3/p' |
+    while read -r start count; do
+      count="${count:-1}"
+      [ "$count" -eq 0 ] && continue
+      echo "--lines=$start:$((start + count - 1))"
+    done
+}
+
+failed=0
+checked=0
+check() { # check FILE [--lines=...]...
+  checked=$((checked + 1))
+  clang-format --dry-run --Werror "$@" || failed=1
+}
+
+base=""
+if [ "${1:-}" != "--all" ] && git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  base="$(base_commit)"
+  [ -n "$base" ] || echo "check-format: no commit to compare with, so every file is checked" >&2
+fi
+
+if [ -n "$base" ]; then
+  what="the lines changed since $(git rev-parse --short "$base")"
+  while IFS= read -r f; do
+    [ -f "$f" ] || continue
+    mapfile -t lines < <(changed_lines "$base" "$f")
+    if [ ${#lines[@]} -gt 0 ]; then
+      check "${lines[@]}" "$f"
+    fi
+  done < <(git diff --name-only --diff-filter=d "$base" -- | cxx_files)
+  while IFS= read -r f; do
+    check "$f"
+  done < <(git ls-files --others --exclude-standard | cxx_files)
 else
-  what="the C++ files changed against main"
-  list="$(changed_files)"
+  what="every C++ file"
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    list="$(git ls-files | cxx_files)"
+  else
+    list="$(find src tests bench fuzz tools -type f | cxx_files)"
+  fi
+  while IFS= read -r f; do
+    if [ -f "$f" ]; then
+      check "$f"
+    fi
+  done <<<"$list"
 fi
 
-files=()
-while IFS= read -r f; do
-  [ -f "$f" ] && files+=("$f")
-done < <(printf '%s\n' "$list" | grep -E "$cxx" | grep -Ev "$skip" | sort -u)
-
-if [ ${#files[@]} -eq 0 ]; then
-  echo "check-format: no C++ files to check ($what)"
-  exit 0
-fi
-if ! clang-format --dry-run --Werror "${files[@]}"; then
-  echo "check-format: not formatted as .clang-format says; run clang-format -i on the files above" >&2
+if [ "$failed" -ne 0 ]; then
+  echo "check-format: not formatted as .clang-format says ($what); see above" >&2
   exit 1
 fi
-echo "check-format: ${#files[@]} files keep .clang-format ($what)"
+echo "check-format: $checked files keep .clang-format ($what)"

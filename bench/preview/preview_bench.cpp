@@ -46,7 +46,7 @@ struct Bench {
 
     static QString box(const QString& v) { return v.isEmpty() ? QStringLiteral("[Default]") : v; }
 
-    PreviewInputs inputs(int view) const {
+    PreviewInputs inputs(View view) const {
         return PreviewInputs{skin,
                              box(skin.ImagesToolbar()),
                              box(skin.ImagesSecondBar()),
@@ -59,7 +59,7 @@ struct Bench {
                              QLocale(QLocale::English, QLocale::UnitedStates)};
     }
 
-    void showBackground(int view) {
+    void showBackground(View view) {
         BackgroundSources sources;
         sources.ownBoxes = {skin.BackgroundAgenda(), skin.BackgroundEmail(), skin.BackgroundTasks(),
                             skin.BackgroundLaunch(), skin.BackgroundMyGlance()};
@@ -70,9 +70,14 @@ struct Bench {
     }
 };
 
+// The view a benchmark's argument numbers.
+View benchView(const benchmark::State& state) {
+    return viewFromIndex(static_cast<int>(state.range(0))).value_or(View::Agenda);
+}
+
 void BM_Redraw(benchmark::State& state) {
     Bench b;
-    const int view = static_cast<int>(state.range(0));
+    const View view = benchView(state);
     b.showBackground(view);
     const PreviewInputs in = b.inputs(view);
     const PreviewTools tools{b.art, b.painter, b.strips};
@@ -87,7 +92,7 @@ BENCHMARK(BM_Redraw)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 // The two halves of a redraw, to see where the time goes.
 void BM_SceneUpdateOnly(benchmark::State& state) {
     Bench b;
-    const PreviewInputs in = b.inputs(static_cast<int>(state.range(0)));
+    const PreviewInputs in = b.inputs(benchView(state));
     const PreviewTools tools{b.art, b.painter, b.strips};
     for (auto _ : state) {
         DrawPreview(in, b.scene, tools);
@@ -98,7 +103,7 @@ BENCHMARK(BM_SceneUpdateOnly)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 void BM_RenderOnly(benchmark::State& state) {
     Bench b;
-    const int view = static_cast<int>(state.range(0));
+    const View view = benchView(state);
     b.showBackground(view);
     DrawPreview(b.inputs(view), b.scene, PreviewTools{b.art, b.painter, b.strips});
     for (auto _ : state) {

@@ -123,7 +123,7 @@ int runRender(const QStringList& args, CliIo& io) {
                      stripBox(skin.ImagesPageSelect()),
                      stripBox(skin.ImagesPOOM()),
                      file.folder,
-                     0,
+                     View::Agenda,
                      o.borders,
                      o.today,
                      QLocale()};
@@ -146,7 +146,7 @@ int runRender(const QStringList& args, CliIo& io) {
         DrawPreview(in, scene, tools);
     }
     DrawPreview(in, scene, tools);
-    in.view = showView(backgrounds, o.view, scene.background);
+    in.view = showView(backgrounds, *viewFromIndex(o.view), scene.background);
     DrawPreview(in, scene, tools);
 
     QImage picture = SceneRenderer(art).render(scene);

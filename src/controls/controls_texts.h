@@ -1,30 +1,38 @@
 #pragma once
 
-// Every fixed text that the editing controls show the user.
+#include <QString>
 
-namespace controlstexts {
-
-inline constexpr char kMessageTitle[] = "Hueloom";
+// Every fixed text that the editing controls show the user.  Message boxes
+// carry the program's name, DocumentTexts::kProgramTitle, as their title.
+namespace ControlsTexts {
 
 // Edge captions of the rectangle editor, box 0 to 3.
-inline constexpr char kLeft[] = "Left";
-inline constexpr char kTop[] = "Top";
-inline constexpr char kRight[] = "Right";
-inline constexpr char kBottom[] = "Bottom";
+inline const QString kLeft = QStringLiteral("Left");
+inline const QString kTop = QStringLiteral("Top");
+inline const QString kRight = QStringLiteral("Right");
+inline const QString kBottom = QStringLiteral("Bottom");
 
-inline constexpr char kLeftAboveRight[] = "The left value cannot be larger than the right value";
-inline constexpr char kTopAboveBottom[] = "The top value cannot be larger than the bottom value";
-inline constexpr char kRightBelowLeft[] = "The right value cannot be less than the left value";
-inline constexpr char kBottomBelowTop[] = "The bottom value cannot be less than the top value";
+inline const QString kLeftAboveRight =
+    QStringLiteral("The left value cannot be larger than the right value");
+inline const QString kTopAboveBottom =
+    QStringLiteral("The top value cannot be larger than the bottom value");
+inline const QString kRightBelowLeft =
+    QStringLiteral("The right value cannot be less than the left value");
+inline const QString kBottomBelowTop =
+    QStringLiteral("The bottom value cannot be less than the top value");
 // %1 is the text typed.
-inline constexpr char kNotANumber[] = "\"%1\" is not a number. Please type the edge in pixels.";
-inline constexpr char kOutOfRange[] =
-    "%1 is too large for an edge. Please type a number between -2147483648 and 2147483647.";
+inline const QString kNotANumber =
+    QStringLiteral("\"%1\" is not a number. Please type the edge in pixels.");
+inline const QString kOutOfRange = QStringLiteral(
+    "%1 is too large for an edge. Please type a number between -2147483648 and 2147483647.");
 
 // The tab strip's property editor.
-inline constexpr char kPageIndex[] = "Index";
-inline constexpr char kPageCaption[] = "Caption:";
-inline constexpr char kPageTabs[] = "Tabs:";
-inline constexpr char kPageActiveTab[] = "ActiveTab:";
+inline const QString kPageIndex = QStringLiteral("Index");
+inline const QString kPageCaption = QStringLiteral("Caption:");
+inline const QString kPageTabs = QStringLiteral("Tabs:");
+inline const QString kPageActiveTab = QStringLiteral("ActiveTab:");
 
-} // namespace controlstexts
+// The status line while an area is dragged: its left and top.
+inline const QString kDragStatus = QStringLiteral("Left=%1, Top=%2");
+
+} // namespace ControlsTexts

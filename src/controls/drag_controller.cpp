@@ -1,8 +1,10 @@
 #include "controls/drag_controller.h"
 
+#include "preview/preview_scene.h"
+
 #include <algorithm>
 
-void DragController::press(int area, QPoint handleTopLeft, QPoint grab) {
+void DragController::press(Area area, QPoint handleTopLeft, QPoint grab) {
     mbMouseDown = true;
     mbDragging = false;
     mlGrabX = grab.x();
@@ -23,7 +25,8 @@ std::optional<QPoint> DragController::move(QPoint pos) {
     }
     const int x = handleTopLeft_.x() + (pos.x() - mlGrabX);
     const int y = handleTopLeft_.y() + (pos.y() - mlGrabY);
-    corner_ = QPoint(std::clamp(x, 0, kSurfaceWidth), std::clamp(y, 0, kSurfaceHeight));
+    corner_ =
+        QPoint(std::clamp(x, 0, PreviewScene::kWidth), std::clamp(y, 0, PreviewScene::kHeight));
     return corner_;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/areas.h"
+
 #include <optional>
 #include <QPoint>
 
@@ -12,17 +14,15 @@
 class DragController {
 public:
     static constexpr int kThreshold = 2;
-    static constexpr int kSurfaceWidth = 240;
-    static constexpr int kSurfaceHeight = 269;
 
     struct Drop {
-        int area;
+        Area area;
         QPoint corner;
     };
 
-    // A button went down on handle `area`, whose top-left corner is
+    // A button went down on the handle of `area`, whose top-left corner is
     // handleTopLeft; grab is the pointer's position within the handle.
-    void press(int area, QPoint handleTopLeft, QPoint grab);
+    void press(Area area, QPoint handleTopLeft, QPoint grab);
 
     // The pointer is at pos within the pressed handle (the handle itself stays
     // where the drag began).  Gives the border's new corner while dragging.
@@ -34,7 +34,8 @@ public:
 
     bool mouseDown() const { return mbMouseDown; }
     bool dragging() const { return mbDragging; }
-    int area() const { return area_; }
+    // The area last pressed.
+    Area area() const { return area_; }
     QPoint handleTopLeft() const { return handleTopLeft_; }
 
 private:
@@ -42,7 +43,7 @@ private:
     bool mbDragging = false;
     int mlGrabX = 0;
     int mlGrabY = 0;
-    int area_ = -1;
+    Area area_ = Area::Toolbar;
     QPoint handleTopLeft_;
     QPoint corner_;
 };

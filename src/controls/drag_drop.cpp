@@ -1,37 +1,8 @@
 #include "controls/drag_drop.h"
 
-#include "document/glanceway.h"
+#include "document/rect.h"
 
 namespace DragDrop {
-
-CRect* areaRect(CGlanceway& skin, int area) {
-    switch (area) {
-    case 0:
-        return skin.DividedToolbar() ? &skin.RectTool1Agenda() : &skin.RectToolbar1();
-    case 1:
-        return &skin.RectToolbar2();
-    case 2:
-        return &skin.RectPageSelect();
-    case 3:
-        return &skin.RectOptionButton();
-    case 4:
-        return &skin.TextDate().Location;
-    case 5:
-        return &skin.RectMain();
-    case 6:
-        return &skin.TextToolbar().Location;
-    case 7:
-        return &skin.RectTool1Mail();
-    case 8:
-        return &skin.RectTool1Tasks();
-    case 9:
-        return &skin.RectTool1Launcher();
-    case 10:
-        return &skin.RectTool1MyGlance();
-    default:
-        return nullptr;
-    }
-}
 
 void applyDrop(CRect& r, QPoint corner) {
     // Computed in 64 bits: a skin's edges are unchecked and may be anywhere.

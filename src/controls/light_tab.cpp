@@ -1,10 +1,11 @@
 #include "controls/light_tab.h"
 
-#include "platform/system_colors.h"
+#include "document/system_colors.h"
 
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -124,11 +125,11 @@ void LightTab::SetNumberOfTabs(int count) {
 void LightTab::SetActiveTab(int index) {
     if (index < 0 || index >= kMaxTabs)
         return;
-    raise(index);
+    raiseTab(index);
     emit AfterTabChange(index);
 }
 
-void LightTab::raise(int index) {
+void LightTab::raiseTab(int index) {
     active_ = index;
     // A freshly raised tab is drawn without the focus rectangle, which a
     // click or the keyboard puts on it again.
@@ -159,8 +160,8 @@ QRect LightTab::raisedRect() const {
 
 void LightTab::renderStrip() {
     strip_ = QImage(std::max(1, width()), kStripHeight, QImage::Format_RGB32);
-    strip_.fill(systemColor(systemcolor::kButtonFace, palette()));
-    const QColor workspace = systemColor(systemcolor::kAppWorkspace, palette());
+    strip_.fill(SystemColors::color(SystemColors::kButtonFace, palette()));
+    const QColor workspace = SystemColors::color(SystemColors::kAppWorkspace, palette());
     const int offset = active_ == 0 ? 0 : 1;
     QPainter p(&strip_);
     p.setFont(font());
@@ -180,10 +181,10 @@ void LightTab::renderRaised() {
         return;
     }
     raised_ = QImage(r.size(), QImage::Format_RGB32);
-    raised_.fill(systemColor(systemcolor::kButtonFace, palette()));
+    raised_.fill(SystemColors::color(SystemColors::kButtonFace, palette()));
     const int offset = active_ == 0 ? 0 : 2;
     outline(raised_, 0, r.width(), r.height(), offset, true,
-            systemColor(systemcolor::kAppWorkspace, palette()));
+            SystemColors::color(SystemColors::kAppWorkspace, palette()));
     QPainter p(&raised_);
     p.setFont(font());
     p.setPen(palette().color(QPalette::ButtonText));
@@ -193,11 +194,11 @@ void LightTab::renderRaised() {
 
 void LightTab::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), systemColor(systemcolor::kButtonFace, palette()));
+    p.fillRect(rect(), SystemColors::color(SystemColors::kButtonFace, palette()));
     // The body: an outer and an inner frame from the strip down to the
     // bottom edge.
     const int right = width() - 1, bottom = height() - 1;
-    const QColor workspace = systemColor(systemcolor::kAppWorkspace, palette());
+    const QColor workspace = SystemColors::color(SystemColors::kAppWorkspace, palette());
     auto frame = [&p](int l, int t, int r, int b, const QColor& lightColor,
                       const QColor& darkColor) {
         p.setPen(lightColor);
@@ -237,7 +238,7 @@ void LightTab::mousePressEvent(QMouseEvent* event) {
     if (clicked < 0)
         return QWidget::mousePressEvent(event);
     if (clicked != active_) {
-        raise(clicked);
+        raiseTab(clicked);
         emit AfterTabChange(clicked);
     }
     focusRect_ = true;
@@ -250,7 +251,7 @@ void LightTab::keyPressEvent(QKeyEvent* event) {
     const int next = active_ + step;
     if (step == 0 || layout_.count == 0 || next < 0 || next >= layout_.count)
         return QWidget::keyPressEvent(event);
-    raise(next);
+    raiseTab(next);
     focusRect_ = true;
     emit AfterTabChange(next);
 }
@@ -279,10 +280,18 @@ void LightTab::changeEvent(QEvent* event) {
 
 QSize LightTab::sizeHint() const {
     const int w = layout_.count ? kStripLeft + layout_.right(layout_.count - 1) + 6 : 40;
-    return QSize(std::max(w, 120), 80);
+    return withContents(QSize(std::max(w, 120), 80), QWidget::layout() ? QWidget::layout()->sizeHint() : QSize());
 }
 
 QSize LightTab::minimumSizeHint() const {
     const int w = layout_.count ? kStripLeft + layout_.right(layout_.count - 1) + 6 : 8;
-    return QSize(w, kFrameTop + 4);
+    return withContents(QSize(w, kFrameTop + 4), QWidget::layout() ? QWidget::layout()->minimumSize() : QSize());
+}
+
+// Children laid out in the body make the control as large as they need.
+QSize LightTab::withContents(QSize strip, QSize contents) const {
+    if (!contents.isValid())
+        return strip;
+    const QMargins m = contentsMargins();
+    return strip.expandedTo(contents + QSize(m.left() + m.right(), m.top() + m.bottom()));
 }

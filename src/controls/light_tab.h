@@ -61,7 +61,8 @@ protected:
 
 private:
     void relayout();
-    void raise(int index);
+    QSize withContents(QSize strip, QSize contents) const;
+    void raiseTab(int index);
     void renderStrip();
     void renderRaised();
 

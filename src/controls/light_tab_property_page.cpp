@@ -8,12 +8,6 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
-namespace {
-QString text(const char* t) {
-    return QString::fromUtf8(t);
-}
-} // namespace
-
 PropertyPage1::PropertyPage1(QWidget* parent) : QWidget(parent) {
     HScroll1 = new QScrollBar(Qt::Horizontal, this);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
@@ -32,10 +26,10 @@ PropertyPage1::PropertyPage1(QWidget* parent) : QWidget(parent) {
 
     auto* form = new QFormLayout(this);
     form->addRow(HScroll1);
-    form->addRow(text(controlstexts::kPageIndex), txtIndex);
-    form->addRow(text(controlstexts::kPageCaption), txtCaption);
-    form->addRow(text(controlstexts::kPageTabs), txtNumberOfTabs);
-    form->addRow(text(controlstexts::kPageActiveTab), txtActiveTab);
+    form->addRow(ControlsTexts::kPageIndex, txtIndex);
+    form->addRow(ControlsTexts::kPageCaption, txtCaption);
+    form->addRow(ControlsTexts::kPageTabs, txtNumberOfTabs);
+    form->addRow(ControlsTexts::kPageActiveTab, txtActiveTab);
 
     connect(HScroll1, &QScrollBar::valueChanged, this, &PropertyPage1::indexPicked);
     for (QLineEdit* e : {txtCaption, txtNumberOfTabs, txtActiveTab})

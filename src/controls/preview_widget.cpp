@@ -1,6 +1,6 @@
 #include "controls/preview_widget.h"
 
-#include "controls/drag_texts.h"
+#include "controls/controls_texts.h"
 #include "preview/preview_scene.h"
 #include "preview/scene_renderer.h"
 
@@ -42,22 +42,22 @@ QPoint PreviewWidget::toSurface(QPoint widgetPos) const {
     return QPoint(down(widgetPos.x()), down(widgetPos.y()) - SceneRenderer::kSurfaceTop);
 }
 
-int PreviewWidget::handleAt(QPoint widgetPos) const {
+std::optional<Area> PreviewWidget::handleAt(QPoint widgetPos) const {
     if (scene_ == nullptr)
-        return -1;
+        return std::nullopt;
     const QPoint p = toSurface(widgetPos);
     if (p.x() < 0 || p.y() < 0 || p.x() >= PreviewScene::kWidth || p.y() >= PreviewScene::kHeight)
-        return -1;
+        return std::nullopt;
     return scene_->handleAt(p);
 }
 
 QString PreviewWidget::toolTipAt(QPoint widgetPos) const {
-    const int area = handleAt(widgetPos);
-    return area >= 0 ? scene_->lblDrag[area].tooltip : QString();
+    const std::optional<Area> area = handleAt(widgetPos);
+    return area ? scene_->lblDrag[*area].tooltip : QString();
 }
 
 void PreviewWidget::updateCursor(QPoint widgetPos) {
-    if (handleAt(widgetPos) >= 0)
+    if (handleAt(widgetPos))
         setCursor(Qt::SizeAllCursor);
     else
         unsetCursor();
@@ -71,13 +71,14 @@ void PreviewWidget::paintEvent(QPaintEvent*) {
 }
 
 void PreviewWidget::mousePressEvent(QMouseEvent* event) {
-    const int area = handleAt(event->position().toPoint());
-    if (area < 0) {
+    const std::optional<Area> area = handleAt(event->position().toPoint());
+    if (!area) {
         event->ignore();
         return;
     }
-    const QPoint topLeft(scene_->lblDrag[area].box.left, scene_->lblDrag[area].box.top);
-    drag_.press(area, topLeft, toSurface(event->position().toPoint()) - topLeft);
+    const SceneBox& handle = scene_->lblDrag[*area].box;
+    const QPoint topLeft(handle.left, handle.top);
+    drag_.press(*area, topLeft, toSurface(event->position().toPoint()) - topLeft);
     event->accept();
 }
 
@@ -96,7 +97,7 @@ void PreviewWidget::mouseMoveEvent(QMouseEvent* event) {
     box.setLeft(corner->x());
     box.setTop(corner->y());
     refresh();
-    emit dragStatus(DragTexts::status(corner->x(), corner->y()));
+    emit dragStatus(ControlsTexts::kDragStatus.arg(corner->x()).arg(corner->y()));
 }
 
 void PreviewWidget::mouseReleaseEvent(QMouseEvent* event) {

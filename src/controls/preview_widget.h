@@ -1,7 +1,9 @@
 #pragma once
 
 #include "controls/drag_controller.h"
+#include "document/areas.h"
 
+#include <optional>
 #include <QImage>
 #include <QWidget>
 
@@ -44,7 +46,7 @@ public:
 
 signals:
     void dragStatus(const QString& text);
-    void areaDropped(int area, QPoint corner);
+    void areaDropped(Area area, QPoint corner);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -54,8 +56,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // The handle under a widget position; only the surface shows handles.
-    int handleAt(QPoint widgetPos) const;
+    // The area whose handle is under a widget position; only the surface
+    // shows handles.
+    std::optional<Area> handleAt(QPoint widgetPos) const;
     void updateCursor(QPoint widgetPos);
 
     PreviewScene* scene_ = nullptr;

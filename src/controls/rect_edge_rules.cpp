@@ -1,6 +1,6 @@
 #include "controls/rect_edge_rules.h"
 
-#include "platform/setting_values.h"
+#include "document/skin_numbers.h"
 
 #include <limits>
 
@@ -110,7 +110,7 @@ MovedEdges spinEdge(CRect& rect, RectEdge edge, bool up, bool autoSize) {
 }
 
 CommitResult commitEdge(CRect& rect, RectEdge edge, double value, bool autoSize) {
-    const auto rounded = roundHalfEven(value);
+    const auto rounded = SkinNumbers::roundToInt32(value);
     if (!rounded)
         return {CommitRefusal::OutOfRange, {}};
     switch (edge) {

@@ -1,9 +1,10 @@
 #include "controls/uc_rect.h"
 
 #include "controls/controls_texts.h"
+#include "document/document_texts.h"
+#include "document/skin_numbers.h"
+#include "document/system_colors.h"
 #include "platform/prompter.h"
-#include "platform/setting_values.h"
-#include "platform/system_colors.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -20,10 +21,6 @@ namespace {
 constexpr std::array<RectEdge, 4> kEdges = {RectEdge::Left, RectEdge::Top, RectEdge::Right,
                                             RectEdge::Bottom};
 
-QString text(const char* t) {
-    return QString::fromUtf8(t);
-}
-
 QToolButton* spinButton(Qt::ArrowType arrow, QWidget* parent) {
     auto* b = new QToolButton(parent);
     b->setArrowType(arrow);
@@ -39,15 +36,15 @@ QToolButton* spinButton(Qt::ArrowType arrow, QWidget* parent) {
 QString refusalText(CommitRefusal r, const QString& typed) {
     switch (r) {
     case CommitRefusal::LeftAboveRight:
-        return text(controlstexts::kLeftAboveRight);
+        return ControlsTexts::kLeftAboveRight;
     case CommitRefusal::TopAboveBottom:
-        return text(controlstexts::kTopAboveBottom);
+        return ControlsTexts::kTopAboveBottom;
     case CommitRefusal::RightBelowLeft:
-        return text(controlstexts::kRightBelowLeft);
+        return ControlsTexts::kRightBelowLeft;
     case CommitRefusal::BottomBelowTop:
-        return text(controlstexts::kBottomBelowTop);
+        return ControlsTexts::kBottomBelowTop;
     case CommitRefusal::OutOfRange:
-        return text(controlstexts::kOutOfRange).arg(typed.trimmed());
+        return ControlsTexts::kOutOfRange.arg(typed.trimmed());
     case CommitRefusal::None:
         break;
     }
@@ -57,18 +54,19 @@ QString refusalText(CommitRefusal r, const QString& typed) {
 } // namespace
 
 ucRect::ucRect(QWidget* parent) : QFrame(parent) {
-    static constexpr std::array<const char*, 4> kCaptions = {
-        controlstexts::kLeft, controlstexts::kTop, controlstexts::kRight, controlstexts::kBottom};
+    const std::array<const QString*, 4> captions = {&ControlsTexts::kLeft, &ControlsTexts::kTop,
+                                                    &ControlsTexts::kRight,
+                                                    &ControlsTexts::kBottom};
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(2, 2, 2, 2);
     grid->setHorizontalSpacing(2);
     grid->setVerticalSpacing(0);
     for (RectEdge e : kEdges) {
         const auto i = std::size_t(e);
-        captions_[i] = new QLabel(text(kCaptions[i]), this);
+        captions_[i] = new QLabel(*captions[i], this);
         boxes_[i] = new QLineEdit(QStringLiteral("0"), this);
         boxes_[i]->setObjectName(QStringLiteral("txtRect%1").arg(i));
-        boxes_[i]->setAccessibleName(text(kCaptions[i]));
+        boxes_[i]->setAccessibleName(*captions[i]);
         boxes_[i]->setMinimumWidth(34);
         boxes_[i]->installEventFilter(this);
         ups_[i] = spinButton(Qt::UpArrow, this);
@@ -97,7 +95,7 @@ ucRect::ucRect(QWidget* parent) : QFrame(parent) {
 }
 
 QColor ucRect::BackColor() const {
-    return backColor_.value_or(systemColor(systemcolor::kButtonFace, palette()));
+    return backColor_.value_or(SystemColors::color(SystemColors::kButtonFace, palette()));
 }
 
 void ucRect::SetBackColor(const QColor& c) {
@@ -106,7 +104,7 @@ void ucRect::SetBackColor(const QColor& c) {
 }
 
 QColor ucRect::ForeColor() const {
-    return foreColor_.value_or(systemColor(systemcolor::kButtonText, palette()));
+    return foreColor_.value_or(SystemColors::color(SystemColors::kButtonText, palette()));
 }
 
 void ucRect::SetForeColor(const QColor& c) {
@@ -165,6 +163,12 @@ void ucRect::RefreshData() {
     showEdges(all);
 }
 
+void ucRect::CommitPending() {
+    for (RectEdge e : kEdges)
+        if (box(e)->isModified())
+            commit(e);
+}
+
 void ucRect::showEdges(MovedEdges moved) {
     for (RectEdge e : kEdges)
         if (moved.has(e))
@@ -191,7 +195,7 @@ void ucRect::spin(RectEdge edge, bool up) {
 void ucRect::refuse(const QString& message, RectEdge edge) {
     box(edge)->setText(QString::number(edgeOf(*rect_, edge)));
     if (prompter_)
-        prompter_->info(text(controlstexts::kMessageTitle), message, PromptIcon::Information);
+        prompter_->info(DocumentTexts::kProgramTitle, message, PromptIcon::Information);
 }
 
 void ucRect::commit(RectEdge edge) {
@@ -202,7 +206,7 @@ void ucRect::commit(RectEdge edge) {
     QLineEdit* b = box(edge);
     const QString typed = b->text();
     b->setModified(false);
-    if (const auto value = parseDecimal(typed)) {
+    if (const auto value = SkinNumbers::parse(typed)) {
         const CommitResult r = commitEdge(*rect_, edge, *value, autoSizeRect_);
         if (r.refusal == CommitRefusal::None) {
             showEdges(r.moved);
@@ -212,7 +216,7 @@ void ucRect::commit(RectEdge edge) {
             refuse(refusalText(r.refusal, typed), edge);
         }
     } else {
-        refuse(text(controlstexts::kNotANumber).arg(typed), edge);
+        refuse(ControlsTexts::kNotANumber.arg(typed), edge);
     }
     committing_ = false;
     emit Change();

@@ -70,6 +70,11 @@ public:
     // Shows the bound rectangle's edges, after the owner changed it itself.
     void RefreshData();
 
+    // Commits a value typed but not yet committed, as leaving its box would;
+    // the owner calls it before it saves.  Nothing happens when no box holds
+    // such a value.
+    void CommitPending();
+
     // The parts, for tests and for the owner's tab order.
     QLineEdit* box(RectEdge edge) const { return boxes_[std::size_t(edge)]; }
     QToolButton* upButton(RectEdge edge) const { return ups_[std::size_t(edge)]; }

@@ -11,16 +11,26 @@ bool isBlank(QChar c) {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
 
+bool isDigit(QChar c) {
+    return c.unicode() >= '0' && c.unicode() <= '9';
+}
+
+template <class Int> std::optional<Int> fitted(double v) {
+    if (!(v >= std::numeric_limits<Int>::min() && v <= std::numeric_limits<Int>::max()))
+        return std::nullopt;
+    return static_cast<Int>(v);
+}
+
 template <class Int> std::optional<Int> parseAs(QStringView text) {
     const std::optional<double> v = parseRounded(text);
-    if (!v || *v < std::numeric_limits<Int>::min() || *v > std::numeric_limits<Int>::max())
+    if (!v)
         return std::nullopt;
-    return static_cast<Int>(*v);
+    return fitted<Int>(*v);
 }
 
 } // namespace
 
-std::optional<double> parseRounded(QStringView text) {
+std::optional<double> parse(QStringView text) {
     qsizetype i = 0;
     qsizetype end = text.size();
     while (i < end && isBlank(text[i]))
@@ -36,24 +46,27 @@ std::optional<double> parseRounded(QStringView text) {
     double fraction = 0;
     double scale = 1;
     int digits = 0;
-    for (; i < end && text[i].isDigit() && text[i].unicode() < 128; ++i, ++digits)
+    for (; i < end && isDigit(text[i]); ++i, ++digits)
         whole = whole * 10 + (text[i].unicode() - '0');
     if (i < end && text[i] == QLatin1Char('.')) {
-        for (++i; i < end && text[i].isDigit() && text[i].unicode() < 128; ++i, ++digits) {
+        for (++i; i < end && isDigit(text[i]); ++i, ++digits) {
             scale /= 10;
             fraction += (text[i].unicode() - '0') * scale;
         }
     }
     if (digits == 0 || i != end)
         return std::nullopt;
-    // Halves go to the even neighbour; anything else to the nearest.
-    double rounded = std::floor(whole + fraction);
-    const double rest = whole + fraction - rounded;
-    if (rest > 0.5 || (rest == 0.5 && std::fmod(rounded, 2.0) != 0))
-        rounded += 1;
-    if (!std::isfinite(rounded))
+    const double v = whole + fraction;
+    if (!std::isfinite(v))
         return std::nullopt;
-    return negative ? -rounded : rounded;
+    return negative ? -v : v;
+}
+
+std::optional<double> parseRounded(QStringView text) {
+    const std::optional<double> v = parse(text);
+    if (!v)
+        return std::nullopt;
+    return roundHalfEven(*v);
 }
 
 std::optional<std::int16_t> parseInt16(QStringView text) {
@@ -61,6 +74,22 @@ std::optional<std::int16_t> parseInt16(QStringView text) {
 }
 std::optional<std::int32_t> parseInt32(QStringView text) {
     return parseAs<std::int32_t>(text);
+}
+
+double roundHalfEven(double x) {
+    const double f = std::floor(x);
+    const double d = x - f;
+    if (d > 0.5)
+        return f + 1;
+    if (d < 0.5)
+        return f;
+    return std::fmod(f, 2.0) == 0 ? f : f + 1;
+}
+
+std::optional<std::int32_t> roundToInt32(double x) {
+    if (!std::isfinite(x))
+        return std::nullopt;
+    return fitted<std::int32_t>(roundHalfEven(x));
 }
 
 } // namespace SkinNumbers

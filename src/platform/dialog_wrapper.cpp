@@ -1,7 +1,7 @@
 #include "platform/dialog_wrapper.h"
 
+#include "document/system_colors.h"
 #include "platform/qt_dialog_backend.h"
-#include "platform/system_colors.h"
 
 #include <QGuiApplication>
 
@@ -28,7 +28,7 @@ CustomColors CDialogWrapper::CustomColorSlots() const {
     CustomColors colors{};
     const QPalette palette = QGuiApplication::palette();
     for (int i = 0; i < int(colors.size()); ++i)
-        colors[std::size_t(i)] = refFromColor(systemColor(i, palette));
+        colors[std::size_t(i)] = refFromColor(SystemColors::color(i, palette));
     return colors;
 }
 

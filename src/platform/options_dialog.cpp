@@ -1,5 +1,6 @@
 #include "platform/options_dialog.h"
 
+#include "document/document_texts.h"
 #include "platform/drive_roots.h"
 #include "platform/folder_tree_filter.h"
 #include "platform/platform_texts.h"
@@ -20,10 +21,6 @@
 
 namespace {
 
-QString text(const char* t) {
-    return QString::fromUtf8(t);
-}
-
 // "/home/me/skins/" -> "/home/me/skins"; "/" stays "/".
 QString cleanFolder(QString path) {
     path = QDir::cleanPath(QDir::fromNativeSeparators(path));
@@ -36,13 +33,13 @@ frmOptions::frmOptions(SettingsStore& store, ProgramOptions& options, QWidget* p
                        Prompter* prompter)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), store_(store),
       options_(options), prompter_(prompter) {
-    setWindowTitle(text(platformtexts::kOptionsCaption));
+    setWindowTitle(PlatformTexts::kOptionsCaption);
     buildControls();
     fillControls();
 }
 
 void frmOptions::buildControls() {
-    auto* heading = new QLabel(text(platformtexts::kOptionsFolderHeading), this);
+    auto* heading = new QLabel(PlatformTexts::kOptionsFolderHeading, this);
 
     Drive1 = new QComboBox(this);
     Drive1->setObjectName(QStringLiteral("Drive1"));
@@ -68,17 +65,16 @@ void frmOptions::buildControls() {
     lblFolder_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblFolder_->setWordWrap(true);
 
-    chkEnableBorders = new QCheckBox(text(platformtexts::kOptionsEnableBorders), this);
+    chkEnableBorders = new QCheckBox(PlatformTexts::kOptionsEnableBorders, this);
     chkEnableBorders->setObjectName(QStringLiteral("chkEnableBorders"));
-    chkEnableAutoPreserve = new QCheckBox(text(platformtexts::kOptionsEnableAutoPreserve), this);
+    chkEnableAutoPreserve = new QCheckBox(PlatformTexts::kOptionsEnableAutoPreserve, this);
     chkEnableAutoPreserve->setObjectName(QStringLiteral("chkEnableAutoPreserve"));
 
     auto* buttons = new QDialogButtonBox(this);
-    cmdOK = buttons->addButton(text(platformtexts::kOptionsOk), QDialogButtonBox::AcceptRole);
+    cmdOK = buttons->addButton(PlatformTexts::kOptionsOk, QDialogButtonBox::AcceptRole);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    cmdCancel =
-        buttons->addButton(text(platformtexts::kOptionsCancel), QDialogButtonBox::RejectRole);
+    cmdCancel = buttons->addButton(PlatformTexts::kOptionsCancel, QDialogButtonBox::RejectRole);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
 
     auto* layout = new QVBoxLayout(this);
@@ -218,7 +214,7 @@ void frmOptions::cmdOK_Click() {
     options_.enableAutoPreserve = chkEnableAutoPreserve->isChecked();
     options_.startupFolder = withTrailingSeparator(folder_);
     if (!writeProgramOptions(store_, options_) && prompter_)
-        prompter_->info(text(platformtexts::kApplicationName),
-                        text(platformtexts::kOptionsNotStored), PromptIcon::Warning);
+        prompter_->info(DocumentTexts::kProgramTitle, PlatformTexts::kOptionsNotStored,
+                        PromptIcon::Warning);
     accept();
 }

@@ -1,24 +1,24 @@
 #pragma once
 
-// Every fixed text that the platform layer shows the user.
+#include <QString>
 
-namespace platformtexts {
-
-inline constexpr char kApplicationName[] = "Hueloom";
+// Every fixed text that the platform layer shows the user.  Message boxes
+// carry the program's name, DocumentTexts::kProgramTitle, as their title.
+namespace PlatformTexts {
 
 // Program Options dialog.
-inline constexpr char kOptionsCaption[] = "Hueloom Program Options";
-inline constexpr char kOptionsFolderHeading[] = "Default Working Directory";
-inline constexpr char kOptionsEnableBorders[] = "Display border rectangles at startup";
-inline constexpr char kOptionsEnableAutoPreserve[] = "Enable Auto Preserve at Startup";
-inline constexpr char kOptionsOk[] = "&OK";
-inline constexpr char kOptionsCancel[] = "Cancel";
-inline constexpr char kOptionsNotStored[] =
-    "The program options could not be stored. They apply to this session only.";
+inline const QString kOptionsCaption = QStringLiteral("Hueloom Program Options");
+inline const QString kOptionsFolderHeading = QStringLiteral("Default Working Directory");
+inline const QString kOptionsEnableBorders = QStringLiteral("Display border rectangles at startup");
+inline const QString kOptionsEnableAutoPreserve = QStringLiteral("Enable Auto Preserve at Startup");
+inline const QString kOptionsOk = QStringLiteral("&OK");
+inline const QString kOptionsCancel = QStringLiteral("Cancel");
+inline const QString kOptionsNotStored =
+    QStringLiteral("The program options could not be stored. They apply to this session only.");
 
 // Help window.
-inline constexpr char kHelpWindowTitle[] = "Hueloom Help";
+inline const QString kHelpWindowTitle = QStringLiteral("Hueloom Help");
 // %1 is the help file's path.
-inline constexpr char kHelpFileMissing[] = "The help file %1 could not be found.";
+inline const QString kHelpFileMissing = QStringLiteral("The help file %1 could not be found.");
 
-} // namespace platformtexts
+} // namespace PlatformTexts

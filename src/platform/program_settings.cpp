@@ -1,5 +1,6 @@
 #include "platform/program_settings.h"
 
+#include "document/document_texts.h"
 #include "platform/setting_values.h"
 #include "platform/settings_store.h"
 
@@ -10,7 +11,7 @@
 
 namespace {
 
-const QString kApp = QStringLiteral("Hueloom");
+const QString& kApp = DocumentTexts::kProgramTitle;
 const QString kOptions = QStringLiteral("Options");
 const QString kMru = QStringLiteral("MRU");
 const QString kWindowPos = QStringLiteral("WindowPos");

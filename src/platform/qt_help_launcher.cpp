@@ -17,7 +17,7 @@ void QtHelpLauncher::showHelpContents(const QString& helpFile) {
         window_ = new QTextBrowser(owner_);
         window_->setWindowFlag(Qt::Window);
         window_->setAttribute(Qt::WA_DeleteOnClose);
-        window_->setWindowTitle(QString::fromUtf8(platformtexts::kHelpWindowTitle));
+        window_->setWindowTitle(PlatformTexts::kHelpWindowTitle);
         window_->setOpenExternalLinks(true);
         window_->resize(640, 560);
     }
@@ -28,7 +28,7 @@ void QtHelpLauncher::showHelpContents(const QString& helpFile) {
                            QTextDocument::HtmlResource);
     } else {
         window_->setSource(QUrl());
-        window_->setPlainText(QString::fromUtf8(platformtexts::kHelpFileMissing).arg(helpFile));
+        window_->setPlainText(PlatformTexts::kHelpFileMissing.arg(helpFile));
     }
     window_->show();
     window_->raise();

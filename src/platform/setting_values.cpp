@@ -1,7 +1,23 @@
 #include "platform/setting_values.h"
 
+#include "document/skin_numbers.h"
+
 #include <cmath>
-#include <limits>
+
+namespace {
+
+// A decimal number in the C locale, blanks around it ignored; none for text,
+// infinities and NaN.  Stored settings are read as the toolkit converts
+// numbers, so "1e3" is a thousand here.
+std::optional<double> parseDecimal(const QString& text) {
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+} // namespace
 
 QString settingFromBool(bool value) {
     return value ? QStringLiteral("True") : QStringLiteral("False");
@@ -18,28 +34,8 @@ std::optional<bool> settingToBool(const QString& text) {
     return std::nullopt;
 }
 
-std::optional<double> parseDecimal(const QString& text) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
-
-std::optional<std::int32_t> roundHalfEven(double value) {
-    if (!std::isfinite(value))
-        return std::nullopt;
-    double r = std::round(value); // halves away from zero
-    if (std::fabs(value - std::trunc(value)) == 0.5)
-        r = 2.0 * std::round(value / 2.0);
-    if (r < double(std::numeric_limits<std::int32_t>::min()) ||
-        r > double(std::numeric_limits<std::int32_t>::max()))
-        return std::nullopt;
-    return std::int32_t(r);
-}
-
 std::optional<std::int32_t> settingToWholeNumber(const QString& text) {
     if (const auto v = parseDecimal(text))
-        return roundHalfEven(*v);
+        return SkinNumbers::roundToInt32(*v);
     return std::nullopt;
 }

@@ -17,9 +17,3 @@ std::optional<bool> settingToBool(const QString& text);
 // The nearest whole number, halves to even ("2.5" gives 2); none for a text
 // that is not a number or lies outside the 32-bit range.
 std::optional<std::int32_t> settingToWholeNumber(const QString& text);
-
-// A decimal number in the C locale, blanks around it ignored; none for text,
-// infinities and NaN.
-std::optional<double> parseDecimal(const QString& text);
-// The nearest whole number, halves to even; none outside the 32-bit range.
-std::optional<std::int32_t> roundHalfEven(double value);

@@ -3,27 +3,16 @@
 #include "document/glanceway.h"
 
 const CColorEx* GetColorEx(const CGlanceway& skin, int k) {
-    switch (k) {
-    case 0:
+    if (k == kAllViewsColorSet)
         return &skin.ColorExNormal();
-    case 1:
-        return &skin.ColorExAgenda();
-    case 2:
-        return &skin.ColorExMail();
-    case 3:
-        return &skin.ColorExTasks();
-    case 4:
-        return &skin.ColorExLauncher();
-    case 5:
-        return &skin.ColorExMyGlance();
-    default:
+    if (k < colorSetIndex(View::Agenda))
         return nullptr;
-    }
+    if (const std::optional<View> v = viewFromIndex(k - colorSetIndex(View::Agenda)))
+        return &viewColorSet(skin, *v);
+    return nullptr;
 }
 
-const CColorEx& currentColorSet(const CGlanceway& skin, int view) {
-    const CColorEx* own = GetColorEx(skin, view + 1);
-    if (own != nullptr && own->HasBeenDefined)
-        return *own;
-    return skin.ColorExNormal();
+const CColorEx& currentColorSet(const CGlanceway& skin, View view) {
+    const CColorEx& own = viewColorSet(skin, view);
+    return own.HasBeenDefined ? own : skin.ColorExNormal();
 }

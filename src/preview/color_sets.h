@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/views.h"
+
 class CColorEx;
 class CGlanceway;
 
@@ -8,6 +10,12 @@ class CGlanceway;
 // none (nullptr).
 const CColorEx* GetColorEx(const CGlanceway& skin, int k);
 
+// The index of the set for all views, and of a view's own set.
+inline constexpr int kAllViewsColorSet = 0;
+constexpr int colorSetIndex(View v) {
+    return viewIndex(v) + 1;
+}
+
 // The set the sample texts of a view use: the view's own when it was given,
 // otherwise the set for all views.
-const CColorEx& currentColorSet(const CGlanceway& skin, int view);
+const CColorEx& currentColorSet(const CGlanceway& skin, View view);

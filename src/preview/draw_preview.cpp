@@ -1,7 +1,9 @@
 #include "preview/draw_preview.h"
 
+#include "document/areas.h"
 #include "document/builtin_strips.h"
 #include "document/glanceway.h"
+#include "document/skin_numbers.h"
 #include "preview/builtin_art.h"
 #include "preview/cell_painter.h"
 #include "preview/color_sets.h"
@@ -18,10 +20,6 @@ namespace {
 
 using PreviewGeometry::toQColor;
 
-constexpr int kEmail = 1;
-constexpr int kLauncher = 3;
-constexpr int kMyGlance = 4;
-
 constexpr PaintEffects::ColorRef kTransparent = 0x800080;       // RGB(128,0,128)
 constexpr PaintEffects::ColorRef kSecondTransparent = 0x880088; // RGB(136,0,136)
 
@@ -33,6 +31,11 @@ void placeBorder(SceneBorder& border, const CRect& r) {
     border.box.setTop(T);
     border.box.setWidth(R - L);
     border.box.setHeight(B - T);
+}
+
+// Puts an area's border on the rectangle the area stands on.
+void placeArea(PreviewScene& scene, const CGlanceway& skin, Area a) {
+    placeBorder(scene.shpBorder[a], areaRect(skin, a));
 }
 
 bool hasArea(const CRect& r) {
@@ -77,10 +80,10 @@ PaintEffects::ColorRef transparentColour(const QImage& toolbar, int w, int h) {
 
 void showBorders(const PreviewInputs& in, PreviewScene& scene) {
     const QColor colour = toQColor(in.skin.ColorNormal());
-    for (int i = 0; i < PreviewScene::kAreaCount; ++i) {
-        SceneBorder& b = scene.shpBorder[i];
+    for (Area a : kAreas) {
+        SceneBorder& b = scene.shpBorder[a];
         b.color = colour;
-        b.visible = in.showBorders && (i <= 6 || in.skin.DividedToolbar());
+        b.visible = in.showBorders && (!isDividedToolbarButton(a) || in.skin.DividedToolbar());
     }
 }
 
@@ -92,11 +95,12 @@ void mainToolbar(const PreviewInputs& in, PreviewScene& scene, const PreviewTool
     // The strip holds n buttons in the current view's look, then the same n
     // in the look of the other views.  Without a cell width there are no
     // buttons to count, and none are painted.
-    const int n = w > 0 ? static_cast<int>(PreviewGeometry::roundHalfEven(
+    const int n = w > 0 ? static_cast<int>(SkinNumbers::roundHalfEven(
                               static_cast<double>(strip.width()) / 2.0 / w))
                         : 0;
     const CellPainter cells(tools.painter, scene.layer, strip, w, h, mask);
-    const auto cellFor = [&](int i) { return i == in.view ? i : i + n; };
+    // Button i is the view numbered i; the current view's shows as current.
+    const auto cellFor = [&](int i) { return i == viewIndex(in.view) ? i : i + n; };
 
     if (!skin.DividedToolbar()) {
         const auto [L, T, R, B] = PreviewGeometry::edges(skin.RectToolbar1());
@@ -106,20 +110,18 @@ void mainToolbar(const PreviewInputs& in, PreviewScene& scene, const PreviewTool
                 break; // the rest lies off the surface
             cells.paint(cellFor(i), static_cast<int>(x), T);
         }
-        placeBorder(scene.shpBorder[0], skin.RectToolbar1());
+        placeArea(scene, skin, Area::Toolbar);
         return;
     }
-    const std::array<const CRect*, 5> buttons{&skin.RectTool1Agenda(), &skin.RectTool1Mail(),
-                                              &skin.RectTool1Tasks(), &skin.RectTool1Launcher(),
-                                              &skin.RectTool1MyGlance()};
-    for (int i = 0; i < 5; ++i) {
-        const auto [L, T, R, B] = PreviewGeometry::edges(*buttons[i]);
+    // One button per view, each on its own rectangle; the Agenda button's
+    // border is the main toolbar's.
+    for (View v : kViews) {
+        const Area button = toolbarButtonArea(v);
+        const auto [L, T, R, B] = PreviewGeometry::edges(areaRect(skin, button));
         if (n > 0)
-            cells.paint(cellFor(i), L, T);
+            cells.paint(cellFor(viewIndex(v)), L, T);
+        placeArea(scene, skin, button);
     }
-    placeBorder(scene.shpBorder[0], skin.RectTool1Agenda());
-    for (int i = 1; i < 5; ++i)
-        placeBorder(scene.shpBorder[6 + i], *buttons[i]);
 }
 
 void secondToolbarAndPageSelect(const PreviewInputs& in, PreviewScene& scene,
@@ -134,11 +136,11 @@ void secondToolbarAndPageSelect(const PreviewInputs& in, PreviewScene& scene,
                                 mask);
         const auto [L, T, R, B] = PreviewGeometry::edges(skin.RectToolbar2());
         cells.paint(0, L, T);
-        if (in.view != kLauncher) {
+        if (in.view != View::Launcher) {
             cells.paint(7, L + w, T);
             cells.paint(9, L + 2 * w, T);
         }
-        placeBorder(scene.shpBorder[1], skin.RectToolbar2());
+        placeArea(scene, skin, Area::SecondBar);
     }
     {
         const QImage strip =
@@ -148,7 +150,7 @@ void secondToolbarAndPageSelect(const PreviewInputs& in, PreviewScene& scene,
         const CellPainter cells(tools.painter, scene.layer, strip, w, skin.ImagesPageSelectHeight(),
                                 mask);
         const auto [L, T, R, B] = PreviewGeometry::edges(skin.RectPageSelect());
-        if (in.view == 0) {
+        if (in.view == View::Agenda) {
             cells.paint(0, L, T);
             cells.paint(16, L + w, T);
             cells.paint(2, L + 2 * w, T);
@@ -159,7 +161,7 @@ void secondToolbarAndPageSelect(const PreviewInputs& in, PreviewScene& scene,
             cells.paint(6, L + w, T);
             cells.paint(2, L + 2 * w, T);
         }
-        placeBorder(scene.shpBorder[2], skin.RectPageSelect());
+        placeArea(scene, skin, Area::PageSelect);
     }
 }
 
@@ -167,13 +169,14 @@ void dateCaption(const PreviewInputs& in, PreviewScene& scene) {
     const CText& text = in.skin.TextDate();
     SceneLabel& label = scene.lblDate;
     label.text = DateFormats::longDate(in.today, in.locale);
+    SceneBorder& border = scene.shpBorder[Area::DateCaption];
     if (hasArea(text.Location)) {
         moveCaption(label, text.Location);
-        placeBorder(scene.shpBorder[4], text.Location);
+        placeBorder(border, text.Location);
     } else {
         label.visible = false;
-        scene.shpBorder[4].visible = false;
-        scene.shpBorder[4].box.setTop(500); // below the surface
+        border.visible = false;
+        border.box.setTop(500); // below the surface
     }
     styleCaption(label, text);
 }
@@ -200,13 +203,12 @@ void DrawPreview(const PreviewInputs& in, PreviewScene& scene, const PreviewTool
 
     // Email and My Glance have neither; their borders stay where the last
     // view that had them put them.
-    if (in.view != kEmail && in.view != kMyGlance)
+    if (in.view != View::Email && in.view != View::MyGlance)
         secondToolbarAndPageSelect(in, scene, tools, mask);
 
     const SampleContent::Context ctx{in, scene, tools, colors, mask};
-    if (in.view >= 0 && in.view < static_cast<int>(PreviewTexts::kViewCaptions.size()))
-        scene.lblToolbar.text = PreviewTexts::kViewCaptions[in.view];
-    if (in.view == kLauncher)
+    scene.lblToolbar.text = PreviewTexts::kViewCaptions[viewIndex(in.view)];
+    if (in.view == View::Launcher)
         SampleContent::layOutLauncher(ctx);
 
     const CText& caption = skin.TextToolbar();
@@ -217,16 +219,16 @@ void DrawPreview(const PreviewInputs& in, PreviewScene& scene, const PreviewTool
     styleCaption(scene.lblToolbar, caption);
 
     // The option button itself is the device's; only its border is shown.
-    placeBorder(scene.shpBorder[3], skin.RectOptionButton());
-    placeBorder(scene.shpBorder[6], caption.Location);
+    placeArea(scene, skin, Area::OptionButton);
+    placeArea(scene, skin, Area::ToolbarCaption);
 
     dateCaption(in, scene);
     SampleContent::drawMainArea(ctx);
-    placeBorder(scene.shpBorder[5], skin.RectMain());
+    placeArea(scene, skin, Area::Main);
     SampleContent::showGroupsForView(scene, in.view);
 
-    for (int i = 0; i < PreviewScene::kAreaCount; ++i) {
-        scene.lblDrag[i].box = scene.shpBorder[i].box;
-        scene.lblDrag[i].visible = scene.shpBorder[i].visible;
+    for (Area a : kAreas) {
+        scene.lblDrag[a].box = scene.shpBorder[a].box;
+        scene.lblDrag[a].visible = scene.shpBorder[a].visible;
     }
 }

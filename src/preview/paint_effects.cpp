@@ -1,7 +1,7 @@
 #include "preview/paint_effects.h"
 
+#include "document/system_colors.h"
 #include "preview/preview_texts.h"
-#include "preview/system_colors.h"
 
 #include <algorithm>
 #include <cstring>
@@ -158,7 +158,7 @@ QPalette PaintEffects::palette() const {
 
 QRgb PaintEffects::TranslateColor(ColorRef clr) const {
     if (clr & kSystemColorFlag)
-        return SystemColors::Color(int(clr & 0xFF), palette());
+        return SystemColors::color(int(clr & 0xFF), palette()).rgb();
     return qRgb(int(clr & 0xFF), int((clr >> 8) & 0xFF), int((clr >> 16) & 0xFF));
 }
 

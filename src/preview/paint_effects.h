@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/system_colors.h"
 #include "preview/std_picture.h"
 
 #include <cstdint>
@@ -51,8 +52,8 @@ public:
     }
     static constexpr ColorRef kWhite = 0x00FFFFFFu;
     static constexpr ColorRef kBlack = 0x00000000u;
-    static constexpr ColorRef kButtonShadow = 0x80000010u;    // system colour 16
-    static constexpr ColorRef kButtonHighlight = 0x80000014u; // system colour 20
+    static constexpr ColorRef kButtonShadow = kSystemColorFlag | SystemColors::kButtonShadow;
+    static constexpr ColorRef kButtonHighlight = kSystemColorFlag | SystemColors::kButtonHighlight;
     // The transparent colour of every image strip, RGB(128,0,128).
     static constexpr ColorRef kStripTransparent = 0x00800080u;
 

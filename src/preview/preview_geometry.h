@@ -4,7 +4,6 @@
 #include "document/rect.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <QColor>
 
@@ -29,17 +28,6 @@ struct Edges {
 
 inline Edges edges(const CRect& r) {
     return {coord(r.Left), coord(r.Top), coord(r.Right), coord(r.Bottom)};
-}
-
-// Nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
-inline double roundHalfEven(double x) {
-    const double f = std::floor(x);
-    const double d = x - f;
-    if (d > 0.5)
-        return f + 1;
-    if (d < 0.5)
-        return f;
-    return std::fmod(f, 2.0) == 0 ? f : f + 1;
 }
 
 inline QColor toQColor(const CColor& c) {

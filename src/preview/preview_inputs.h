@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/views.h"
+
 #include <QDate>
 #include <QLocale>
 #include <QString>
@@ -17,8 +19,7 @@ struct PreviewInputs {
     QString poomBox;
     // The skin's folder, ending with a separator.
     QString workingDirectory;
-    // 0 Agenda, 1 Email, 2 Tasks, 3 Launcher, 4 My Glance.
-    int view = 0;
+    View view = View::Agenda;
     bool showBorders = false;
     QDate today;
     // Weekday and month names.

@@ -64,27 +64,24 @@ PreviewScene::PreviewScene() : layer(kWidth, kHeight, QImage::Format_ARGB32_Prem
     for (SceneLabel& l : lblLauncher)
         l = label(QString(), 100, 17);
 
-    for (int i = 0; i < kAreaCount; ++i) {
-        borderOrder_[i] = i;
-        if (i < static_cast<int>(PreviewTexts::kHandleTooltips.size()))
-            lblDrag[i].tooltip = PreviewTexts::kHandleTooltips[i];
+    for (Area a : kAreas) {
+        if (areaIndex(a) < static_cast<int>(PreviewTexts::kHandleTooltips.size()))
+            lblDrag[a].tooltip = PreviewTexts::kHandleTooltips[areaIndex(a)];
     }
 }
 
-void PreviewScene::bringBorderToFront(int i) {
-    if (i < 0 || i >= kAreaCount)
-        return;
-    auto it = std::find(borderOrder_.begin(), borderOrder_.end(), i);
+void PreviewScene::bringBorderToFront(Area a) {
+    auto it = std::find(borderOrder_.begin(), borderOrder_.end(), a);
     std::rotate(it, it + 1, borderOrder_.end());
 }
 
-int PreviewScene::handleAt(QPoint p) const {
+std::optional<Area> PreviewScene::handleAt(QPoint p) const {
     for (auto it = borderOrder_.rbegin(); it != borderOrder_.rend(); ++it) {
         const SceneHandle& h = lblDrag[*it];
         if (h.visible && h.box.contains(p))
             return *it;
     }
-    return -1;
+    return std::nullopt;
 }
 
 void PreviewScene::clearLayer() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "document/areas.h"
+
 #include <array>
+#include <optional>
 #include <QColor>
 #include <QImage>
 #include <QPoint>
@@ -89,7 +92,6 @@ class PreviewScene {
 public:
     static constexpr int kWidth = 240;
     static constexpr int kHeight = 269;
-    static constexpr int kAreaCount = 11;
     static constexpr int kLauncherCount = 13;
 
     // The elements as the window first shows them.
@@ -124,8 +126,9 @@ public:
     std::array<SceneIcon, kLauncherCount> imgLauncher;
     std::array<SceneLabel, kLauncherCount> lblLauncher;
 
-    std::array<SceneBorder, kAreaCount> shpBorder;
-    std::array<SceneHandle, kAreaCount> lblDrag;
+    // One outline and one drag handle per area.
+    AreaArray<SceneBorder> shpBorder;
+    AreaArray<SceneHandle> lblDrag;
 
     // Strips and icons painted by the redraw, 240 x 269, transparent where
     // nothing is painted.
@@ -134,17 +137,17 @@ public:
     QImage background;
 
     // Borders from the lowest to the topmost; the last one drawn is on top.
-    const std::array<int, kAreaCount>& borderOrder() const { return borderOrder_; }
-    // Puts border i (and its handle) above all others, as an area does while
-    // its editor has the focus.
-    void bringBorderToFront(int i);
-    // The topmost visible handle under p (surface pixels); -1 when none.
-    // Handles stack like their borders.
-    int handleAt(QPoint p) const;
+    const std::array<Area, kAreaCount>& borderOrder() const { return borderOrder_; }
+    // Puts an area's border (and its handle) above all others, as an area does
+    // while its editor has the focus.
+    void bringBorderToFront(Area a);
+    // The area of the topmost visible handle under p (surface pixels); none
+    // when there is none.  Handles stack like their borders.
+    std::optional<Area> handleAt(QPoint p) const;
 
     // Empties the painted layer.
     void clearLayer();
 
 private:
-    std::array<int, kAreaCount> borderOrder_;
+    std::array<Area, kAreaCount> borderOrder_ = kAreas;
 };

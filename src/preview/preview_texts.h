@@ -11,8 +11,8 @@ inline const std::array<QString, 5> kViewCaptions{
     QStringLiteral("Agenda"), QStringLiteral("Email"), QStringLiteral("Tasks"),
     QStringLiteral("Launcher"), QStringLiteral("My Glance")};
 
-// Tooltips of drag handles 0 to 6; the handles of a divided toolbar's other
-// buttons carry none.
+// Tooltips of the drag handles of areas 0 to 6 (Toolbar to ToolbarCaption);
+// the handles of a divided toolbar's other buttons carry none.
 inline const std::array<QString, 7> kHandleTooltips{
     QStringLiteral("Toolbar"),        QStringLiteral("Second Toolbar"),
     QStringLiteral("Page Select"),    QStringLiteral("Option Button"),

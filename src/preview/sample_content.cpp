@@ -2,6 +2,7 @@
 
 #include "document/builtin_strips.h"
 #include "document/glanceway.h"
+#include "document/skin_numbers.h"
 #include "preview/builtin_art.h"
 #include "preview/cell_painter.h"
 #include "preview/date_formats.h"
@@ -14,11 +15,6 @@ namespace SampleContent {
 namespace {
 
 using PreviewGeometry::toQColor;
-
-constexpr int kAgenda = 0;
-constexpr int kEmail = 1;
-constexpr int kTasks = 2;
-constexpr int kLauncher = 3;
 
 // Every placement below goes through SceneBox, which refuses a negative size:
 // that step is skipped and the element keeps what it had, while the rest of
@@ -227,26 +223,27 @@ void layOutLauncher(const Context& ctx) {
             if (x > L)
                 break; // the second column is full
             y = T;
-            x = R - static_cast<int>(PreviewGeometry::roundHalfEven((R - L) / 2.0));
+            x = R - static_cast<int>(SkinNumbers::roundHalfEven((R - L) / 2.0));
         }
     }
 }
 
 void drawMainArea(const Context& ctx) {
-    const int view = ctx.in.view;
-    if (view != kAgenda && view != kEmail && view != kTasks)
+    const View view = ctx.in.view;
+    if (view != View::Agenda && view != View::Email && view != View::Tasks)
         return;
     PreviewScene& s = ctx.scene;
     const CGlanceway& skin = ctx.in.skin;
     const auto [L, T, R, B] = PreviewGeometry::edges(skin.RectMain());
 
     SceneLabel& heading = s.lblAgendaHeading;
-    if (view == kAgenda) {
+    if (view == View::Agenda) {
         heading.text =
             PreviewTexts::kAgendaHeadingPrefix + DateFormats::longDate(ctx.in.today, ctx.in.locale);
         place(heading, L + skin.ImagesPOOMWidth() + 2, T, R - L);
     } else {
-        heading.text = view == kEmail ? PreviewTexts::kInboxHeading : PreviewTexts::kTasksHeading;
+        heading.text =
+            view == View::Email ? PreviewTexts::kInboxHeading : PreviewTexts::kTasksHeading;
         place(heading, L, T, R - L);
     }
     heading.visible = true;
@@ -259,18 +256,18 @@ void drawMainArea(const Context& ctx) {
     CellPainter poom(ctx.tools.painter, s.layer, strip, skin.ImagesPOOMWidth(),
                      skin.ImagesPOOMHeight(), ctx.mask);
     const Layout layout{ctx, poom, L, T, R, B, skin.ImagesPOOMWidth(), skin.ImagesPOOMHeight()};
-    if (view == kAgenda)
+    if (view == View::Agenda)
         agendaRows(layout);
-    else if (view == kEmail)
+    else if (view == View::Email)
         mailRows(layout);
     else
         taskRows(layout, s.lnAgendaHeading.y1 + 3);
 }
 
-void showGroupsForView(PreviewScene& s, int view) {
-    const bool agenda = view == kAgenda;
-    const bool email = view == kEmail;
-    const bool listView = agenda || email || view == kTasks;
+void showGroupsForView(PreviewScene& s, View view) {
+    const bool agenda = view == View::Agenda;
+    const bool email = view == View::Email;
+    const bool listView = agenda || email || view == View::Tasks;
 
     s.lblAgendaHeading.visible = listView;
     s.lnAgendaHeading.visible = listView;
@@ -303,7 +300,7 @@ void showGroupsForView(PreviewScene& s, int view) {
     }
     s.lblEmail[0].font.bold = email;
 
-    if (view != kLauncher) {
+    if (view != View::Launcher) {
         for (int i = 0; i < PreviewScene::kLauncherCount; ++i) {
             s.imgLauncher[i].visible = false;
             s.lblLauncher[i].visible = false;

@@ -26,6 +26,6 @@ void layOutLauncher(const Context& ctx);
 void drawMainArea(const Context& ctx);
 
 // Shows the element groups the view uses and hides the others.
-void showGroupsForView(PreviewScene& scene, int view);
+void showGroupsForView(PreviewScene& scene, View view);
 
 } // namespace SampleContent

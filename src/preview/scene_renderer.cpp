@@ -146,8 +146,8 @@ QImage SceneRenderer::render(const PreviewScene& scene) const {
              {&scene.lnAgendaHeading, &scene.lnAgendaHeading2, &scene.lnAgendaHeading3})
             drawLine(p, *l);
     }
-    for (int i : scene.borderOrder())
-        drawOutline(frame, scene.shpBorder[i], kSurfaceTop);
+    for (Area a : scene.borderOrder())
+        drawOutline(frame, scene.shpBorder[a], kSurfaceTop);
     return frame;
 }
 

@@ -15,16 +15,16 @@ BackgroundChange chooseSharedBackground(const BackgroundSources& sources) {
     return {BackgroundChange::Kind::Load, found};
 }
 
-BackgroundChange chooseViewBackground(BackgroundSources& sources, int n) {
-    const QString own =
-        n >= 0 && n < static_cast<int>(sources.ownBoxes.size()) ? sources.ownBoxes[n] : QString();
+BackgroundChange chooseViewBackground(BackgroundSources& sources, View v) {
+    const int n = viewIndex(v);
+    const QString& own = sources.ownBoxes[static_cast<std::size_t>(n)];
     if (!own.isEmpty()) {
         const QString found = ImageResolver::resolve(FullFileName(own, sources.workingDirectory));
         if (!found.isEmpty())
             return {BackgroundChange::Kind::Load, found};
     }
     // The n-th shared background stands in for the n-th view.
-    if (n >= 0 && sources.shared.size() > n) {
+    if (sources.shared.size() > n) {
         sources.selected = n;
         return chooseSharedBackground(sources);
     }
@@ -46,9 +46,9 @@ void applyBackground(const BackgroundChange& change, QImage& background) {
     }
 }
 
-int showView(BackgroundSources& sources, int n, QImage& background) {
-    applyBackground(chooseViewBackground(sources, n), background);
-    return n;
+View showView(BackgroundSources& sources, View v, QImage& background) {
+    applyBackground(chooseViewBackground(sources, v), background);
+    return v;
 }
 
 void showSharedBackground(const BackgroundSources& sources, QImage& background) {

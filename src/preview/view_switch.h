@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/views.h"
+
 #include <array>
 #include <QImage>
 #include <QString>
@@ -14,7 +16,7 @@
 // afterwards is the caller's part.
 struct BackgroundSources {
     // Texts of the own background boxes, in view order.
-    std::array<QString, 5> ownBoxes;
+    std::array<QString, kViewCount> ownBoxes;
     // The entries of the shared background list, in order.
     QStringList shared;
     // The selected entry; -1 for none.
@@ -30,8 +32,8 @@ struct BackgroundChange {
     QString path; // the file to load, for Load
 };
 
-// The choice for view n (0 to 4); may select another shared entry.
-BackgroundChange chooseViewBackground(BackgroundSources& sources, int n);
+// The choice for a view; may select another shared entry.
+BackgroundChange chooseViewBackground(BackgroundSources& sources, View v);
 
 // The selected shared entry as the picture; Keep when nothing is selected or
 // its file does not exist.
@@ -41,9 +43,9 @@ BackgroundChange chooseSharedBackground(const BackgroundSources& sources);
 // (corrupt, cut short, absurdly large) leaves the preview white.
 void applyBackground(const BackgroundChange& change, QImage& background);
 
-// Show view n: chooses and applies its background; returns n, the view the
-// window now shows and redraws.
-int showView(BackgroundSources& sources, int n, QImage& background);
+// Show a view: chooses and applies its background; returns the view, which
+// the window now shows and redraws.
+View showView(BackgroundSources& sources, View v, QImage& background);
 
 // Show a shared background: the selected entry, when there is one.
 void showSharedBackground(const BackgroundSources& sources, QImage& background);

@@ -43,8 +43,8 @@ struct DragFixture {
 
     void redraw(bool borders) {
         const PreviewInputs in{
-            skin,      QString(), QString(), QString(),         QString(),
-            QString(), 0,         borders,   QDate(2001, 7, 5), QLocale(QLocale::English)};
+            skin,      QString(),    QString(), QString(),         QString(),
+            QString(), View::Agenda, borders,   QDate(2001, 7, 5), QLocale(QLocale::English)};
         DrawPreview(in, scene, PreviewTools{art, painter, strips});
         widget.refresh();
     }
@@ -52,11 +52,15 @@ struct DragFixture {
     // A surface pixel as a widget position.
     QPoint at(int x, int y) const { return QPoint(x, y + kTop) * widget.scale(); }
 
-    QPoint corner(int area) const {
+    QPoint corner(Area area) const {
         return QPoint(scene.shpBorder[area].box.left, scene.shpBorder[area].box.top);
     }
     QString lastStatus() const { return status.last().at(0).toString(); }
 };
+
+Area droppedArea(const DragFixture& f) {
+    return f.dropped.last().at(0).value<Area>();
+}
 
 } // namespace
 
@@ -67,29 +71,27 @@ TEST(PreviewWidgetDrag, ThresholdThenFirstMoveStartsWithoutMovingThenCornerFollo
     for (const QPoint d : {QPoint(2, 0), QPoint(-2, 2), QPoint(2, -2), QPoint(0, 0)})
         QTest::mouseMove(&f.widget, f.at(100 + d.x(), 100 + d.y()));
     EXPECT_EQ(f.status.count(), 0);
-    EXPECT_EQ(f.corner(5), QPoint(10, 40));
+    EXPECT_EQ(f.corner(Area::Main), QPoint(10, 40));
 
     QTest::mouseMove(&f.widget, f.at(103, 100)); // starts the drag, moves nothing
     EXPECT_EQ(f.status.count(), 0);
-    EXPECT_EQ(f.corner(5), QPoint(10, 40));
+    EXPECT_EQ(f.corner(Area::Main), QPoint(10, 40));
 
     QTest::mouseMove(&f.widget, f.at(90, 90));
     ASSERT_EQ(f.status.count(), 1);
     EXPECT_EQ(f.lastStatus(), QStringLiteral("Left=0, Top=30"));
-    EXPECT_EQ(f.corner(5), QPoint(0, 30));
-    EXPECT_EQ(f.scene.shpBorder[5].box.width, 220);
+    EXPECT_EQ(f.corner(Area::Main), QPoint(0, 30));
+    EXPECT_EQ(f.scene.shpBorder[Area::Main].box.width, 220);
     // The handle stays where the drag began until the next redraw.
-    EXPECT_EQ(f.scene.lblDrag[5].box.left, 10);
+    EXPECT_EQ(f.scene.lblDrag[Area::Main].box.left, 10);
 
     QTest::mouseRelease(&f.widget, Qt::LeftButton, {}, f.at(90, 90));
     ASSERT_EQ(f.dropped.count(), 1);
-    EXPECT_EQ(f.dropped.last().at(0).toInt(), 5);
+    EXPECT_EQ(droppedArea(f), Area::Main);
     EXPECT_EQ(f.dropped.last().at(1).toPoint(), QPoint(0, 30));
 
     // The owner writes the drop into the area's rectangle, keeping its size.
-    CRect* r = DragDrop::areaRect(f.skin, f.dropped.last().at(0).toInt());
-    ASSERT_NE(r, nullptr);
-    DragDrop::applyDrop(*r, f.dropped.last().at(1).toPoint());
+    DragDrop::applyDrop(areaRect(f.skin, droppedArea(f)), f.dropped.last().at(1).toPoint());
     EXPECT_EQ(f.skin.RectMain(), CRect(0, 30, 220, 240));
 }
 
@@ -122,7 +124,7 @@ TEST(PreviewWidgetDrag, CornerIsHeldToTheSurfaceOnly) {
         QTest::mousePress(&f.widget, Qt::LeftButton, {}, f.at(100, 100));
         QTest::mouseMove(&f.widget, f.at(110, 100));
         QTest::mouseMove(&f.widget, f.at(c.to.x(), c.to.y()));
-        EXPECT_EQ(f.corner(5), c.corner);
+        EXPECT_EQ(f.corner(Area::Main), c.corner);
         EXPECT_EQ(f.lastStatus(),
                   QStringLiteral("Left=%1, Top=%2").arg(c.corner.x()).arg(c.corner.y()));
         QTest::mouseRelease(&f.widget, Qt::LeftButton, {}, f.at(c.to.x(), c.to.y()));
@@ -138,7 +140,7 @@ TEST(PreviewWidgetDrag, ScaledWidgetMapsPointerBackToSurfacePixels) {
     QTest::mousePress(&f.widget, Qt::LeftButton, {}, f.at(100, 100));
     QTest::mouseMove(&f.widget, f.at(110, 100));
     QTest::mouseMove(&f.widget, f.at(105, 97) + QPoint(2, 2)); // inside pixel (105, 97)
-    EXPECT_EQ(f.corner(5), QPoint(15, 37));
+    EXPECT_EQ(f.corner(Area::Main), QPoint(15, 37));
     QTest::mouseRelease(&f.widget, Qt::LeftButton, {}, f.at(105, 97));
     EXPECT_EQ(f.dropped.last().at(1).toPoint(), QPoint(15, 37));
 }
@@ -164,19 +166,47 @@ TEST(PreviewWidgetHandles, PointerAndTooltipsOverVisibleHandles) {
     EXPECT_EQ(f.widget.cursor().shape(), Qt::SizeAllCursor);
 }
 
+TEST(PreviewWidgetHandles, AnAreaReachingPastTheSurfaceIsGrabbedOnlyOnTheSurface) {
+    // The main area runs past the right edge and the foot of the surface; the
+    // widget is wider than the frame, as a layout may make it.
+    DragFixture f;
+    f.skin.RectMain() = CRect(200, 200, 300, 300);
+    f.redraw(true);
+    f.widget.resize(400, f.widget.height());
+    struct Case {
+        QPoint at; // surface pixel
+        bool grabs;
+    };
+    for (const Case c : {Case{{239, 230}, true}, Case{{240, 230}, false}, Case{{220, 268}, true},
+                         Case{{220, 269}, false}}) {
+        SCOPED_TRACE(testing::Message() << c.at.x() << "," << c.at.y());
+        const QPoint pos = f.at(c.at.x(), c.at.y());
+        EXPECT_EQ(f.widget.toolTipAt(pos), c.grabs ? QStringLiteral("Main Area") : QString());
+        QTest::mouseMove(&f.widget, pos);
+        EXPECT_EQ(f.widget.cursor().shape() == Qt::SizeAllCursor, c.grabs);
+        const qsizetype before = f.dropped.count();
+        QTest::mousePress(&f.widget, Qt::LeftButton, {}, pos);
+        QTest::mouseMove(&f.widget, pos - QPoint(10, 10));
+        QTest::mouseMove(&f.widget, pos - QPoint(20, 20));
+        QTest::mouseRelease(&f.widget, Qt::LeftButton, {}, pos - QPoint(20, 20));
+        EXPECT_EQ(f.dropped.count() - before, c.grabs ? 1 : 0);
+        f.redraw(true);
+    }
+}
+
 TEST(PreviewWidgetHandles, TopmostOfOverlappingHandlesTakesThePress) {
     // The New skin puts the option button and the toolbar caption on the
     // same rectangle; the later border lies on top.
     DragFixture f;
     EXPECT_EQ(f.widget.toolTipAt(f.at(200, 10)), QStringLiteral("Toolbar Caption"));
-    f.scene.bringBorderToFront(3);
+    f.scene.bringBorderToFront(Area::OptionButton);
     EXPECT_EQ(f.widget.toolTipAt(f.at(200, 10)), QStringLiteral("Option Button"));
     QTest::mousePress(&f.widget, Qt::LeftButton, {}, f.at(200, 10));
     QTest::mouseMove(&f.widget, f.at(190, 10));
     QTest::mouseMove(&f.widget, f.at(180, 12));
     QTest::mouseRelease(&f.widget, Qt::LeftButton, {}, f.at(180, 12));
     ASSERT_EQ(f.dropped.count(), 1);
-    EXPECT_EQ(f.dropped.last().at(0).toInt(), 3);
+    EXPECT_EQ(droppedArea(f), Area::OptionButton);
     EXPECT_EQ(f.dropped.last().at(1).toPoint(), QPoint(140, 3));
 }
 
@@ -196,15 +226,8 @@ TEST(DragDrop, HandleZeroMovesTheAgendaButtonOfADividedToolbar) {
     CGlanceway skin;
     skin.RectToolbar1() = CRect(1, 1, 111, 17);
     skin.RectTool1Agenda() = CRect(5, 5, 25, 21);
-    EXPECT_EQ(DragDrop::areaRect(skin, 0), &skin.RectToolbar1());
     skin.SetDividedToolbar(true);
-    CRect* r = DragDrop::areaRect(skin, 0);
-    ASSERT_EQ(r, &skin.RectTool1Agenda());
-    DragDrop::applyDrop(*r, QPoint(240, 0));
+    DragDrop::applyDrop(areaRect(skin, Area::Toolbar), QPoint(240, 0));
     EXPECT_EQ(skin.RectTool1Agenda(), CRect(240, 0, 260, 16));
     EXPECT_EQ(skin.RectToolbar1(), CRect(1, 1, 111, 17));
-    EXPECT_EQ(DragDrop::areaRect(skin, 4), &skin.TextDate().Location);
-    EXPECT_EQ(DragDrop::areaRect(skin, 6), &skin.TextToolbar().Location);
-    EXPECT_EQ(DragDrop::areaRect(skin, 10), &skin.RectTool1MyGlance());
-    EXPECT_EQ(DragDrop::areaRect(skin, 11), nullptr);
 }

@@ -2,10 +2,12 @@
 
 #include "controls/controls_texts.h"
 #include "doubles/scripted_prompter.h"
+#include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -168,7 +170,7 @@ struct TypedCase {
     RectEdge edge;
     const char* typed;
     CRect expected;
-    const char* message; // nullptr when the value is taken
+    const QString* message; // nullptr when the value is taken
 };
 
 class UcRectTyping : public UcRectTest, public ::testing::WithParamInterface<TypedCase> {};
@@ -198,25 +200,25 @@ TEST_P(UcRectTyping, CommitsOnEnterAndOnFocusLoss) {
             EXPECT_EQ(box.title, "Hueloom");
             EXPECT_EQ(box.icon, PromptIcon::Information);
             EXPECT_EQ(box.kind, ScriptedPrompter::Kind::Info);
-            EXPECT_EQ(box.text, QString::fromUtf8(c.message));
+            EXPECT_EQ(box.text, *c.message);
         } else {
             EXPECT_TRUE(prompter.shown().isEmpty()) << prompter.texts().join("; ").toStdString();
         }
     }
 }
 
-using namespace controlstexts;
+using namespace ControlsTexts;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, UcRectTyping,
     ::testing::Values(
         TypedCase{
-            "left_past_right", {10, 0, 50, 0}, false, L, "60", {10, 0, 50, 0}, kLeftAboveRight},
+            "left_past_right", {10, 0, 50, 0}, false, L, "60", {10, 0, 50, 0}, &kLeftAboveRight},
         TypedCase{"left_equal_right", {10, 0, 50, 0}, false, L, "50", {50, 0, 50, 0}, nullptr},
         TypedCase{
             "left_auto_keeps_width", {10, 0, 50, 0}, true, L, "100", {100, 0, 140, 0}, nullptr},
         TypedCase{
-            "top_past_bottom", {0, 10, 0, 20}, false, T, "21", {0, 10, 0, 20}, kTopAboveBottom},
+            "top_past_bottom", {0, 10, 0, 20}, false, T, "21", {0, 10, 0, 20}, &kTopAboveBottom},
         TypedCase{"top_auto_keeps_height", {0, 10, 0, 20}, true, T, "15", {0, 15, 0, 25}, nullptr},
         TypedCase{"right_below_left_even_with_auto",
                   {10, 0, 50, 0},
@@ -224,20 +226,31 @@ INSTANTIATE_TEST_SUITE_P(
                   R,
                   "9",
                   {10, 0, 50, 0},
-                  kRightBelowLeft},
+                  &kRightBelowLeft},
         TypedCase{"right_past_300", {10, 0, 300, 0}, false, R, "400", {10, 0, 400, 0}, nullptr},
         TypedCase{
-            "bottom_below_top", {0, 10, 0, 20}, false, B, "9", {0, 10, 0, 20}, kBottomBelowTop},
+            "bottom_below_top", {0, 10, 0, 20}, false, B, "9", {0, 10, 0, 20}, &kBottomBelowTop},
         TypedCase{"same_value", {0, 10, 0, 20}, false, B, "20", {0, 10, 0, 20}, nullptr},
         TypedCase{"half_to_even_down", {0, 0, 50, 0}, false, L, "12.5", {12, 0, 50, 0}, nullptr},
         TypedCase{"half_to_even_up", {0, 0, 50, 0}, false, L, "13.5", {14, 0, 50, 0}, nullptr},
-        TypedCase{"blanks_around", {0, 0, 50, 0}, false, L, " 7 ", {7, 0, 50, 0}, nullptr}),
+        TypedCase{"blanks_around", {0, 0, 50, 0}, false, L, " 7 ", {7, 0, 50, 0}, nullptr},
+        TypedCase{"two_blanks_before", {0, 0, 50, 0}, false, L, "  7 ", {7, 0, 50, 0}, nullptr},
+        TypedCase{"two_and_a_half_to_two", {0, 0, 50, 0}, false, L, "2.5", {2, 0, 50, 0}, nullptr},
+        // Compared as typed, stored rounded: 50.4 is past 50 though it stores 50.
+        TypedCase{"fraction_past_right",
+                  {0, 0, 50, 0},
+                  false,
+                  L,
+                  "50.4",
+                  {0, 0, 50, 0},
+                  &kLeftAboveRight}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UcRectTest, TextThatIsNotANumberPutsBackTheLastValue) {
     CRect doc(10, 20, 50, 60);
     rect->SetRect(doc);
-    for (const char* typed : {"abc", "12px", "1,5", "nan", "inf"}) {
+    // Numbers are typed as skin files write them: no exponent, no hexadecimal.
+    for (const char* typed : {"abc", "12px", "1,5", "nan", "inf", "1e1", "0x10"}) {
         SCOPED_TRACE(typed);
         other->setFocus();
         prompter.clear();
@@ -247,8 +260,7 @@ TEST_F(UcRectTest, TextThatIsNotANumberPutsBackTheLastValue) {
         EXPECT_EQ(shown(T), "20");
         EXPECT_EQ(change.count(), 1);
         ASSERT_EQ(prompter.shown().size(), 1);
-        EXPECT_EQ(prompter.shown().first().text,
-                  QString::fromUtf8(kNotANumber).arg(QString::fromUtf8(typed)));
+        EXPECT_EQ(prompter.shown().first().text, kNotANumber.arg(QString::fromUtf8(typed)));
         EXPECT_EQ(prompter.shown().first().title, "Hueloom");
     }
 
@@ -263,7 +275,7 @@ TEST_F(UcRectTest, TextThatIsNotANumberPutsBackTheLastValue) {
     type(R, "99999999999", true);
     EXPECT_EQ(doc.Right, 50);
     ASSERT_EQ(prompter.shown().size(), 1);
-    EXPECT_EQ(prompter.shown().first().text, QString::fromUtf8(kOutOfRange).arg("99999999999"));
+    EXPECT_EQ(prompter.shown().first().text, kOutOfRange.arg("99999999999"));
 }
 
 TEST_F(UcRectTest, EnterIsSwallowedAndFocusStays) {
@@ -308,7 +320,33 @@ TEST_F(UcRectTest, FocusGoingToAnotherWindowDoesNotCommit) {
     // Leaving the box for another control of the window commits.
     other->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(change.count(), 1);
-    EXPECT_EQ(prompter.texts(), QStringList{QString::fromUtf8(kLeftAboveRight)});
+    EXPECT_EQ(prompter.texts(), QStringList{kLeftAboveRight});
+}
+
+TEST_F(UcRectTest, AMenuPoppingUpDoesNotCommit) {
+    CRect doc(10, 0, 50, 0);
+    rect->SetRect(doc);
+    box(L)->setFocus();
+    box(L)->selectAll();
+    QTest::keyClicks(box(L), "60");
+    ASSERT_TRUE(box(L)->hasFocus());
+    QSignalSpy change(rect, &ucRect::Change);
+
+    // A real popup: it takes the focus from the box with the popup reason.
+    QMenu menu(&window);
+    menu.addAction(QStringLiteral("Item"));
+    menu.popup(window.mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    EXPECT_EQ(change.count(), 0);
+    EXPECT_TRUE(prompter.shown().isEmpty());
+    EXPECT_EQ(doc, CRect(10, 0, 50, 0));
+
+    menu.close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(L), "60") << "the typed text waits for the user";
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(change.count(), 1);
+    EXPECT_EQ(prompter.texts(), QStringList{kLeftAboveRight});
 }
 
 TEST_F(UcRectTest, FocusSelectsTheWholeText) {

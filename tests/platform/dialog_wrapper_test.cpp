@@ -1,9 +1,9 @@
 #include "platform/dialog_wrapper.h"
 
+#include "document/system_colors.h"
 #include "doubles/scripted_dialog_backend.h"
 #include "platform/file_filter.h"
 #include "platform/qt_dialog_backend.h"
-#include "platform/system_colors.h"
 
 #include <gtest/gtest.h>
 #include <QGuiApplication>
@@ -121,7 +121,7 @@ TEST_F(DialogWrapperTest, CustomColoursStartFromTheSystemColoursAndKeepTheUsersC
     dlg.ShowColor();
     const CustomColors first = backend.colorRequests[0].customColors;
     for (int i = 0; i < 16; ++i)
-        EXPECT_EQ(first[std::size_t(i)], refFromColor(systemColor(i, palette))) << i;
+        EXPECT_EQ(first[std::size_t(i)], refFromColor(SystemColors::color(i, palette))) << i;
 
     // Kept through a cancelled dialog too.
     backend.cancel();

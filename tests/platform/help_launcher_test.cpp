@@ -38,7 +38,7 @@ TEST(QtHelpLauncher, AMissingHelpFileSaysSoInTheWindow) {
     launcher.showHelpContents("/nowhere/Hueloom.hlp");
     ASSERT_TRUE(launcher.helpWindow());
     EXPECT_EQ(launcher.helpWindow()->toPlainText(),
-              QString(platformtexts::kHelpFileMissing).arg("/nowhere/Hueloom.hlp"));
+              PlatformTexts::kHelpFileMissing.arg("/nowhere/Hueloom.hlp"));
 }
 
 // Stands in for the desktop's browser.

@@ -140,7 +140,7 @@ TEST_F(OptionsDialogTest, ToldWhenTheOptionsCannotBeStored) {
     dlg.chkEnableBorders->click();
     press(dlg.cmdOK);
     ASSERT_EQ(prompter.shown().size(), 1);
-    EXPECT_EQ(prompter.shown().first().text, QString(platformtexts::kOptionsNotStored));
+    EXPECT_EQ(prompter.shown().first().text, PlatformTexts::kOptionsNotStored);
     EXPECT_EQ(prompter.shown().first().title, "Hueloom");
     // Kept for this session all the same.
     EXPECT_FALSE(options.enableBorders);

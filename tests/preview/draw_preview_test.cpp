@@ -25,12 +25,12 @@ int cellAt(const Preview& p, int x, int y, int cells = 20) {
 TEST(DrawPreviewToolbar, EachViewShowsItsOwnButtonAsCurrent) {
     Preview p;
     p.in.toolbarBox = p.save(QStringLiteral("tools.bmp"), makeStrip(10, 22, 16));
-    for (int view = 0; view < 5; ++view) {
+    for (View view : kViews) {
         p.draw(view);
         for (int i = 0; i < 5; ++i) {
-            SCOPED_TRACE(testing::Message() << "view " << view << " button " << i);
+            SCOPED_TRACE(testing::Message() << "view " << viewIndex(view) << " button " << i);
             // RectToolbar1 starts at (1, 1); buttons are 22 pixels apart.
-            EXPECT_EQ(cellAt(p, 1 + i * 22 + 5, 1 + 5), i == view ? i : i + 5);
+            EXPECT_EQ(cellAt(p, 1 + i * 22 + 5, 1 + 5), i == viewIndex(view) ? i : i + 5);
             // The transparent corner of the cell leaves the layer untouched.
             EXPECT_FALSE(p.painted(1 + i * 22 + 21, 1 + 15));
         }
@@ -40,7 +40,7 @@ TEST(DrawPreviewToolbar, EachViewShowsItsOwnButtonAsCurrent) {
 
 TEST(DrawPreviewToolbar, TasksViewPaintsCellsFiveSixTwoEightNineOfTheBuiltInStrip) {
     Preview p;
-    p.draw(2);
+    p.draw(View::Tasks);
     const QImage& strip = p.art.ToolbarStrip();
     const int cells[] = {5, 6, 2, 8, 9};
     int compared = 0;
@@ -72,7 +72,7 @@ TEST(DrawPreviewToolbar, ButtonCountIsHalfTheStripInCellsRoundedHalfToEven) {
         SCOPED_TRACE(testing::Message() << c.cells << " cells");
         Preview p;
         p.in.toolbarBox = p.save(QStringLiteral("tools.bmp"), makeStrip(c.cells, 22, 16));
-        p.draw(0);
+        p.draw(View::Agenda);
         for (int i = 0; i < c.buttons; ++i) {
             // A cell beyond the end of the strip paints nothing.
             const int cell = i == 0 ? 0 : i + c.buttons;
@@ -94,9 +94,10 @@ TEST(DrawPreviewToolbar, DividedToolbarPaintsEachButtonAtItsOwnRectangle) {
     p.skin.RectTool1Launcher() = rects[3];
     p.skin.RectTool1MyGlance() = rects[4];
     p.in.showBorders = true;
-    p.draw(2);
+    p.draw(View::Tasks);
     const int cells[] = {5, 6, 2, 8, 9};
-    const int borders[] = {0, 7, 8, 9, 10};
+    const Area borders[] = {Area::Toolbar, Area::MailButton, Area::TasksButton,
+                            Area::LauncherButton, Area::MyGlanceButton};
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(cellAt(p, rects[i].Left + 4, rects[i].Top + 4), cells[i]);
@@ -119,11 +120,11 @@ TEST(DrawPreviewToolbar, CellSizeWithoutAreaPaintsNoButtonsAndStillPlacesTheBord
         p.skin.SetImagesToolbarWidth(static_cast<std::int16_t>(c.w));
         p.skin.SetImagesToolbarHeight(static_cast<std::int16_t>(c.h));
         p.in.showBorders = true;
-        p.draw(0);
+        p.draw(View::Agenda);
         for (int x = 0; x < 120; ++x)
             for (int y = 0; y < 18; ++y)
                 ASSERT_FALSE(p.painted(x, y)) << x << "," << y;
-        EXPECT_EQ(p.scene.shpBorder[0].box, (SceneBox{1, 1, 110, 16}));
+        EXPECT_EQ(p.scene.shpBorder[Area::Toolbar].box, (SceneBox{1, 1, 110, 16}));
     }
 }
 
@@ -154,7 +155,7 @@ TEST(DrawPreviewStrips, NameBoxDecidesBetweenTheSkinsStripAndTheBuiltInOne) {
         p.in.toolbarBox = QString::fromLatin1(c.box) == QLatin1String("@abs")
                               ? p.folder.file(QStringLiteral("tools.bmp"))
                               : QString::fromLatin1(c.box);
-        p.draw(0);
+        p.draw(View::Agenda);
         EXPECT_EQ(cellAt(p, 6, 6) == 0, c.own);
         EXPECT_TRUE(p.painted(1 + 22 + 5, 6) || !c.own);
     }
@@ -162,17 +163,17 @@ TEST(DrawPreviewStrips, NameBoxDecidesBetweenTheSkinsStripAndTheBuiltInOne) {
 
 TEST(DrawPreviewStrips, SecondToolbarAndPageSelectorByView) {
     struct Case {
-        int view;
+        View view;
         std::vector<int> secondBar; // cells at L, L + w, L + 2w; -1 none
         std::vector<int> pageSelect;
     };
     const std::vector<Case> cases{
-        {0, {0, 7, 9}, {0, 16, 2}},  {1, {-1, -1, -1}, {-1, -1, -1}},
-        {2, {0, 7, 9}, {3, 6, 2}}, // the digit over the chequered square
-        {3, {0, -1, -1}, {3, 6, 2}}, {4, {-1, -1, -1}, {-1, -1, -1}},
+        {View::Agenda, {0, 7, 9}, {0, 16, 2}},    {View::Email, {-1, -1, -1}, {-1, -1, -1}},
+        {View::Tasks, {0, 7, 9}, {3, 6, 2}}, // the digit over the chequered square
+        {View::Launcher, {0, -1, -1}, {3, 6, 2}}, {View::MyGlance, {-1, -1, -1}, {-1, -1, -1}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "view " << c.view);
+        SCOPED_TRACE(testing::Message() << "view " << viewIndex(c.view));
         Preview p;
         p.in.secondBarBox = p.save(QStringLiteral("second.bmp"), makeStrip(10, 16, 16));
         p.in.pageSelectBox = p.save(QStringLiteral("page.bmp"), makeStrip(17, 11, 11));
@@ -193,25 +194,25 @@ TEST(DrawPreviewStrips, PageSelectorOfTasksPaintsTheDigitOverTheSquare) {
         for (int x = 0; x < 5; ++x)
             strip.setPixel(6 * 11 + x, y, kPurple);
     p.in.pageSelectBox = p.save(QStringLiteral("page.bmp"), strip);
-    p.draw(2);
+    p.draw(View::Tasks);
     EXPECT_EQ(cellAt(p, 207 + 11 + 2, 27), 1);
     EXPECT_EQ(cellAt(p, 207 + 11 + 8, 27), 6);
 }
 
 TEST(DrawPreviewStrips, EmailAndMyGlanceLeaveBordersOneAndTwoWhereTheLastViewPutThem) {
-    for (int view : {1, 4}) {
-        SCOPED_TRACE(view);
+    for (View view : {View::Email, View::MyGlance}) {
+        SCOPED_TRACE(viewIndex(view));
         Preview p;
         p.in.showBorders = true;
-        p.draw(0);
+        p.draw(View::Agenda);
         p.skin.RectToolbar2() = CRect(10, 100, 40, 120);
         p.skin.RectPageSelect() = CRect(50, 100, 80, 120);
         p.draw(view);
-        EXPECT_EQ(p.scene.shpBorder[1].box, (SceneBox{155, 23, 48, 16}));
-        EXPECT_EQ(p.scene.shpBorder[2].box, (SceneBox{207, 23, 33, 11}));
-        EXPECT_EQ(p.scene.lblDrag[1].box, p.scene.shpBorder[1].box);
-        p.draw(2);
-        EXPECT_EQ(p.scene.shpBorder[1].box, (SceneBox{10, 100, 30, 20}));
+        EXPECT_EQ(p.scene.shpBorder[Area::SecondBar].box, (SceneBox{155, 23, 48, 16}));
+        EXPECT_EQ(p.scene.shpBorder[Area::PageSelect].box, (SceneBox{207, 23, 33, 11}));
+        EXPECT_EQ(p.scene.lblDrag[Area::SecondBar].box, p.scene.shpBorder[Area::SecondBar].box);
+        p.draw(View::Tasks);
+        EXPECT_EQ(p.scene.shpBorder[Area::SecondBar].box, (SceneBox{10, 100, 30, 20}));
     }
 }
 
@@ -228,7 +229,7 @@ TEST(DrawPreviewStrips, SecondTransparentColourInTheToolbarStripAppliesToEverySt
         p.in.toolbarBox =
             p.save(QStringLiteral("tools.bmp"), second ? toolbar : makeStrip(10, 22, 16));
         p.in.poomBox = p.save(QStringLiteral("poom.bmp"), poom);
-        p.draw(0);
+        p.draw(View::Agenda);
         EXPECT_EQ(p.painted(1, 1), !second) << "toolbar corner";
         EXPECT_EQ(p.painted(5, 45), !second) << "POOM cell 8 corner at RectMain (5, 45)";
         // The usual transparent colour is then an ordinary colour.
@@ -252,7 +253,7 @@ TEST(DrawPreviewStrips, SecondTransparentColourIsLookedForAtFourCornerPoints) {
         strip.setPixel(c.at, kSecondPurple);
         strip.setPixel(6 * 22 + 10, 10, kPurple); // button 1 in view 0 shows cell 6
         p.in.toolbarBox = p.save(QStringLiteral("tools.bmp"), strip);
-        p.draw(0);
+        p.draw(View::Agenda);
         // With RGB(136,0,136) as the mask, RGB(128,0,128) is painted.
         EXPECT_EQ(p.painted(1 + 22 + 10, 1 + 10), c.counts);
     }
@@ -273,12 +274,13 @@ TEST(DrawPreviewBorders, SwitchAndDividedToolbarDecideWhichBordersAndHandlesShow
         p.skin.SetDividedToolbar(c.divided);
         p.in.showBorders = c.borders;
         p.skin.ColorNormal() = CColor(10, 20, 30);
-        p.draw(0);
-        for (int i = 0; i < PreviewScene::kAreaCount; ++i) {
-            EXPECT_EQ(p.scene.shpBorder[i].visible, i <= 6 ? c.first : c.divide) << i;
-            EXPECT_EQ(p.scene.lblDrag[i].visible, p.scene.shpBorder[i].visible) << i;
-            EXPECT_EQ(p.scene.lblDrag[i].box, p.scene.shpBorder[i].box) << i;
-            EXPECT_EQ(p.scene.shpBorder[i].color, QColor(10, 20, 30)) << i;
+        p.draw(View::Agenda);
+        for (int i = 0; i < kAreaCount; ++i) {
+            const Area a = *areaFromIndex(i);
+            EXPECT_EQ(p.scene.shpBorder[a].visible, i <= 6 ? c.first : c.divide) << i;
+            EXPECT_EQ(p.scene.lblDrag[a].visible, p.scene.shpBorder[a].visible) << i;
+            EXPECT_EQ(p.scene.lblDrag[a].box, p.scene.shpBorder[a].box) << i;
+            EXPECT_EQ(p.scene.shpBorder[a].color, QColor(10, 20, 30)) << i;
         }
     }
 }
@@ -287,50 +289,50 @@ TEST(DrawPreviewBorders, AreasArePlacedOnTheirRectangles) {
     Preview p;
     p.skin.TextDate().Location = CRect(5, 22, 150, 39);
     p.in.showBorders = true;
-    p.draw(0);
-    EXPECT_EQ(p.scene.shpBorder[0].box, (SceneBox{1, 1, 110, 16}));
-    EXPECT_EQ(p.scene.shpBorder[3].box, (SceneBox{160, 1, 79, 20}));
-    EXPECT_EQ(p.scene.shpBorder[4].box, (SceneBox{5, 22, 145, 17}));
-    EXPECT_EQ(p.scene.shpBorder[5].box, (SceneBox{5, 45, 230, 220}));
-    EXPECT_EQ(p.scene.shpBorder[6].box, (SceneBox{160, 1, 79, 20}));
+    p.draw(View::Agenda);
+    EXPECT_EQ(p.scene.shpBorder[Area::Toolbar].box, (SceneBox{1, 1, 110, 16}));
+    EXPECT_EQ(p.scene.shpBorder[Area::OptionButton].box, (SceneBox{160, 1, 79, 20}));
+    EXPECT_EQ(p.scene.shpBorder[Area::DateCaption].box, (SceneBox{5, 22, 145, 17}));
+    EXPECT_EQ(p.scene.shpBorder[Area::Main].box, (SceneBox{5, 45, 230, 220}));
+    EXPECT_EQ(p.scene.shpBorder[Area::ToolbarCaption].box, (SceneBox{160, 1, 79, 20}));
 }
 
 TEST(DrawPreviewBorders, InvertedRectangleKeepsTheBordersOldSize) {
     Preview p;
     p.in.showBorders = true;
-    p.draw(0);
+    p.draw(View::Agenda);
     p.skin.RectMain() = CRect(100, 120, 20, 50);
-    p.draw(0);
-    EXPECT_EQ(p.scene.shpBorder[5].box, (SceneBox{100, 120, 230, 220}));
+    p.draw(View::Agenda);
+    EXPECT_EQ(p.scene.shpBorder[Area::Main].box, (SceneBox{100, 120, 230, 220}));
 }
 
 TEST(DrawPreviewCaptions, DateCaptionWithoutAreaHidesCaptionAndBorder) {
     Preview p;
     p.in.showBorders = true;
     p.skin.TextDate().Location = CRect(20, 22, 20, 39);
-    p.draw(0);
+    p.draw(View::Agenda);
     EXPECT_FALSE(p.scene.lblDate.visible);
-    EXPECT_FALSE(p.scene.shpBorder[4].visible);
-    EXPECT_FALSE(p.scene.lblDrag[4].visible);
-    EXPECT_EQ(p.scene.shpBorder[4].box.top, 500);
+    EXPECT_FALSE(p.scene.shpBorder[Area::DateCaption].visible);
+    EXPECT_FALSE(p.scene.lblDrag[Area::DateCaption].visible);
+    EXPECT_EQ(p.scene.shpBorder[Area::DateCaption].box.top, 500);
 
     p.skin.TextDate().Location = CRect(20, 22, 200, 39);
-    p.draw(0);
+    p.draw(View::Agenda);
     EXPECT_TRUE(p.scene.lblDate.visible);
     EXPECT_EQ(p.scene.lblDate.text, QStringLiteral("Thursday July, 05 2001"));
     EXPECT_EQ(p.scene.lblDate.box, (SceneBox{20, 22, 180, 17}));
-    EXPECT_TRUE(p.scene.shpBorder[4].visible);
-    EXPECT_EQ(p.scene.shpBorder[4].box, (SceneBox{20, 22, 180, 17}));
+    EXPECT_TRUE(p.scene.shpBorder[Area::DateCaption].visible);
+    EXPECT_EQ(p.scene.shpBorder[Area::DateCaption].box, (SceneBox{20, 22, 180, 17}));
 }
 
 TEST(DrawPreviewCaptions, ToolbarCaptionWithoutAreaIsHiddenButItsBorderIsPlaced) {
     Preview p;
     p.in.showBorders = true;
     p.skin.TextToolbar().Location = CRect(50, 5, 50, 20);
-    p.draw(3);
+    p.draw(View::Launcher);
     EXPECT_FALSE(p.scene.lblToolbar.visible);
-    EXPECT_TRUE(p.scene.shpBorder[6].visible);
-    EXPECT_EQ(p.scene.shpBorder[6].box, (SceneBox{50, 5, 0, 15}));
+    EXPECT_TRUE(p.scene.shpBorder[Area::ToolbarCaption].visible);
+    EXPECT_EQ(p.scene.shpBorder[Area::ToolbarCaption].box, (SceneBox{50, 5, 0, 15}));
 }
 
 TEST(DrawPreviewCaptions, ToolbarCaptionNamesTheViewAndTakesTheSkinsLook) {
@@ -340,9 +342,9 @@ TEST(DrawPreviewCaptions, ToolbarCaptionNamesTheViewAndTakesTheSkinsLook) {
     t.FontSize = 12;
     t.Color = CColor(200, 10, 300); // components are held to 0..255
     const char* captions[] = {"Agenda", "Email", "Tasks", "Launcher", "My Glance"};
-    for (int view = 0; view < 5; ++view) {
+    for (View view : kViews) {
         p.draw(view);
-        EXPECT_EQ(p.scene.lblToolbar.text, QString::fromLatin1(captions[view]));
+        EXPECT_EQ(p.scene.lblToolbar.text, QString::fromLatin1(captions[viewIndex(view)]));
     }
     EXPECT_TRUE(p.scene.lblToolbar.visible);
     EXPECT_EQ(p.scene.lblToolbar.box, (SceneBox{160, 1, 79, 17}));
@@ -372,7 +374,7 @@ TEST(DrawPreviewCaptions, BoldOnlyForUpperCaseBAndAlignmentCarriedOverForOtherWo
             t->Align = QString::fromLatin1(s.align);
             t->FontWeight = QString::fromLatin1(s.weight);
         }
-        p.draw(0);
+        p.draw(View::Agenda);
         for (const SceneLabel* l : {&p.scene.lblDate, &p.scene.lblToolbar}) {
             EXPECT_EQ(l->align, s.expected);
             EXPECT_EQ(l->font.bold, s.bold);
@@ -382,8 +384,8 @@ TEST(DrawPreviewCaptions, BoldOnlyForUpperCaseBAndAlignmentCarriedOverForOtherWo
 
 TEST(DrawPreviewCaptions, FontSizeOfZeroKeepsThePreviousSize) {
     Preview p;
-    p.draw(0);
+    p.draw(View::Agenda);
     p.skin.TextToolbar().FontSize = 0;
-    p.draw(0);
+    p.draw(View::Agenda);
     EXPECT_EQ(p.scene.lblToolbar.font.size, 10);
 }

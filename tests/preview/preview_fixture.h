@@ -54,7 +54,7 @@ struct Preview {
                      QStringLiteral("[Default]"),
                      QStringLiteral("[Default]"),
                      QString(),
-                     0,
+                     View::Agenda,
                      false,
                      QDate(2001, 7, 5),
                      QLocale(QLocale::English, QLocale::UnitedStates)};
@@ -72,7 +72,7 @@ struct Preview {
         return name;
     }
 
-    void draw(int view) {
+    void draw(View view) {
         in.view = view;
         DrawPreview(in, scene, PreviewTools{art, painter, strips});
     }

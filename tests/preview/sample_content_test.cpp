@@ -2,6 +2,8 @@
 // launcher entries.
 #include "preview_fixture.h"
 
+#include "preview/color_sets.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -29,7 +31,7 @@ TEST(SampleContentTasks, RowsUnderTheHeadingAndTheFitTestOfRowsTwoAndThree) {
         Preview p;
         p.in.poomBox = p.save(QStringLiteral("poom.bmp"), makeStrip(12, 11, 11));
         p.skin.RectMain() = CRect(0, 30, 240, c.bottom);
-        p.draw(2);
+        p.draw(View::Tasks);
         const PreviewScene& s = p.scene;
         EXPECT_EQ(s.lblAgendaHeading.text, QStringLiteral("Tasks - All"));
         EXPECT_EQ(s.lblAgendaHeading.box, (SceneBox{0, 30, 240, 17}));
@@ -72,7 +74,7 @@ TEST(SampleContentTasks, RowsUnderTheHeadingAndTheFitTestOfRowsTwoAndThree) {
 TEST(SampleContentTasks, FirstRowShowsEvenBelowTheMainArea) {
     Preview p;
     p.skin.RectMain() = CRect(0, 30, 240, 40);
-    p.draw(2);
+    p.draw(View::Tasks);
     EXPECT_TRUE(p.scene.lblTask[0].visible);
     EXPECT_FALSE(p.scene.lblTask[1].visible);
 }
@@ -80,7 +82,7 @@ TEST(SampleContentTasks, FirstRowShowsEvenBelowTheMainArea) {
 TEST(SampleContentLauncher, EntriesFillTwoColumnsAndTheRestIsNotShown) {
     Preview p;
     p.skin.RectMain() = CRect(0, 30, 240, 140);
-    p.draw(3);
+    p.draw(View::Launcher);
     const PreviewScene& s = p.scene;
     for (int i = 0; i < PreviewScene::kLauncherCount; ++i) {
         SCOPED_TRACE(i);
@@ -101,7 +103,7 @@ TEST(SampleContentLauncher, EntriesFillTwoColumnsAndTheRestIsNotShown) {
     }
     EXPECT_FALSE(s.lblAgendaHeading.visible);
     EXPECT_FALSE(s.lblTask[0].visible);
-    p.draw(0);
+    p.draw(View::Agenda);
     EXPECT_FALSE(p.scene.imgLauncher[0].visible);
     EXPECT_FALSE(p.scene.lblLauncher[0].visible);
 }
@@ -111,7 +113,7 @@ TEST(SampleContentLauncher, SecondColumnStartsHalfwayRoundedHalfToEven) {
     // Two entries fit a column: after the second, y = 70 > 70 - 16.
     Preview p;
     p.skin.RectMain() = CRect(0, 30, 121, 70);
-    p.draw(3);
+    p.draw(View::Launcher);
     const QPoint places[] = {{0, 30}, {0, 50}, {61, 30}, {61, 50}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_TRUE(p.scene.imgLauncher[i].visible) << i;
@@ -127,7 +129,7 @@ TEST(SampleContentAgenda, RowsHeadingsAndIconsFollowEachOther) {
     p.in.poomBox = p.save(QStringLiteral("poom.bmp"), makeStrip(12, 11, 11));
     p.skin.ColorExNormal() =
         CColorEx{CColor(1, 1, 1), CColor(2, 2, 2), CColor(3, 3, 3), CColor(4, 4, 4), false};
-    p.draw(0);
+    p.draw(View::Agenda);
     const PreviewScene& s = p.scene;
     // RectMain (5, 45, 235, 265), 11 x 11 POOM cells.
     EXPECT_EQ(s.lblAgendaHeading.text, QStringLiteral("03 - Thursday July, 05 2001"));
@@ -174,12 +176,12 @@ TEST(SampleContentAgenda, RowsHeadingsAndIconsFollowEachOther) {
 
 TEST(SampleContentAgenda, NegativeSubjectWidthIsSkippedAndTheRestIsStillLaidOut) {
     Preview p;
-    p.draw(0);
+    p.draw(View::Agenda);
     const int before = p.scene.lblAgendaSubject[0].box.width;
     ASSERT_GT(before, 0);
     // (80 - 0) - 90 - 11 - 2 < 0.
     p.skin.RectMain() = CRect(0, 30, 80, 265);
-    p.draw(0);
+    p.draw(View::Agenda);
     const PreviewScene& s = p.scene;
     EXPECT_EQ(s.lblAgendaSubject[0].box.width, before);
     EXPECT_EQ(s.lblAgendaSubject[0].box.left, 90);
@@ -194,7 +196,7 @@ TEST(SampleContentAgenda, NegativeSubjectWidthIsSkippedAndTheRestIsStillLaidOut)
 TEST(SampleContentEmail, ThreeMailRowsWithDatesSubjectsBodiesAndEnvelopes) {
     Preview p;
     p.skin.RectMain() = CRect(4, 40, 236, 60); // the rows do not stop at the foot
-    p.draw(1);
+    p.draw(View::Email);
     const PreviewScene& s = p.scene;
     EXPECT_EQ(s.lblAgendaHeading.text, QStringLiteral("Inbox: 3 items"));
     EXPECT_EQ(s.lblAgendaHeading.box.left, 4);
@@ -222,12 +224,12 @@ TEST(SampleContentEmail, ThreeMailRowsWithDatesSubjectsBodiesAndEnvelopes) {
 
 TEST(SampleContentEmail, SubjectWidthsCarryOverIntoTheTaskViews) {
     Preview p;
-    p.draw(2);
+    p.draw(View::Tasks);
     EXPECT_EQ(p.scene.lblTaskSubject[0].box.width, 110);
     EXPECT_EQ(p.scene.lblTaskSubject[1].box.width, 158);
     EXPECT_EQ(p.scene.lblTaskSubject[2].box.width, 110);
-    p.draw(1);
-    p.draw(2);
+    p.draw(View::Email);
+    p.draw(View::Tasks);
     for (int r = 0; r < 3; ++r) {
         EXPECT_EQ(p.scene.lblTaskSubject[r].box.width, 235 - 70) << r;
         EXPECT_FALSE(p.scene.lblTask[r].font.bold) << r;
@@ -241,27 +243,47 @@ TEST(SampleContentColours, AViewsOwnSetIsUsedOnlyWhenItWasGiven) {
     p.skin.ColorExNormal().Normal = CColor(10, 10, 10);
     p.skin.ColorExTasks() = CColorEx{CColor(20, 20, 20), CColor(), CColor(), CColor(), true};
     p.skin.ColorExAgenda().Normal = CColor(30, 30, 30); // not given: HasBeenDefined false
-    p.draw(2);
+    p.draw(View::Tasks);
     EXPECT_EQ(p.scene.lblTask[1].color, QColor(20, 20, 20));
-    p.draw(0);
+    p.draw(View::Agenda);
     EXPECT_EQ(p.scene.lblAgenda[0].color, QColor(10, 10, 10));
-    p.draw(3);
+    p.draw(View::Launcher);
     EXPECT_EQ(p.scene.lblLauncher[0].color, QColor(10, 10, 10));
+}
+
+TEST(SampleContentColours, ColourSetsByIndexAllViewsFirstThenTheViewsInOrder) {
+    CGlanceway skin;
+    const std::pair<int, const CColorEx*> cases[] = {
+        {0, &skin.ColorExNormal()},
+        {1, &skin.ColorExAgenda()},
+        {2, &skin.ColorExMail()},
+        {3, &skin.ColorExTasks()},
+        {4, &skin.ColorExLauncher()},
+        {5, &skin.ColorExMyGlance()},
+        {-1, nullptr},
+        {6, nullptr},
+        {-2147483647 - 1, nullptr},
+    };
+    for (const auto& [k, set] : cases)
+        EXPECT_EQ(GetColorEx(skin, k), set) << k;
+    for (View v : kViews)
+        EXPECT_EQ(GetColorEx(skin, colorSetIndex(v)), &viewColorSet(skin, v)) << viewIndex(v);
 }
 
 TEST(SampleContentViews, EachViewShowsItsGroupsOnly) {
     struct Case {
-        int view;
+        View view;
         bool heading, agenda, task1, mail, launcher;
     };
-    for (const Case c :
-         {Case{0, true, true, true, false, false}, Case{1, true, false, true, true, false},
-          Case{2, true, false, true, false, false}, Case{3, false, false, false, false, true},
-          Case{4, false, false, false, false, false}}) {
-        SCOPED_TRACE(c.view);
+    for (const Case c : {Case{View::Agenda, true, true, true, false, false},
+                         Case{View::Email, true, false, true, true, false},
+                         Case{View::Tasks, true, false, true, false, false},
+                         Case{View::Launcher, false, false, false, false, true},
+                         Case{View::MyGlance, false, false, false, false, false}}) {
+        SCOPED_TRACE(viewIndex(c.view));
         Preview p;
         // Visit every view first, so that nothing is left over from the start.
-        for (int v = 0; v < 5; ++v)
+        for (View v : kViews)
             p.draw(v);
         p.draw(c.view);
         const PreviewScene& s = p.scene;

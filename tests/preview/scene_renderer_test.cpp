@@ -51,7 +51,7 @@ TEST(SceneRenderer, FrameAroundAWhiteSurfaceThenBackgroundThenLayer) {
 
 TEST(SceneRenderer, BorderIsABrokenOutlineWithoutFill) {
     Renderer r;
-    SceneBorder& b = r.scene.shpBorder[5];
+    SceneBorder& b = r.scene.shpBorder[Area::Main];
     b.box = SceneBox{20, 30, 40, 20};
     b.color = QColor(0, 128, 0);
     b.visible = true;

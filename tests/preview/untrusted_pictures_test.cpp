@@ -83,12 +83,12 @@ TEST(UntrustedPictures, EveryStripFallsBackToTheBuiltInOne) {
         Preview p;
         testsupport::writeBytes(p.folder.file(QStringLiteral("bad.bmp")), f.bytes);
         Preview builtIn;
-        for (int view : {0, 2}) {
+        for (View view : {View::Agenda, View::Tasks}) {
             p.in.toolbarBox = p.in.secondBarBox = p.in.pageSelectBox = p.in.poomBox =
                 QStringLiteral("bad.bmp");
             p.draw(view);
             builtIn.draw(view);
-            EXPECT_EQ(p.scene.layer, builtIn.scene.layer) << "view " << view;
+            EXPECT_EQ(p.scene.layer, builtIn.scene.layer) << "view " << viewIndex(view);
         }
     }
 }
@@ -100,9 +100,9 @@ TEST(UntrustedPictures, ZeroCellSizesOfEveryStripPaintNothingAndDoNotStopTheRedr
     p.skin.SetImagesPageSelectHeight(0);
     p.skin.SetImagesPOOMWidth(-3);
     p.skin.SetImagesPOOMHeight(0);
-    for (int view = 0; view < 5; ++view)
+    for (View view : kViews)
         p.draw(view);
-    p.draw(0);
+    p.draw(View::Agenda);
     QImage empty(p.scene.layer.size(), p.scene.layer.format());
     empty.fill(Qt::transparent);
     EXPECT_EQ(p.scene.layer, empty);
@@ -115,17 +115,17 @@ TEST(UntrustedPictures, HugeRectanglesDoNotOverflowTheLayout) {
     p.skin.RectToolbar1() = CRect(2147483647, 2147483647, 2147483647, 2147483647);
     p.skin.SetImagesToolbarWidth(1);
     p.in.showBorders = true;
-    for (int view = 0; view < 5; ++view)
+    for (View view : kViews)
         p.draw(view);
-    EXPECT_TRUE(p.scene.shpBorder[5].visible);
+    EXPECT_TRUE(p.scene.shpBorder[Area::Main].visible);
 }
 
 TEST(StripCache, DecodesAFileOnceAndAgainOnlyWhenItChanges) {
     Preview p;
     p.in.toolbarBox = p.save(QStringLiteral("tools.bmp"), makeStrip(10, 22, 16));
-    p.draw(0);
-    p.draw(2);
-    p.draw(0);
+    p.draw(View::Agenda);
+    p.draw(View::Tasks);
+    p.draw(View::Agenda);
     EXPECT_EQ(p.strips.decodeCount(), 1);
     EXPECT_EQ(p.layerAt(6, 6) & 0xFFFFFF, cellColour(0) & 0xFFFFFF);
 
@@ -133,12 +133,12 @@ TEST(StripCache, DecodesAFileOnceAndAgainOnlyWhenItChanges) {
     QImage changed = makeStrip(10, 22, 16).copy(0, 0, 242, 16);
     changed.fill(cellColour(7));
     p.save(QStringLiteral("tools.bmp"), changed);
-    p.draw(0);
+    p.draw(View::Agenda);
     EXPECT_EQ(p.strips.decodeCount(), 2);
     EXPECT_EQ(p.layerAt(6, 6) & 0xFFFFFF, cellColour(7) & 0xFFFFFF);
 
     p.in.poomBox = p.save(QStringLiteral("poom.bmp"), makeStrip(12, 11, 11));
-    p.draw(0);
-    p.draw(0);
+    p.draw(View::Agenda);
+    p.draw(View::Agenda);
     EXPECT_EQ(p.strips.decodeCount(), 3);
 }

@@ -33,7 +33,7 @@ QColor colourOf(const QImage& background) {
 TEST(ViewSwitch, ChoosesOwnPictureThenSharedEntryThenSelectionThenWhite) {
     struct Case {
         const char* name;
-        int view;
+        View view;
         const char* ownBox;
         QStringList shared;
         int selectedBefore;
@@ -44,19 +44,20 @@ TEST(ViewSwitch, ChoosesOwnPictureThenSharedEntryThenSelectionThenWhite) {
     const QStringList three{QStringLiteral("red.bmp"), QStringLiteral("green.bmp"),
                             QStringLiteral("blue.bmp")};
     const Case cases[] = {
-        {"own empty, list too short: the selection", 2, "", two, 0, Qt::red, 0},
-        {"own empty, no list: white", 2, "", {}, -1, QColor(), -1},
-        {"own missing: the view's entry is selected", 1, "nothing.bmp", three, 0, Qt::green, 1},
-        {"own present: selection untouched", 3, "own.bmp", three, 2, Qt::yellow, 2},
-        {"own found without regard to case", 0, "OWN.BMP", three, 1, Qt::yellow, 1},
-        {"the third view takes the third entry", 2, "", three, 0, Qt::blue, 2},
-        {"beyond the list, nothing selected: white", 4, "", three, -1, QColor(), -1},
-        {"beyond the list: the selection stays", 4, "", three, 1, Qt::green, 1},
+        {"own empty, list too short: the selection", View::Tasks, "", two, 0, Qt::red, 0},
+        {"own empty, no list: white", View::Tasks, "", {}, -1, QColor(), -1},
+        {"own missing: the view's entry is selected", View::Email, "nothing.bmp", three, 0,
+         Qt::green, 1},
+        {"own present: selection untouched", View::Launcher, "own.bmp", three, 2, Qt::yellow, 2},
+        {"own found without regard to case", View::Agenda, "OWN.BMP", three, 1, Qt::yellow, 1},
+        {"the third view takes the third entry", View::Tasks, "", three, 0, Qt::blue, 2},
+        {"beyond the list, nothing selected: white", View::MyGlance, "", three, -1, QColor(), -1},
+        {"beyond the list: the selection stays", View::MyGlance, "", three, 1, Qt::green, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Backgrounds b;
-        b.sources.ownBoxes[c.view] = QString::fromLatin1(c.ownBox);
+        b.sources.ownBoxes[viewIndex(c.view)] = QString::fromLatin1(c.ownBox);
         b.sources.shared = c.shared;
         b.sources.selected = c.selectedBefore;
         QImage background(1, 1, QImage::Format_RGB32);
@@ -71,7 +72,7 @@ TEST(ViewSwitch, OwnBoxWithAFullPathIsUsedAsItStands) {
     Backgrounds b;
     b.sources.ownBoxes[0] = b.folder.file(QStringLiteral("own.bmp"));
     QImage background;
-    showView(b.sources, 0, background);
+    showView(b.sources, View::Agenda, background);
     EXPECT_EQ(colourOf(background), QColor(Qt::yellow));
 }
 
@@ -83,7 +84,7 @@ TEST(ViewSwitch, SharedEntryWhoseFileIsMissingLeavesThePictureAsItWas) {
     background.fill(Qt::black);
     showSharedBackground(b.sources, background);
     EXPECT_EQ(colourOf(background), QColor(Qt::black));
-    showView(b.sources, 0, background);
+    showView(b.sources, View::Agenda, background);
     EXPECT_EQ(colourOf(background), QColor(Qt::black));
 }
 
@@ -104,6 +105,6 @@ TEST(ViewSwitch, BackgroundThatIsNoPictureLeavesThePreviewWhite) {
     testsupport::writeBytes(b.folder.file(QStringLiteral("bad.jpg")), "\xFF\xD8\xFF garbage");
     b.sources.ownBoxes[0] = QStringLiteral("bad.jpg");
     QImage background(1, 1, QImage::Format_RGB32);
-    showView(b.sources, 0, background);
+    showView(b.sources, View::Agenda, background);
     EXPECT_TRUE(background.isNull());
 }

@@ -2,6 +2,8 @@
 
 #include "art_canvas.h"
 
+#include <array>
+#include <QByteArray>
 #include <QImage>
 #include <vector>
 
@@ -30,5 +32,10 @@ QImage sharedDusk();    // 240 x 269, dark
 QImage sharedNight();   // 240 x 269, dark
 QImage auroraToolbar(); // 220 x 16
 QImage auroraPoom();    // 132 x 11
+
+// The program's icon, square, with alpha; the sizes a desktop asks for.
+inline constexpr std::array<int, 8> kAppIconSizes{16, 22, 24, 32, 48, 64, 128, 256};
+QImage appIcon(int size);
+QByteArray appIconSvg(); // the same picture, scalable
 
 } // namespace art

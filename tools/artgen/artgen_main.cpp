@@ -2,7 +2,8 @@
 //   hueloom-artgen SOURCE_ROOT [SHEET.png]
 //   hueloom-artgen --zoom IN.png OUT.png N
 //   hueloom-artgen --montage OUT.png IN...
-// writes SOURCE_ROOT/resources/artwork/*.png and SOURCE_ROOT/examples/aurora/*,
+// writes SOURCE_ROOT/resources/artwork/*.png, SOURCE_ROOT/examples/aurora/* and
+// the program's icon as SOURCE_ROOT/resources/icons/hueloom{-SIZE.png,.svg},
 // and, when asked, a sheet of every small picture enlarged for looking at.
 #include "art_canvas.h"
 #include "art_pictures.h"
@@ -11,6 +12,7 @@
 
 #include <cstdio>
 #include <QDir>
+#include <QFile>
 #include <QImageWriter>
 #include <QPainter>
 
@@ -107,6 +109,15 @@ int main(int argc, char** argv) {
     ok &= saveGif(art::sharedNight(), ex + QStringLiteral("shared_night.gif"));
     ok &= save(art::auroraToolbar(), ex + QStringLiteral("aurora_toolbar.bmp"), "bmp");
     ok &= save(art::auroraPoom(), ex + QStringLiteral("aurora_poom.bmp"), "bmp");
+    const QString iconFolder = root + QStringLiteral("resources/icons/");
+    for (int size : art::kAppIconSizes)
+        ok &= art::savePng(art::appIcon(size),
+                           iconFolder + QStringLiteral("hueloom-%1.png").arg(size));
+    QFile svg(iconFolder + QStringLiteral("hueloom.svg"));
+    if (!svg.open(QIODevice::WriteOnly) || svg.write(art::appIconSvg()) < 0 || !svg.flush()) {
+        std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(svg.fileName()));
+        ok = false;
+    }
     if (argc == 3) {
         std::vector<QImage> pictures{
             art::toolbarStrip(),  art::secondBarStrip(), art::pageSelectStrip(), art::poomStrip(),

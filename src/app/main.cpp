@@ -1,0 +1,73 @@
+// hueloom: the skin editor's window.
+#include "editor/editor_services.h"
+#include "editor/frm_main.h"
+#include "platform/qsettings_store.h"
+#include "platform/qt_dialog_backend.h"
+#include "platform/qt_help_launcher.h"
+#include "platform/qt_prompter.h"
+#include "platform/quiet_runtime_warning.h"
+
+#include <cstdlib>
+#include <QApplication>
+#include <QTextBrowser>
+#include <QDir>
+#include <QTextStream>
+#include <QTimer>
+
+namespace {
+
+// For measuring start-up: the program ends as soon as its window has been
+// painted once.
+class QuitAfterFirstPaint : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType())
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return false;
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--version") == 0) {
+            QTextStream(stdout) << "hueloom " << HUELOOM_VERSION << Qt::endl;
+            return 0;
+        }
+    }
+    InstallQuietRuntimeWarning();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Hueloom"));
+    QApplication::setApplicationVersion(QStringLiteral(HUELOOM_VERSION));
+
+    // The skin to open is the whole text after the program's name, as typed.
+    const QString argument = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
+
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    QtPrompter prompter;
+    QtDialogBackend dialogs;
+    QSettingsStore settings;
+    QtHelpLauncher help;
+    const EditorServices services{prompter,
+                                  dialogs,
+                                  settings,
+                                  help,
+                                  [] { return QDate::currentDate(); },
+                                  programFolder,
+                                  QDir(programFolder).filePath(QStringLiteral("Hueloom.hlp"))};
+    frmMain window(services);
+    prompter.setOwner(&window);
+    window.startup(argument);
+
+    QuitAfterFirstPaint quitter;
+    if (qEnvironmentVariableIsSet("HUELOOM_QUIT_AFTER_FIRST_PAINT"))
+        window.installEventFilter(&quitter);
+    window.show();
+    const int status = app.exec();
+    // Start-up is measured to the first painted frame; taking the window
+    // down is not part of it.
+    if (qEnvironmentVariableIsSet("HUELOOM_QUIT_AFTER_FIRST_PAINT"))
+        std::_Exit(status);
+    return status;
+}

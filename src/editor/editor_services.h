@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <QDate>
+#include <QString>
+
+class DialogBackend;
+class HelpLauncher;
+class Prompter;
+class SettingsStore;
+
+// What the window needs from the desktop, handed in by whoever builds it: the
+// real program passes the Qt implementations, tests pass scripted doubles and
+// an in-memory store.
+struct EditorServices {
+    Prompter& prompter;
+    DialogBackend& dialogs;
+    SettingsStore& settings;
+    HelpLauncher& help;
+    // Today's date, for the preview's sample appointments.
+    std::function<QDate()> today;
+    // The program's own folder: the default working directory when it can be
+    // written to.
+    QString programFolder;
+    // The user guide, as found beside the program or under its share folder.
+    QString helpFile;
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "document/glanceway.h"
+#include "platform/program_settings.h"
+
+#include <QObject>
+#include <QString>
+
+// The window's state, apart from its widgets: the open skin, where it lives,
+// whether it holds unsaved changes, and the options read at start-up.  Every
+// handler writes into the document and then marks it changed; nothing caches
+// document values elsewhere.
+class EditorState : public QObject {
+    Q_OBJECT
+
+public:
+    explicit EditorState(QObject* parent = nullptr);
+
+    CGlanceway& skin() { return mclsSkin; }
+    const CGlanceway& skin() const { return mclsSkin; }
+    // Takes a new document in place of the open one.  The document object
+    // stays the same one, so references into it stay valid; holders of
+    // references bind again on documentReplaced all the same.
+    void replaceSkin(CGlanceway fresh);
+
+    // The folder of the skin file, ending with "/"; image names without a
+    // folder are looked up here.
+    const QString& workingDirectory() const { return msFilePath; }
+    void setWorkingDirectory(const QString& folder);
+    // The skin file's name without its folder; "" while never saved.
+    const QString& skinFileName() const { return msGlancewayFile; }
+    void setSkinFileName(const QString& name);
+    // The working directory joined to the skin file's name.
+    QString skinPath() const { return msFilePath + msGlancewayFile; }
+
+    // True while the document holds changes not yet saved.  Setting it true
+    // redraws the preview when a skin is shown and no controls are being
+    // filled.
+    bool DataChanged() const { return dataChanged_; }
+    void SetDataChanged(bool changed);
+
+    // True while controls are being filled from a document; the preview draws
+    // nothing meanwhile.
+    bool formLoading() const { return mbFormLoading; }
+    void setFormLoading(bool loading) { mbFormLoading = loading; }
+
+    // A skin is open (created or read) and its panels are shown.
+    bool skinOpen() const { return skinOpen_; }
+    void setSkinOpen(bool open) { skinOpen_ = open; }
+
+    // The options read at start-up; the Program Options dialog stores new
+    // ones for the next start.
+    ProgramOptions& options() { return options_; }
+    const ProgramOptions& options() const { return options_; }
+
+    // True only while an import command runs: a picture chosen from another
+    // folder is then copied into the working directory.
+    bool autoCopy() const { return gbAutoCopy; }
+    void setAutoCopy(bool on) { gbAutoCopy = on; }
+
+signals:
+    void documentReplaced();
+    void dataChangedChanged(bool changed);
+    // The preview should be drawn again from the document.
+    void redrawRequested();
+    void workingDirectoryChanged(const QString& folder);
+
+private:
+    CGlanceway mclsSkin;
+    QString msFilePath;
+    QString msGlancewayFile;
+    bool dataChanged_ = false;
+    bool mbFormLoading = false;
+    bool skinOpen_ = false;
+    bool gbAutoCopy = false;
+    ProgramOptions options_;
+};

@@ -1,0 +1,216 @@
+#pragma once
+
+#include <array>
+#include <QString>
+
+// Every fixed text the editor window and its dialogs show: titles, captions,
+// tooltips and messages.
+namespace EditorTexts {
+
+// Window titles.
+inline const QString kWindowTitle = QStringLiteral("Glanceway Hueloom");
+// Follows the skin file's name; "[*]" is where the unsaved-changes mark goes.
+inline const QString kTitleSuffix = QStringLiteral("[*] - Glanceway Hueloom");
+inline const QString kUntitled = QStringLiteral("[Untitled]");
+inline const QString kWorkingDirectory = QStringLiteral("Working Directory: ");
+inline const QString kNoSkinOpen =
+    QStringLiteral("Create a new skin with File, New (Ctrl+N), or open one with File, Open "
+                   "(Ctrl+O).");
+
+// Menus and tools: caption, description.
+inline const QString kMenuFile = QStringLiteral("&File");
+inline const QString kMenuHelp = QStringLiteral("&Help");
+inline const QString kNew = QStringLiteral("&New");
+inline const QString kNewDescription = QStringLiteral("Create a new skin file");
+inline const QString kOpen = QStringLiteral("&Open...");
+inline const QString kOpenDescription = QStringLiteral("Open a skin file");
+inline const QString kSave = QStringLiteral("&Save");
+inline const QString kSaveDescription = QStringLiteral("Save the current skin file");
+inline const QString kSaveAs = QStringLiteral("Save &As...");
+inline const QString kCreateZipFile = QStringLiteral("&Create Zip File...");
+inline const QString kProgramOptions = QStringLiteral("&Program Options");
+inline const QString kExit = QStringLiteral("&Exit");
+inline const QString kContents = QStringLiteral("&Contents");
+inline const QString kVisitHueloomWebsite = QStringLiteral("&Visit Hueloom Website");
+inline const QString kVisitTallowickWebsite = QStringLiteral("Visit the &Tallowick Website");
+inline const QString kAbout = QStringLiteral("&About");
+inline const QString kBorders = QStringLiteral("&Borders");
+inline const QString kBordersDescription = QStringLiteral("Display borders around all the areas");
+inline const QString kAutoPreserve = QStringLiteral("&Auto Preserve");
+inline const QString kAutoPreserveDescription =
+    QStringLiteral("Turn on/off auto preserve of right and bottom properties");
+// "&1 C:\skins\blue.gwy"
+inline const QString kRecentFileCaption = QStringLiteral("&%1 %2");
+
+// The save-changes prompt.
+inline const QString kSaveSkinTitle = QStringLiteral("Save Skin?");
+inline const QString kSaveSkinText = QStringLiteral(
+    "Something in your skin has changed. Would you like Hueloom to save your file?");
+
+// Open, Save As.
+inline const QString kSkinFilter = QStringLiteral("Glanceway Skins (*.gwy)|*.gwy");
+inline const QString kSkinExtension = QStringLiteral(".gwy");
+inline const QString kOpenTitle = QStringLiteral("Open Glanceway Skin");
+inline const QString kSaveTitle = QStringLiteral("Save Glanceway Skin");
+inline const QString kSaveAsTitle = QStringLiteral("Save As");
+inline const QString kSaveAsOtherFolder = QStringLiteral(
+    "You have chosen to save into a different directory than the current working directory.  "
+    "Any images you may have selected may not be in that directory.\r\n\r\n"
+    "Would you like Hueloom to copy over any images that may not be in your new directory?");
+
+// Failures the editor tells about.  %1 is a path, %2 the reason.
+inline const QString kCannotOpenTitle = QStringLiteral("Open Glanceway Skin");
+inline const QString kCannotOpen =
+    QStringLiteral("Hueloom cannot open the skin %1.\n\n%2\n\nThe skin that was open stays open.");
+inline const QString kCannotOpenNothingOpen =
+    QStringLiteral("Hueloom cannot open the skin %1.\n\n%2");
+inline const QString kCannotSaveTitle = QStringLiteral("Save Glanceway Skin");
+inline const QString kCannotSave = QStringLiteral(
+    "Hueloom could not save the skin %1.\n\n%2\n\nYour changes are still here; the file on disk "
+    "is as it was.");
+inline const QString kRecentMissingTitle = QStringLiteral("Recent File");
+inline const QString kRecentMissing =
+    QStringLiteral("The skin %1 no longer exists.\n\nWould you like to take it off the list of "
+                   "recent files?");
+inline const QString kNotCopiedTitle = QStringLiteral("Save As");
+// %1 is one line per picture: "name: reason".
+inline const QString kNotCopied = QStringLiteral(
+    "These pictures could not be copied into the new folder, so the skin still names them "
+    "where they were:\n\n%1");
+inline const QString kNotCopiedLine = QStringLiteral("%1: %2");
+inline const QString kCopyFailed = QStringLiteral("the copy failed (%1)");
+inline const QString kRecentNotStored =
+    QStringLiteral("The list of recent files could not be stored. It applies to this session "
+                   "only.");
+
+// The main panel: skin name and tabs.
+inline const QString kSkinName = QStringLiteral("Skin &Name:");
+inline const QString kPanelTabs = QStringLiteral("Bitmaps|Toolbars|Areas|Text|Main Text|");
+inline const QString kShowBorders = QStringLiteral("Show Area Borders");
+
+// Bitmaps panel.
+inline const QString kBackgroundsHeading = QStringLiteral("Backgrounds (Click Filename to View)");
+inline const QString kBackAdd = QStringLiteral("Add");
+inline const QString kBackAddTip = QStringLiteral("Add a background image to the list");
+inline const QString kBackRemove = QStringLiteral("Remove");
+inline const QString kBackRemoveTip = QStringLiteral("Remove the selected background image");
+inline const QString kMoveUp = QStringLiteral("Move Up");
+inline const QString kMoveDown = QStringLiteral("Move Dn");
+inline const QString kOpenButton = QStringLiteral("...");
+inline const QString kViewButton = QStringLiteral("View");
+inline const QString kImportTip = QStringLiteral("Import");
+
+// Areas panel.
+inline const QString kAreaTabs = QStringLiteral("Main|Toolbar 1|");
+inline const QString kDivideToolbar = QStringLiteral("Specify individual button placement");
+inline const QString kToolbarButtonsNote =
+    QStringLiteral("Note:  Specifying the place of individual toolbar buttons is only supported "
+                   "with Glanceway versions 1.1.009 and higher.");
+
+// Text panel.
+inline const QString kDateFrame = QStringLiteral("Date");
+inline const QString kDateFrameTip = QStringLiteral("Properties for the Date caption");
+inline const QString kToolbarFrame = QStringLiteral("Toolbar");
+inline const QString kToolbarFrameTip = QStringLiteral("Properties for the Toolbar caption");
+inline const QString kAlign = QStringLiteral("Align:");
+inline const QString kFont = QStringLiteral("Font:");
+inline const QString kFontName = QStringLiteral("Tahoma");
+inline const QString kColor = QStringLiteral("Color:");
+inline const QString kLocation = QStringLiteral("Location");
+
+// Main Text panel.
+inline const QString kColorTabs =
+    QStringLiteral("(All Views)|Agenda|Mail|Tasks|Launcher|My Glance|");
+inline const QString kEnableColors = QStringLiteral("Enable colors in this view");
+inline const QString kEnableColorsNote = QStringLiteral(
+    "This will override the colors used in the (All Views) tab for this view only.  You can use "
+    "this if you have a mixture of light and dark backgrounds assigned to different views.");
+inline const QString kColorHeading = QStringLiteral("Heading Color");
+inline const QString kColorHeadingTip =
+    QStringLiteral("Color of heading inside the agenda, etc. views");
+inline const QString kColorHigh = QStringLiteral("High Priority Color");
+inline const QString kColorHighTip = QStringLiteral("Color of high priority items");
+inline const QString kColorNormal = QStringLiteral("Normal Priority Color");
+inline const QString kColorNormalTip = QStringLiteral("Color of normal priority items");
+inline const QString kColorLow = QStringLiteral("Low Priority Color");
+inline const QString kColorLowTip = QStringLiteral("Color of low priority items");
+
+// About box.
+inline const QString kAboutTitle = QStringLiteral("About Hueloom");
+inline const QString kAboutName = QStringLiteral("Hueloom");
+inline const QString kAboutVersion = QStringLiteral("Version: %1");
+inline const QString kAboutLegal =
+    QStringLiteral("Copyright \u00A9 2026 the Hueloom developers. Hueloom is free to use, copy "
+                   "and share. It comes with no warranty of any kind.");
+inline const QString kAboutVisit = QStringLiteral("Visit the Hueloom Website!");
+inline const QString kOk = QStringLiteral("&OK");
+
+// Tallowick's page for its handheld software.
+inline const QString kTallowickPage = QStringLiteral("https://www.tallowick.example/pocketpc/");
+
+// The image slots: the row's label, the open and import buttons' tooltips and
+// the import dialog's title (the open button of a background says "Open").
+struct SlotTexts {
+    QString label;
+    QString openTip;
+    QString importTip;
+    QString dialogTitle;
+};
+
+inline const std::array<SlotTexts, 5> kBackgroundSlots{{
+    {QStringLiteral("Agenda Background"), QStringLiteral("Open an Agenda background"),
+     QStringLiteral("Import an Agenda background"), QStringLiteral("Import Agenda Background")},
+    {QStringLiteral("Email Background"), QStringLiteral("Open an Email background"),
+     QStringLiteral("Import an Email background"), QStringLiteral("Import Email Background")},
+    {QStringLiteral("Tasks Background"), QStringLiteral("Open a Tasks background"),
+     QStringLiteral("Import a Tasks background"), QStringLiteral("Import Tasks Background")},
+    {QStringLiteral("Launcher Background"), QStringLiteral("Open a Launcher background"),
+     QStringLiteral("Import a Launcher background"), QStringLiteral("Import Launcher Background")},
+    {QStringLiteral("My Glance Background"), QStringLiteral("Open a My Glance background"),
+     QStringLiteral("Import a My Glance background"),
+     QStringLiteral("Import My Glance Background")},
+}};
+
+inline const std::array<QString, 5> kViewButtonTips{
+    QStringLiteral("Show the Agenda view"), QStringLiteral("Show the Email view"),
+    QStringLiteral("Show the Tasks view"), QStringLiteral("Show the Launcher view"),
+    QStringLiteral("Show the My Glance view")};
+
+inline const std::array<SlotTexts, 4> kStripSlots{{
+    {QStringLiteral("Toolbar Image"), QStringLiteral("Open a Toolbar image"),
+     QStringLiteral("Import a Toolbar image"), QStringLiteral("Import Toolbar Background")},
+    {QStringLiteral("Second Toolbar Image"), QStringLiteral("Open a Second toolbar image"),
+     QStringLiteral("Import a Second Toolbar image"),
+     QStringLiteral("Import Second Toolbar Background")},
+    {QStringLiteral("POOM Toolbar Image"), QStringLiteral("Open a POOM toolbar image"),
+     QStringLiteral("Import a POOM image"), QStringLiteral("Import POOM Toolbar Background")},
+    {QStringLiteral("Page Select Image"), QStringLiteral("Open a Page Select image"),
+     QStringLiteral("Import Page Select image"),
+     QStringLiteral("Import Page Select Toolbar Background")},
+}};
+
+// Caption and tooltip of a rectangle editor.
+struct EditorCaption {
+    QString caption;
+    QString tip;
+};
+
+inline const QString kToolbarPlacedTip = QStringLiteral("This defines where the Toolbar is placed");
+inline const EditorCaption kRectToolbar{QStringLiteral("Toolbar"), kToolbarPlacedTip};
+inline const EditorCaption kRectSecondBar{
+    QStringLiteral("Second Toolbar"),
+    QStringLiteral("This defines where the view specific tools are placed")};
+inline const EditorCaption kRectPageSelect{
+    QStringLiteral("Page Select"),
+    QStringLiteral("This defines where the page selection icons are placed")};
+inline const EditorCaption kRectOptionBtn{
+    QStringLiteral("Option Button"), QStringLiteral("This defines where the option area is placed")};
+inline const EditorCaption kRectMain{QStringLiteral("Main"),
+                                     QStringLiteral("This defines where the main data area is placed")};
+inline const EditorCaption kRectAgenda{QStringLiteral("Agenda"), kToolbarPlacedTip};
+inline const EditorCaption kRectMail{QStringLiteral("Mail"), kToolbarPlacedTip};
+inline const EditorCaption kRectTasks{QStringLiteral("Tasks"), kToolbarPlacedTip};
+inline const EditorCaption kRectLauncher{QStringLiteral("Launcher"), kToolbarPlacedTip};
+inline const EditorCaption kRectMyGlance{QStringLiteral("My Glance"), kToolbarPlacedTip};
+
+} // namespace EditorTexts

@@ -1,0 +1,211 @@
+#include "editor/file_commands.h"
+
+#include "document/new_skin.h"
+#include "document/path_helpers.h"
+#include "editor/editor_services.h"
+#include "editor/editor_state.h"
+#include "editor/editor_texts.h"
+#include "editor/recent_files.h"
+#include "editor/save_as_images.h"
+#include "platform/dialog_wrapper.h"
+#include "platform/prompter.h"
+
+#include <QFileInfo>
+
+using namespace EditorTexts;
+
+FileCommands::FileCommands(EditorState& state, const EditorServices& services,
+                           RecentFileList& recent, CDialogWrapper& dialogs,
+                           FileCommandsHost& host)
+    : state_(state), services_(services), recent_(recent), dialogs_(dialogs), host_(host) {}
+
+bool FileCommands::AskToSave() {
+    switch (services_.prompter.yesNoCancel(kSaveSkinTitle, kSaveSkinText)) {
+    case PromptAnswer::Yes:
+        return !Save();
+    case PromptAnswer::No:
+        return false;
+    default:
+        return true;
+    }
+}
+
+void FileCommands::New() {
+    if (state_.DataChanged() && AskToSave())
+        return;
+    CGlanceway fresh;
+    ApplyNewSkinValues(fresh);
+    host_.clearPreviewPicture();
+    state_.setSkinFileName(QString());
+    state_.replaceSkin(std::move(fresh));
+    host_.showSkin();
+    host_.LoadSkinIntoControls();
+}
+
+void FileCommands::Open() {
+    if (state_.DataChanged() && AskToSave())
+        return;
+    dialogs_.setOwner(host_.dialogOwner());
+    dialogs_.SetDialogTitle(kOpenTitle);
+    dialogs_.SetFilter(kSkinFilter);
+    dialogs_.SetDefaultExt(kSkinExtension);
+    dialogs_.SetInitDir(state_.workingDirectory());
+    dialogs_.SetFilename(QString());
+    try {
+        dialogs_.ShowOpen();
+    } catch (const DialogCancelled&) {
+        return;
+    }
+    openSkin(dialogs_.Filename());
+}
+
+void FileCommands::OpenRecent(int i) {
+    const QString path = recent_.entry(i);
+    if (path.isEmpty())
+        return;
+    // Asking to save first would be for nothing when there is nothing to open.
+    if (!QFileInfo(path).isFile()) {
+        if (services_.prompter.yesNo(kRecentMissingTitle, kRecentMissing.arg(path)) ==
+            PromptAnswer::Yes) {
+            recent_.remove(path);
+            host_.RefreshMRUMenu();
+        }
+        return;
+    }
+    if (state_.DataChanged() && AskToSave())
+        return;
+    openSkin(path);
+}
+
+void FileCommands::OpenFromCommandLine(const QString& argument) {
+    if (const std::optional<QString> path = commandLineSkin(argument, state_.workingDirectory()))
+        openSkin(*path);
+}
+
+bool FileCommands::openSkin(const QString& path) {
+    CGlanceway fresh;
+    fresh.SetFilename(path);
+    if (const Outcome read = fresh.LoadFile(); !read) {
+        services_.prompter.info(
+            kCannotOpenTitle,
+            (state_.skinOpen() ? kCannotOpen : kCannotOpenNothingOpen).arg(path, read.reason()),
+            PromptIcon::Critical);
+        return false;
+    }
+    host_.clearPreviewPicture();
+    CPathParse parts;
+    parts.SetFullPath(path);
+    state_.setWorkingDirectory(parts.Path());
+    state_.setSkinFileName(parts.file());
+    host_.showWorkingDirectory();
+    state_.replaceSkin(std::move(fresh));
+    addToRecent(path);
+    host_.showSkin();
+    host_.LoadSkinIntoControls();
+    return true;
+}
+
+bool FileCommands::Save() {
+    host_.commitEdit();
+    const bool saved = state_.skinFileName().isEmpty() ? SaveAs()
+                                                        : writeSkin(state_.skin(), state_.skinPath());
+    if (saved)
+        state_.SetDataChanged(false);
+    return saved;
+}
+
+bool FileCommands::SaveAs() {
+    host_.commitEdit();
+    dialogs_.setOwner(host_.dialogOwner());
+    dialogs_.SetDialogTitle(kSaveTitle);
+    dialogs_.SetFilter(kSkinFilter);
+    dialogs_.SetDefaultExt(kSkinExtension);
+    dialogs_.SetInitDir(state_.workingDirectory());
+    dialogs_.SetFilename(QString());
+    try {
+        dialogs_.ShowSave();
+    } catch (const DialogCancelled&) {
+        return false;
+    }
+    QString chosen = dialogs_.Filename();
+    if (chosen.right(4).toLower() != kSkinExtension)
+        chosen += kSkinExtension;
+    CPathParse parts;
+    parts.SetFullPath(chosen);
+    const QString folder = parts.Path();
+    const QString oldFolder = state_.workingDirectory();
+
+    // The skin is prepared and written as a copy, so that a failure anywhere
+    // leaves the open document, its folder and its title as they were.
+    CGlanceway candidate = state_.skin();
+    candidate.SetWorkingDirectoryProvider([folder] { return folder; });
+    QStringList notCopied;
+    if (!sameFolder(folder, oldFolder)) {
+        const PromptAnswer copy =
+            services_.prompter.yesNoCancel(kSaveAsTitle, kSaveAsOtherFolder);
+        if (copy == PromptAnswer::Cancel)
+            return false;
+        if (copy == PromptAnswer::Yes)
+            notCopied = copyImagesToFolder(candidate, folder, oldFolder);
+    }
+    const QString path = folder + parts.file();
+    if (!writeSkin(candidate, path))
+        return false;
+
+    state_.setWorkingDirectory(folder);
+    host_.showWorkingDirectory();
+    state_.setSkinFileName(parts.file());
+    // The document is read back from the file just written.
+    CGlanceway written;
+    if (written.LoadFile(path))
+        candidate = std::move(written);
+    candidate.SetFilename(path);
+    state_.replaceSkin(std::move(candidate));
+    addToRecent(path);
+    host_.showSkin();
+    host_.LoadSkinIntoControls();
+    state_.SetDataChanged(false);
+    if (!notCopied.isEmpty())
+        services_.prompter.info(kNotCopiedTitle, kNotCopied.arg(notCopied.join(QLatin1Char('\n'))),
+                                PromptIcon::Warning);
+    return true;
+}
+
+bool FileCommands::writeSkin(CGlanceway& skin, const QString& path) {
+    if (const Outcome saved = skin.SaveFile(path, false); !saved) {
+        services_.prompter.info(kCannotSaveTitle, kCannotSave.arg(path, saved.reason()),
+                                PromptIcon::Critical);
+        return false;
+    }
+    return true;
+}
+
+void FileCommands::addToRecent(const QString& path) {
+    if (recent_.AddToMRU(path))
+        host_.RefreshMRUMenu();
+    // Said once a run; the list still works for this session.
+    if (!recent_.stored() && !recentWarned_) {
+        recentWarned_ = true;
+        services_.prompter.info(kRecentMissingTitle, kRecentNotStored, PromptIcon::Warning);
+    }
+}
+
+bool sameFolder(const QString& a, const QString& b) {
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    const QString canonicalB = QFileInfo(b).canonicalFilePath();
+    if (!canonicalA.isEmpty() && !canonicalB.isEmpty())
+        return canonicalA == canonicalB;
+    return a == b;
+}
+
+std::optional<QString> commandLineSkin(const QString& argument, const QString& workingDirectory) {
+    if (argument.isEmpty())
+        return std::nullopt;
+    const bool hasFolder = argument.contains(QLatin1Char('/')) ||
+                           argument.contains(QLatin1Char('\\')) ||
+                           argument.contains(QLatin1Char(':'));
+    const QFileInfo file(hasFolder ? argument : workingDirectory + argument);
+    if (!file.isFile())
+        return std::nullopt;
+    return file.absoluteFilePath();
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+#include <QString>
+
+class CDialogWrapper;
+class CGlanceway;
+class EditorState;
+class RecentFileList;
+class QWidget;
+struct EditorServices;
+
+// What the file commands need of the window they work for.
+class FileCommandsHost {
+public:
+    virtual ~FileCommandsHost() = default;
+
+    // Moves the focus to the window, so that the box being edited writes its
+    // value into the document.
+    virtual void commitEdit() = 0;
+    // Fills every control from the document, redraws and clears DataChanged.
+    virtual void LoadSkinIntoControls() = 0;
+    // Shows the skin's panels, its title and the tools that need a skin.
+    virtual void showSkin() = 0;
+    // Takes the background picture off the preview.
+    virtual void clearPreviewPicture() = 0;
+    // The recent-file tools show the list as it now is.
+    virtual void RefreshMRUMenu() = 0;
+    // The status line names the working directory.
+    virtual void showWorkingDirectory() = 0;
+    // The owner of the commands' dialogs.
+    virtual QWidget* dialogOwner() = 0;
+};
+
+// New, Open, the recent files, Save and Save As, and the save-changes
+// prompt.  Every command that would drop unsaved changes asks first and goes
+// on only when they were saved or the user let them go; a file that cannot
+// be read or written is told about with the reason, and nothing is lost.
+class FileCommands {
+public:
+    FileCommands(EditorState& state, const EditorServices& services, RecentFileList& recent,
+                 CDialogWrapper& dialogs, FileCommandsHost& host);
+
+    void New();
+    void Open();
+    // Recent file 1 to 4.
+    void OpenRecent(int i);
+    // True when the skin was written.
+    bool Save();
+    bool SaveAs();
+    // Asks whether to save the changes; true when the caller must stop: the
+    // user cancelled, or chose to save and nothing was saved.
+    bool AskToSave();
+
+    // Opens the skin named at start-up: a name with a folder (or a drive) as
+    // it stands, a bare name from the working directory.  A name that names
+    // no file is ignored without a message.
+    void OpenFromCommandLine(const QString& argument);
+
+    // Reads a skin and, when it can be read, makes it the open one.  A skin
+    // that cannot be read is told about and the open skin stays.
+    bool openSkin(const QString& path);
+
+private:
+    bool writeSkin(CGlanceway& skin, const QString& path);
+    void addToRecent(const QString& path);
+
+    EditorState& state_;
+    const EditorServices& services_;
+    RecentFileList& recent_;
+    CDialogWrapper& dialogs_;
+    FileCommandsHost& host_;
+    bool recentWarned_ = false;
+};
+
+// Two spellings of one folder: the same folder on disk (a link, "..", a
+// trailing separator), compared as this file system compares names.
+bool sameFolder(const QString& a, const QString& b);
+
+// The file the start-up argument names, as a full path, or nothing.
+std::optional<QString> commandLineSkin(const QString& argument, const QString& workingDirectory);

@@ -1,0 +1,371 @@
+#include "editor/frm_main.h"
+
+#include "controls/light_tab.h"
+#include "controls/preview_widget.h"
+#include "controls/uc_rect.h"
+#include "document/areas.h"
+#include "editor/area_editing.h"
+#include "document/document_texts.h"
+#include "editor/about_dialog.h"
+#include "editor/default_folder.h"
+#include "editor/editor_texts.h"
+#include "editor/main_tools.h"
+#include "editor/panels/areas_panel.h"
+#include "editor/panels/bitmaps_panel.h"
+#include "editor/panels/color_box.h"
+#include "editor/panels/main_text_panel.h"
+#include "editor/panels/text_panel.h"
+#include "editor/panels/toolbars_panel.h"
+#include "editor/tool_ids.h"
+#include "platform/help_launcher.h"
+#include "platform/options_dialog.h"
+#include "platform/tool_band.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+using namespace EditorTexts;
+namespace Id = ToolIds;
+
+// The window as the skin editor was first laid out; it may grow from here.
+constexpr QSize kDefaultSize(613, 444);
+
+
+} // namespace
+
+frmMain::frmMain(const EditorServices& services, QWidget* parent)
+    : QMainWindow(parent),
+      services_(services),
+      cdlg_(services_.dialogs, this),
+      preview_(state_, services_.today),
+      context_{state_, services_, preview_, cdlg_},
+      recent_(services_.settings) {
+    setObjectName(QStringLiteral("frmMain"));
+    FileCommandsHost& host = *this;
+    files_ = std::make_unique<FileCommands>(state_, services_, recent_, cdlg_, host);
+    buildWindow();
+    connectPreview();
+    connectAreaEditing();
+    connect(&state_, &EditorState::redrawRequested, &preview_, &PreviewController::DrawPreview);
+    connect(&state_, &EditorState::dataChangedChanged, this, &QWidget::setWindowModified);
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::buildWindow() {
+    setWindowTitle(kWindowTitle);
+    abMain = new ToolBand(this);
+    auto* toolBar = new QToolBar(this);
+    toolBar->setObjectName(QStringLiteral("abMain"));
+    toolBar->setMovable(false);
+    toolBar->setFloatable(false);
+    toolBar->setToolButtonStyle(Qt::ToolButtonFollowStyle);
+    addToolBar(toolBar);
+    buildMainTools(*abMain, menuBar(), toolBar, style());
+    connect(abMain, &ToolBand::toolClicked, this, &frmMain::toolClicked);
+
+    central_ = new QStackedWidget(this);
+    lblNoSkin = new QLabel(kNoSkinOpen, central_);
+    lblNoSkin->setObjectName(QStringLiteral("lblNoSkin"));
+    lblNoSkin->setAlignment(Qt::AlignCenter);
+    lblNoSkin->setWordWrap(true);
+    lblNoSkin->setEnabled(false);
+    central_->addWidget(lblNoSkin);
+    picForm = buildSkinForm();
+    central_->addWidget(picForm);
+    setCentralWidget(central_);
+
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    lblStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statusBar()->addWidget(lblStatus, 1);
+    statusBar()->setSizeGripEnabled(true);
+}
+
+QWidget* frmMain::buildSkinForm() {
+    auto* form = new QWidget(central_);
+    form->setObjectName(QStringLiteral("picForm"));
+    form->setFocusPolicy(Qt::ClickFocus);
+    auto* row = new QHBoxLayout(form);
+    row->setContentsMargins(6, 6, 6, 6);
+    row->setSpacing(8);
+
+    picSkin = new PreviewWidget(form);
+    picSkin->setObjectName(QStringLiteral("picSkin"));
+    picSkin->setFixedSize(picSkin->sizeHint());
+    row->addWidget(picSkin, 0, Qt::AlignTop);
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(4);
+    auto* nameRow = new QHBoxLayout;
+    auto* nameLabel = new QLabel(kSkinName, form);
+    txtSkinName = new QLineEdit(form);
+    txtSkinName->setObjectName(QStringLiteral("txtSkinName"));
+    txtSkinName->setAccessibleName(QStringLiteral("Skin Name"));
+    nameLabel->setBuddy(txtSkinName);
+    nameRow->addWidget(nameLabel);
+    nameRow->addWidget(txtSkinName, 1);
+    right->addLayout(nameRow);
+
+    LightTab1 = new LightTab(form);
+    LightTab1->setObjectName(QStringLiteral("LightTab1"));
+    LightTab1->SetCaption(kPanelTabs);
+    LightTab1->SetNumberOfTabs(5);
+    auto* body = new QVBoxLayout(LightTab1);
+    body->setContentsMargins(0, 0, 0, 0);
+    picSection = new QStackedWidget(LightTab1);
+    picSection->setObjectName(QStringLiteral("picSection"));
+    body->addWidget(picSection);
+    bitmaps_ = new BitmapsPanel(context_, picSection);
+    toolbars_ = new ToolbarsPanel(context_, picSection);
+    areas_ = new AreasPanel(context_, picSection);
+    text_ = new TextPanel(context_, picSection);
+    mainText_ = new MainTextPanel(context_, picSection);
+    panels_ = {bitmaps_, toolbars_, areas_, text_, mainText_};
+    for (SkinPanel* p : panels_)
+        picSection->addWidget(p);
+    right->addWidget(LightTab1, 1);
+    row->addLayout(right, 1);
+
+    // Holds whether the area borders are shown; the Borders tool flips it.
+    chkShowBorders = new QCheckBox(kShowBorders, form);
+    chkShowBorders->setObjectName(QStringLiteral("chkShowBorders"));
+    chkShowBorders->hide();
+    connect(chkShowBorders, &QCheckBox::toggled, this, [this](bool on) {
+        abMain->setChecked(Id::kBorders, on);
+        preview_.setShowBorders(on);
+    });
+
+    connect(LightTab1, &LightTab::AfterTabChange, this, &frmMain::panelChosen);
+    connect(txtSkinName, &QLineEdit::textEdited, this, [this](const QString& text) {
+        state_.skin().SetSkinName(text);
+        state_.SetDataChanged(true);
+    });
+    return form;
+}
+
+void frmMain::connectPreview() {
+    preview_.attach(picSkin);
+    preview_.setSources({[this] { return toolbars_->stripBoxTexts(); },
+                         [this] { return bitmaps_->ownBackgroundTexts(); },
+                         [this] { return bitmaps_->sharedEntries(); },
+                         [this] { return bitmaps_->sharedSelected(); },
+                         [this](int row) { bitmaps_->selectShared(row); }});
+    connect(&preview_, &PreviewController::dragStatus, lblStatus, &QLabel::setText);
+}
+
+void frmMain::connectAreaEditing() {
+    areaEditing_ = new AreaEditing(
+        state_, preview_, [this](const QString& name) { return rectEditor(name); }, this);
+    // The captions' lists and colour boxes stand for their caption's area.
+    for (const auto& [frame, area] : {std::pair{&text_->date, Area::DateCaption},
+                                      std::pair{&text_->toolbar, Area::ToolbarCaption}})
+        for (QWidget* control : QList<QWidget*>{frame->align, frame->fontSize, frame->fontWeight,
+                                                frame->color})
+            areaEditing_->watch(control, area);
+}
+
+QSize frmMain::sizeHint() const {
+    return kDefaultSize.expandedTo(minimumSizeHint());
+}
+
+void frmMain::startup(const QString& argument) {
+    state_.setFormLoading(true);
+    state_.options() = readProgramOptions(services_.settings, defaultWorkingFolder(services_.programFolder));
+    state_.setAutoCopy(false);
+    recent_.load();
+    RefreshMRUMenu();
+
+    {
+        const QSignalBlocker block(chkShowBorders);
+        chkShowBorders->setChecked(state_.options().enableBorders);
+    }
+    abMain->setChecked(Id::kBorders, state_.options().enableBorders);
+    preview_.setShowBorders(state_.options().enableBorders);
+    abMain->setChecked(Id::kAutoPreserve, state_.options().enableAutoPreserve);
+    applyAutoPreserve(state_.options().enableAutoPreserve);
+
+    LightTab1->SetActiveTab(0);
+    abMain->setEnabled(Id::kAutoPreserve, false);
+    setSkinTools(false);
+    state_.setWorkingDirectory(state_.options().startupFolder);
+    state_.setSkinFileName(QString());
+    central_->setCurrentWidget(lblNoSkin);
+    picForm->setEnabled(false);
+    state_.setFormLoading(false);
+
+    // The default size, or as much more as this desktop's fonts need.
+    setMinimumSize(kDefaultSize.expandedTo(minimumSizeHint()));
+    resize(minimumSize());
+
+    files_->OpenFromCommandLine(argument);
+
+    if (const std::optional<QPoint> stored = readWindowPosition(services_.settings)) {
+        move(*stored);
+        positionStored_ = true;
+    }
+    showWorkingDirectory();
+    state_.SetDataChanged(false);
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The very first start keeps the place the desktop gave the window, and
+    // remembers it at once.
+    if (!positionStored_) {
+        positionStored_ = true;
+        writeWindowPosition(services_.settings, pos());
+    }
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    commitEdit();
+    if (state_.DataChanged() && files_->AskToSave()) {
+        event->ignore();
+        return;
+    }
+    // Failing to remember the window's place is no reason to keep it open.
+    (void)writeWindowPosition(services_.settings, pos());
+    event->accept();
+}
+
+void frmMain::toolClicked(const QString& id) {
+    if (id == Id::kNew)
+        files_->New();
+    else if (id == Id::kOpen)
+        files_->Open();
+    else if (id == Id::kSave)
+        files_->Save();
+    else if (id == Id::kSaveAs)
+        files_->SaveAs();
+    else if (id == Id::kProgramOptions)
+        showProgramOptions();
+    else if (id == Id::kExit)
+        close();
+    else if (id == Id::kBorders)
+        toggleBorders();
+    else if (id == Id::kAutoPreserve)
+        toggleAutoPreserve();
+    else if (id == Id::kContents)
+        services_.help.showHelpContents(services_.helpFile);
+    else if (id == Id::kVisitHueloomWebsite)
+        services_.help.openWebPage(QUrl(DocumentTexts::kHomePage));
+    else if (id == Id::kVisitTallowickWebsite)
+        services_.help.openWebPage(QUrl(kTallowickPage));
+    else if (id == Id::kAbout)
+        showAbout();
+    else
+        for (int i = 1; i <= Id::kRecentCount; ++i)
+            if (id == Id::recent(i))
+                files_->OpenRecent(i);
+}
+
+ucRect* frmMain::rectEditor(const QString& name) const {
+    return picForm->findChild<ucRect*>(name);
+}
+
+void frmMain::commitEdit() {
+    QWidget* focused = QApplication::focusWidget();
+    if (focused != nullptr && isAncestorOf(focused))
+        picForm->setFocus(Qt::OtherFocusReason);
+    for (SkinPanel* p : panels_)
+        p->commitPending();
+}
+
+void frmMain::LoadSkinIntoControls() {
+    state_.setFormLoading(true);
+    txtSkinName->setText(state_.skin().SkinName());
+    for (SkinPanel* p : panels_)
+        p->loadFromDocument();
+    state_.setFormLoading(false);
+    preview_.DrawPreview();
+    state_.SetDataChanged(false);
+}
+
+void frmMain::showSkin() {
+    state_.setSkinOpen(true);
+    updateTitle();
+    central_->setCurrentWidget(picForm);
+    picForm->setEnabled(true);
+    setSkinTools(true);
+    picForm->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::clearPreviewPicture() {
+    preview_.clearPicture();
+}
+
+void frmMain::RefreshMRUMenu() {
+    bool any = false;
+    for (int i = 1; i <= Id::kRecentCount; ++i) {
+        const QString entry = recent_.entry(i);
+        abMain->setCaption(Id::recent(i), kRecentFileCaption.arg(i).arg(entry));
+        abMain->setVisible(Id::recent(i), !entry.isEmpty());
+        any = any || !entry.isEmpty();
+    }
+    abMain->setVisible(Id::kMRUSep, any);
+}
+
+void frmMain::showWorkingDirectory() {
+    lblStatus->setText(kWorkingDirectory + state_.workingDirectory());
+}
+
+void frmMain::updateTitle() {
+    const QString name = state_.skinFileName().isEmpty() ? kUntitled : state_.skinFileName();
+    setWindowTitle(name + kTitleSuffix);
+    setWindowModified(state_.DataChanged());
+}
+
+void frmMain::setSkinTools(bool enabled) {
+    for (const QString& id : {Id::kSave, Id::kSaveAs, Id::kCreateZipFile, Id::kBorders})
+        abMain->setEnabled(id, enabled);
+}
+
+void frmMain::panelChosen(int index) {
+    if (index < 0 || index >= picSection->count())
+        return;
+    picSection->setCurrentIndex(index);
+    // Auto Preserve is about the edges typed on the Areas and Text panels.
+    abMain->setEnabled(Id::kAutoPreserve, index == 2 || index == 3);
+}
+
+void frmMain::toggleBorders() {
+    chkShowBorders->setChecked(!chkShowBorders->isChecked());
+}
+
+void frmMain::toggleAutoPreserve() {
+    const bool on = !abMain->isChecked(Id::kAutoPreserve);
+    abMain->setChecked(Id::kAutoPreserve, on);
+    applyAutoPreserve(on);
+}
+
+void frmMain::applyAutoPreserve(bool on) {
+    // The per-view toolbar buttons always keep their size.
+    for (const AreaEditor& row : areaEditors())
+        if (ucRect* editor = rectEditor(QString::fromLatin1(row.editor)); editor && row.followsAutoPreserve)
+            editor->SetAutoSizeRect(on);
+}
+
+void frmMain::showProgramOptions() {
+    frmOptions dialog(services_.settings, state_.options(), this, &services_.prompter);
+    dialog.exec();
+}
+
+void frmMain::showAbout() {
+    frmAbout about(services_.help, this);
+    about.exec();
+}

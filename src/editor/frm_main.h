@@ -1,0 +1,112 @@
+#pragma once
+
+#include "editor/editor_context.h"
+#include "editor/editor_services.h"
+#include "editor/editor_state.h"
+#include "editor/file_commands.h"
+#include "editor/preview_controller.h"
+#include "editor/recent_files.h"
+#include "platform/dialog_wrapper.h"
+
+#include <memory>
+#include <QMainWindow>
+
+class AreaEditing;
+class AreasPanel;
+class BitmapsPanel;
+class LightTab;
+class MainTextPanel;
+class PreviewWidget;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QStackedWidget;
+class SkinPanel;
+class TextPanel;
+class ToolBand;
+class ToolbarsPanel;
+class ucRect;
+
+// The editor's main window: the menus and toolbar, the live preview, the
+// skin name and the five property panels.  It lays them out, routes every
+// tool to its command and fills the controls from a skin; the commands, the
+// preview and the panels do the work.
+class frmMain : public QMainWindow, private FileCommandsHost {
+    Q_OBJECT
+
+public:
+    explicit frmMain(const EditorServices& services, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // Reads the options, the recent files and the window's place, and opens
+    // the skin the command line names ("" for none).
+    void startup(const QString& argument);
+
+    EditorState& state() { return state_; }
+    PreviewController& preview() { return preview_; }
+    ToolBand& tools() { return *abMain; }
+    FileCommands& fileCommands() { return *files_; }
+    RecentFileList& recentFiles() { return recent_; }
+
+    // Runs the command of a tool, as a click on it does.
+    void toolClicked(const QString& id);
+
+    // The rectangle editor of that name on any panel.
+    ucRect* rectEditor(const QString& name) const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // FileCommandsHost
+    void commitEdit() override;
+    void LoadSkinIntoControls() override;
+    void showSkin() override;
+    void clearPreviewPicture() override;
+    void RefreshMRUMenu() override;
+    void showWorkingDirectory() override;
+    QWidget* dialogOwner() override { return this; }
+
+    void buildWindow();
+    QWidget* buildSkinForm();
+    void connectPreview();
+    void connectAreaEditing();
+    void updateTitle();
+    void setSkinTools(bool enabled);
+    void panelChosen(int index);
+    void toggleBorders();
+    void toggleAutoPreserve();
+    void applyAutoPreserve(bool on);
+    void showProgramOptions();
+    void showAbout();
+
+    EditorServices services_;
+    EditorState state_;
+    CDialogWrapper cdlg_;
+    PreviewController preview_;
+    EditorContext context_;
+    RecentFileList recent_;
+    std::unique_ptr<FileCommands> files_;
+
+    ToolBand* abMain = nullptr;
+    QStackedWidget* central_ = nullptr;
+    QLabel* lblNoSkin = nullptr;
+    QWidget* picForm = nullptr;
+    PreviewWidget* picSkin = nullptr;
+    QLineEdit* txtSkinName = nullptr;
+    LightTab* LightTab1 = nullptr;
+    QStackedWidget* picSection = nullptr;
+    BitmapsPanel* bitmaps_ = nullptr;
+    ToolbarsPanel* toolbars_ = nullptr;
+    AreasPanel* areas_ = nullptr;
+    TextPanel* text_ = nullptr;
+    MainTextPanel* mainText_ = nullptr;
+    QList<SkinPanel*> panels_;
+    QLabel* lblStatus = nullptr;
+    QCheckBox* chkShowBorders = nullptr;
+    AreaEditing* areaEditing_ = nullptr;
+    bool positionStored_ = false;
+};

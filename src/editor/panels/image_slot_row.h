@@ -1,0 +1,36 @@
+#pragma once
+
+#include "editor/editor_texts.h"
+
+class QComboBox;
+class QGridLayout;
+class QIcon;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class QWidget;
+
+// One picture slot on a panel: its label, the name box, the open button
+// "..." and the import button.
+struct ImageSlotRow {
+    QLabel* label = nullptr;
+    QComboBox* box = nullptr;
+    QToolButton* open = nullptr;
+    QToolButton* import = nullptr;
+};
+
+struct ImageSlotNames {
+    const char* box;
+    const char* open;
+    const char* import;
+};
+
+// Adds a slot's controls to `grid` at `row`: label in column 0, box in 1,
+// open and import buttons in 2 and 3.
+ImageSlotRow addImageSlotRow(QGridLayout* grid, int row, const EditorTexts::SlotTexts& texts,
+                             const ImageSlotNames& names, const QIcon& importIcon,
+                             QWidget* parent);
+
+// The import buttons' picture; made once for a panel's rows, since the
+// desktop's icons are read from files.
+QIcon importIcon(const QWidget* panel);

@@ -1,0 +1,132 @@
+#include "editor/preview_controller.h"
+
+#include "controls/preview_widget.h"
+#include "document/builtin_strips.h"
+#include "editor/editor_state.h"
+#include "preview/draw_preview.h"
+#include "preview/preview_geometry.h"
+#include "preview/view_switch.h"
+
+#include <QLocale>
+
+namespace {
+
+// A strip box shows the document's value, "[Default]" for none.
+QString stripBox(const QString& value) {
+    return value.isEmpty() ? BuiltinStrips::kDefault : value;
+}
+
+} // namespace
+
+PreviewController::PreviewController(EditorState& state, std::function<QDate()> today,
+                                     QObject* parent)
+    : QObject(parent), state_(state), today_(std::move(today)), renderer_(art_) {}
+
+PreviewController::~PreviewController() {
+    if (widget_ != nullptr)
+        widget_->setScene(nullptr, nullptr);
+}
+
+void PreviewController::attach(PreviewWidget* widget) {
+    widget_ = widget;
+    widget_->setScene(&scene_, &renderer_);
+    connect(widget_, &PreviewWidget::areaDropped, this, &PreviewController::areaDropped);
+    connect(widget_, &PreviewWidget::dragStatus, this, &PreviewController::dragStatus);
+    connect(widget_, &QObject::destroyed, this, [this] { widget_ = nullptr; });
+}
+
+void PreviewController::DrawPreview() {
+    if (state_.formLoading())
+        return;
+    const CGlanceway& skin = state_.skin();
+    std::array<QString, 4> strips{stripBox(skin.ImagesToolbar()), stripBox(skin.ImagesSecondBar()),
+                                  stripBox(skin.ImagesPageSelect()), stripBox(skin.ImagesPOOM())};
+    if (sources_.stripBoxes)
+        strips = sources_.stripBoxes();
+    const PreviewInputs in{skin,
+                           strips[0],
+                           strips[1],
+                           strips[2],
+                           strips[3],
+                           state_.workingDirectory(),
+                           miCurrentView_,
+                           showBorders_,
+                           today_ ? today_() : QDate::currentDate(),
+                           QLocale()};
+    const PreviewTools tools{art_, painter_, strips_};
+    ::DrawPreview(in, scene_, tools);
+    applyHighlight();
+    refresh();
+    emit redrawn();
+}
+
+namespace {
+
+BackgroundSources backgroundSourcesOf(const PreviewSources& s, const QString& workingDirectory) {
+    BackgroundSources b;
+    if (s.ownBackgrounds)
+        b.ownBoxes = s.ownBackgrounds();
+    if (s.sharedEntries)
+        b.shared = s.sharedEntries();
+    b.selected = s.sharedSelected ? s.sharedSelected() : -1;
+    b.workingDirectory = workingDirectory;
+    return b;
+}
+
+} // namespace
+
+void PreviewController::ShowView(View v) {
+    BackgroundSources b = backgroundSourcesOf(sources_, state_.workingDirectory());
+    const int before = b.selected;
+    miCurrentView_ = showView(b, v, scene_.background);
+    if (b.selected != before && sources_.selectShared)
+        sources_.selectShared(b.selected);
+    DrawPreview();
+}
+
+void PreviewController::ShowSharedBackground() {
+    const BackgroundSources b = backgroundSourcesOf(sources_, state_.workingDirectory());
+    if (b.selected < 0)
+        return;
+    showSharedBackground(b, scene_.background);
+    DrawPreview();
+}
+
+void PreviewController::clearPicture() {
+    scene_.background = QImage();
+    refresh();
+}
+
+void PreviewController::setShowBorders(bool on) {
+    showBorders_ = on;
+    DrawPreview();
+}
+
+void PreviewController::highlightArea(Area area) {
+    if (highlighted_ && *highlighted_ != area)
+        scene_.shpBorder[*highlighted_].color =
+            PreviewGeometry::toQColor(state_.skin().ColorNormal());
+    highlighted_ = area;
+    scene_.bringBorderToFront(area);
+    applyHighlight();
+    refresh();
+}
+
+void PreviewController::unhighlightArea(Area area) {
+    if (highlighted_ == area)
+        highlighted_.reset();
+    scene_.shpBorder[area].color =
+        PreviewGeometry::toQColor(state_.skin().ColorNormal());
+    refresh();
+}
+
+void PreviewController::applyHighlight() {
+    if (highlighted_)
+        scene_.shpBorder[*highlighted_].color =
+            PreviewGeometry::toQColor(state_.skin().ColorHigh());
+}
+
+void PreviewController::refresh() {
+    if (widget_ != nullptr)
+        widget_->refresh();
+}
