@@ -1,6 +1,8 @@
 // hueloom: the skin editor's window.
 #include "editor/editor_services.h"
 #include "editor/frm_main.h"
+#include "editor/program_icon.h"
+#include "platform/help_file_location.h"
 #include "platform/qsettings_store.h"
 #include "platform/qt_dialog_backend.h"
 #include "platform/qt_help_launcher.h"
@@ -10,7 +12,6 @@
 #include <cstdlib>
 #include <QApplication>
 #include <QTextBrowser>
-#include <QDir>
 #include <QTextStream>
 #include <QTimer>
 
@@ -40,6 +41,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Hueloom"));
     QApplication::setApplicationVersion(QStringLiteral(HUELOOM_VERSION));
+    // Task bars group the window with the desktop entry of that name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.hueloom.Hueloom"));
+    QApplication::setWindowIcon(programIcon());
 
     // The skin to open is the whole text after the program's name, as typed.
     const QString argument = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
@@ -55,7 +59,7 @@ int main(int argc, char** argv) {
                                   help,
                                   [] { return QDate::currentDate(); },
                                   programFolder,
-                                  QDir(programFolder).filePath(QStringLiteral("Hueloom.hlp"))};
+                                  findHelpFile(programFolder)};
     frmMain window(services);
     prompter.setOwner(&window);
     window.startup(argument);

@@ -2,15 +2,14 @@
 
 #include "document/document_texts.h"
 #include "editor/editor_texts.h"
+#include "editor/program_icon.h"
 #include "platform/help_launcher.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -27,10 +26,7 @@ frmAbout::frmAbout(HelpLauncher& help, QWidget* parent) : QDialog(parent), help_
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    QIcon icon = QApplication::windowIcon();
-    if (icon.isNull())
-        icon = style()->standardIcon(QStyle::SP_DesktopIcon);
-    Image1->setPixmap(icon.pixmap(32, 32));
+    Image1->setPixmap(programIcon().pixmap(32, 32));
     Image1->setFixedSize(32, 32);
 
     Label1 = new QLabel(kAboutName, this);

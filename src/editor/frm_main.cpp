@@ -10,6 +10,7 @@
 #include "editor/default_folder.h"
 #include "editor/editor_texts.h"
 #include "editor/main_tools.h"
+#include "editor/program_icon.h"
 #include "editor/panels/areas_panel.h"
 #include "editor/panels/bitmaps_panel.h"
 #include "editor/panels/color_box.h"
@@ -54,6 +55,7 @@ frmMain::frmMain(const EditorServices& services, QWidget* parent)
       context_{state_, services_, preview_, cdlg_},
       recent_(services_.settings) {
     setObjectName(QStringLiteral("frmMain"));
+    setWindowIcon(programIcon());
     FileCommandsHost& host = *this;
     files_ = std::make_unique<FileCommands>(state_, services_, recent_, cdlg_, host);
     buildWindow();

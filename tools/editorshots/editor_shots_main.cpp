@@ -1,6 +1,7 @@
 // Pictures of the editor window on each of its panels, for the user guide
 // and for looking at the layout:  editorshots SKIN OUTDIR
 #include "controls/light_tab.h"
+#include "editor/about_dialog.h"
 #include "editor/editor_services.h"
 #include "editor/frm_main.h"
 #include "platform/qsettings_store.h"
@@ -46,6 +47,10 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         window.grab().save(out + QLatin1Char('/') + names[i] + QStringLiteral(".png"));
     }
+    frmAbout about(help, &window);
+    about.show();
+    QApplication::processEvents();
+    about.grab().save(out + QStringLiteral("/about.png"));
     QTextStream(stdout) << "window " << window.width() << "x" << window.height() << "\n";
     return 0;
 }
