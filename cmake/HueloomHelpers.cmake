@@ -10,21 +10,36 @@ if(HUELOOM_SANITIZE)
   target_link_options(hueloom_warnings INTERFACE -fsanitize=address,undefined)
 endif()
 
-# hueloom_add_layer(NAME SOURCES... DEPENDS libs...)
+# Our own code spells out every conversion between bytes and text, so that no
+# text is decoded with a guessed encoding.  Headers stay usable without it.
+add_library(hueloom_strict_text INTERFACE)
+target_compile_definitions(hueloom_strict_text INTERFACE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)
+
+# hueloom_add_layer(NAME SOURCES... DEPENDS libs... [PRIVATE_DEPENDS libs...])
 # One static library per layer, its folder's parent (src/) on the include path.
+# DEPENDS are the libraries its headers need; PRIVATE_DEPENDS those only its
+# sources use.  Which layer may include which is checked by the layer_rule test.
 function(hueloom_add_layer name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE hueloom_warnings)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS}
+                        PRIVATE ${ARG_PRIVATE_DEPENDS} hueloom_warnings hueloom_strict_text)
 endfunction()
 
 # hueloom_add_test(NAME SOURCES... DEPENDS libs...)
-# One GoogleTest executable, its tests registered with CTest one by one.
+# One GoogleTest executable, its tests registered with CTest one by one.  Its
+# main() starts the Qt application that HUELOOM_TEST_APP names (core, gui or
+# widgets; widgets unless the folder sets it), so a test of a layer without
+# widgets does not link them.
 function(hueloom_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  if(NOT DEFINED HUELOOM_TEST_APP)
+    set(HUELOOM_TEST_APP widgets)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock hueloom_test_support hueloom_warnings)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock
+                        hueloom_test_support hueloom_test_main_${HUELOOM_TEST_APP} hueloom_warnings)
   target_compile_definitions(${name} PRIVATE
     HUELOOM_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
     HUELOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
@@ -46,10 +61,9 @@ endfunction()
 macro(hueloom_add_present_subdirs)
   set(_seen "")
   file(GLOB _children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
-  set(_all_layers document platform preview controls packaging check editor cli app)
-  foreach(child ${_all_layers} ${_children})
+  foreach(child ${HUELOOM_ALL_LAYERS} ${_children})
     # A layer's tests, benchmarks or fuzzers come only with the layer itself.
-    if(child IN_LIST _all_layers AND NOT child IN_LIST HUELOOM_LAYERS)
+    if(child IN_LIST HUELOOM_ALL_LAYERS AND NOT child IN_LIST HUELOOM_LAYERS)
       continue()
     endif()
     if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child}

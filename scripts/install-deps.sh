@@ -10,6 +10,8 @@ packages=(
   libzip-dev zipcmp zipmerge ziptool
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  # scripts/check-format.sh, run by CI.
+  clang-format
   # The preview asks for Tahoma; the Wine font has its metrics.
   fonts-wine fonts-dejavu-core
   # zip/unzip check archives in tests; xvfb takes screenshots of real windows.

@@ -50,6 +50,8 @@ inline const QString kOutputExists = QStringLiteral("%1 already exists; --force 
 inline const QString kMissingFiles =
     QStringLiteral("these files of the skin do not exist; --skip-missing leaves them out:\n  %1");
 inline const QString kLeavingOut = QStringLiteral("leaving out %1: it does not exist");
+inline const QString kRemovedLeftover =
+    QStringLiteral("removed %1, left behind by a pack that was interrupted");
 
 // --version.
 inline const QString kVersion = QStringLiteral("hueloom-cli %1\n");

@@ -52,7 +52,10 @@ int runPack(const CliArgs& args, CliIo& io) {
     zip.SetZipFile(archive);
     for (const QString& path : files)
         zip.AddFileSpec(path);
-    if (Outcome written = zip.Zip(); !written)
+    const Outcome written = zip.Zip();
+    for (const QString& leftover : zip.LeftoversRemoved())
+        io.warn(kRemovedLeftover.arg(leftover));
+    if (!written)
         return io.fail(written.reason());
 
     QStringList entries;

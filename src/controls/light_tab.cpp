@@ -280,12 +280,14 @@ void LightTab::changeEvent(QEvent* event) {
 
 QSize LightTab::sizeHint() const {
     const int w = layout_.count ? kStripLeft + layout_.right(layout_.count - 1) + 6 : 40;
-    return withContents(QSize(std::max(w, 120), 80), QWidget::layout() ? QWidget::layout()->sizeHint() : QSize());
+    return withContents(QSize(std::max(w, 120), 80),
+                        QWidget::layout() ? QWidget::layout()->sizeHint() : QSize());
 }
 
 QSize LightTab::minimumSizeHint() const {
     const int w = layout_.count ? kStripLeft + layout_.right(layout_.count - 1) + 6 : 8;
-    return withContents(QSize(w, kFrameTop + 4), QWidget::layout() ? QWidget::layout()->minimumSize() : QSize());
+    return withContents(QSize(w, kFrameTop + 4),
+                        QWidget::layout() ? QWidget::layout()->minimumSize() : QSize());
 }
 
 // Children laid out in the body make the control as large as they need.

@@ -8,10 +8,7 @@
 
 AreaEditing::AreaEditing(EditorState& state, PreviewController& preview, EditorByName editors,
                          QObject* parent)
-    : QObject(parent),
-      state_(state),
-      preview_(preview),
-      editors_(std::move(editors)),
+    : QObject(parent), state_(state), preview_(preview), editors_(std::move(editors)),
       highlighter_(new AreaHighlighter(preview, this)) {
     for (const AreaEditor& row : areaEditors()) {
         ucRect* editor = editors_(QString::fromLatin1(row.editor));

@@ -19,10 +19,10 @@ QString labelOf(const SkinMember& m) {
     // A colour set's colours go by their box's caption and the set's tab.
     if (m.group.startsWith(QLatin1String("ColorEx"))) {
         const QStringList tabs = kColorTabs.split(QLatin1Char('|'));
-        const QStringList sets{QStringLiteral("ColorExNormal"), QStringLiteral("ColorExAgenda"),
-                               QStringLiteral("ColorExMail"),   QStringLiteral("ColorExTasks"),
-                               QStringLiteral("ColorExLauncher"),
-                               QStringLiteral("ColorExMyGlance")};
+        const QStringList sets{
+            QStringLiteral("ColorExNormal"),   QStringLiteral("ColorExAgenda"),
+            QStringLiteral("ColorExMail"),     QStringLiteral("ColorExTasks"),
+            QStringLiteral("ColorExLauncher"), QStringLiteral("ColorExMyGlance")};
         const QString tab = tabs.value(int(sets.indexOf(m.group)));
         const QString field = m.field();
         const QString caption = field == QLatin1String("Header")   ? kColorHeading
@@ -42,7 +42,8 @@ EditDescription describeMember(const SkinMember& m, const CGlanceway& before,
     if (m.kind == MemberKind::Rectangle) {
         const CRect& a = m.rect(before);
         const CRect& b = m.rect(after);
-        const bool sameSize = a.Right - a.Left == b.Right - b.Left && a.Bottom - a.Top == b.Bottom - b.Top;
+        const bool sameSize =
+            a.Right - a.Left == b.Right - b.Left && a.Bottom - a.Top == b.Bottom - b.Top;
         d.text = (sameSize ? kEditMove : kEditResize).arg(label);
     } else if (m.kind == MemberKind::ImageName) {
         d.text = kEditChoose.arg(label);
@@ -57,8 +58,9 @@ EditDescription describeEdit(const CGlanceway& before, const CGlanceway& after) 
         before.BackgroundCountMarker() != after.BackgroundCountMarker()) {
         const qsizetype was = before.Backgrounds().size();
         const qsizetype now = after.Backgrounds().size();
-        return {now > was ? kEditAddBackground
-                          : now < was ? kEditRemoveBackground : kEditMoveBackground,
+        return {now > was   ? kEditAddBackground
+                : now < was ? kEditRemoveBackground
+                            : kEditMoveBackground,
                 QString(), QString()};
     }
     QList<const SkinMember*> changed;

@@ -44,8 +44,8 @@ inline const QString kRecentFileCaption = QStringLiteral("&%1 %2");
 
 // The save-changes prompt.
 inline const QString kSaveSkinTitle = QStringLiteral("Save Skin?");
-inline const QString kSaveSkinText = QStringLiteral(
-    "Something in your skin has changed. Would you like Hueloom to save your file?");
+inline const QString kSaveSkinText =
+    QStringLiteral("Something in your skin has changed. Would you like Hueloom to save your file?");
 
 // Open, Save As.
 inline const QString kSkinFilter = QStringLiteral("Glanceway Skins (*.gwy)|*.gwy");
@@ -204,9 +204,10 @@ inline const EditorCaption kRectPageSelect{
     QStringLiteral("Page Select"),
     QStringLiteral("This defines where the page selection icons are placed")};
 inline const EditorCaption kRectOptionBtn{
-    QStringLiteral("Option Button"), QStringLiteral("This defines where the option area is placed")};
-inline const EditorCaption kRectMain{QStringLiteral("Main"),
-                                     QStringLiteral("This defines where the main data area is placed")};
+    QStringLiteral("Option Button"),
+    QStringLiteral("This defines where the option area is placed")};
+inline const EditorCaption kRectMain{
+    QStringLiteral("Main"), QStringLiteral("This defines where the main data area is placed")};
 inline const EditorCaption kRectAgenda{QStringLiteral("Agenda"), kToolbarPlacedTip};
 inline const EditorCaption kRectMail{QStringLiteral("Mail"), kToolbarPlacedTip};
 inline const EditorCaption kRectTasks{QStringLiteral("Tasks"), kToolbarPlacedTip};

@@ -15,8 +15,7 @@
 using namespace EditorTexts;
 
 FileCommands::FileCommands(EditorState& state, const EditorServices& services,
-                           RecentFileList& recent, CDialogWrapper& dialogs,
-                           FileCommandsHost& host)
+                           RecentFileList& recent, CDialogWrapper& dialogs, FileCommandsHost& host)
     : state_(state), services_(services), recent_(recent), dialogs_(dialogs), host_(host) {}
 
 bool FileCommands::AskToSave() {
@@ -107,8 +106,8 @@ bool FileCommands::openSkin(const QString& path) {
 
 bool FileCommands::Save() {
     host_.commitEdit();
-    const bool saved = state_.skinFileName().isEmpty() ? SaveAs()
-                                                        : writeSkin(state_.skin(), state_.skinPath());
+    const bool saved =
+        state_.skinFileName().isEmpty() ? SaveAs() : writeSkin(state_.skin(), state_.skinPath());
     if (saved && !state_.skinFileName().isEmpty()) {
         state_.SetDataChanged(false);
         host_.skinSaved();
@@ -143,8 +142,7 @@ bool FileCommands::SaveAs() {
     candidate.SetWorkingDirectoryProvider([folder] { return folder; });
     QStringList notCopied;
     if (!sameFolder(folder, oldFolder)) {
-        const PromptAnswer copy =
-            services_.prompter.yesNoCancel(kSaveAsTitle, kSaveAsOtherFolder);
+        const PromptAnswer copy = services_.prompter.yesNoCancel(kSaveAsTitle, kSaveAsOtherFolder);
         if (copy == PromptAnswer::Cancel)
             return false;
         if (copy == PromptAnswer::Yes)

@@ -4,19 +4,19 @@
 #include "controls/preview_widget.h"
 #include "controls/uc_rect.h"
 #include "document/areas.h"
-#include "editor/area_editing.h"
 #include "document/document_texts.h"
 #include "editor/about_dialog.h"
+#include "editor/area_editing.h"
 #include "editor/default_folder.h"
 #include "editor/editor_texts.h"
 #include "editor/main_tools.h"
-#include "editor/program_icon.h"
 #include "editor/panels/areas_panel.h"
 #include "editor/panels/bitmaps_panel.h"
 #include "editor/panels/color_box.h"
 #include "editor/panels/main_text_panel.h"
 #include "editor/panels/text_panel.h"
 #include "editor/panels/toolbars_panel.h"
+#include "editor/program_icon.h"
 #include "editor/tool_ids.h"
 #include "editor/undo_history.h"
 #include "platform/help_launcher.h"
@@ -56,15 +56,11 @@ int undoLimit(const SettingsStore& settings) {
     return ok ? std::clamp(stored, 1, 10000) : 200;
 }
 
-
 } // namespace
 
 frmMain::frmMain(const EditorServices& services, QWidget* parent)
-    : QMainWindow(parent),
-      services_(services),
-      cdlg_(services_.dialogs, this),
-      preview_(state_, services_.today),
-      context_{state_, services_, preview_, cdlg_},
+    : QMainWindow(parent), services_(services), cdlg_(services_.dialogs, this),
+      preview_(state_, services_.today), context_{state_, services_, preview_, cdlg_},
       recent_(services_.settings) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(programIcon());
@@ -196,8 +192,8 @@ void frmMain::connectAreaEditing() {
     // The captions' lists and colour boxes stand for their caption's area.
     for (const auto& [frame, area] : {std::pair{&text_->date, Area::DateCaption},
                                       std::pair{&text_->toolbar, Area::ToolbarCaption}})
-        for (QWidget* control : QList<QWidget*>{frame->align, frame->fontSize, frame->fontWeight,
-                                                frame->color})
+        for (QWidget* control :
+             QList<QWidget*>{frame->align, frame->fontSize, frame->fontWeight, frame->color})
             areaEditing_->watch(control, area);
 }
 
@@ -207,7 +203,8 @@ QSize frmMain::sizeHint() const {
 
 void frmMain::startup(const QString& argument) {
     state_.setFormLoading(true);
-    state_.options() = readProgramOptions(services_.settings, defaultWorkingFolder(services_.programFolder));
+    state_.options() =
+        readProgramOptions(services_.settings, defaultWorkingFolder(services_.programFolder));
     state_.setAutoCopy(false);
     recent_.load();
     RefreshMRUMenu();
@@ -395,7 +392,8 @@ void frmMain::toggleAutoPreserve() {
 void frmMain::applyAutoPreserve(bool on) {
     // The per-view toolbar buttons always keep their size.
     for (const AreaEditor& row : areaEditors())
-        if (ucRect* editor = rectEditor(QString::fromLatin1(row.editor)); editor && row.followsAutoPreserve)
+        if (ucRect* editor = rectEditor(QString::fromLatin1(row.editor));
+            editor && row.followsAutoPreserve)
             editor->SetAutoSizeRect(on);
 }
 

@@ -7,12 +7,12 @@
 #include <QAction>
 #include <QIcon>
 #include <QKeySequence>
-#include <QStyle>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStyle>
 #include <QToolBar>
 #include <QUndoStack>
 
@@ -63,8 +63,8 @@ QMenu* editMenu(QMenuBar* menuBar, QToolBar* toolBar, QUndoStack& undo) {
     u->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo"), arrowIcon(true, ink)));
     QAction* r = undo.createRedoAction(menuBar, kRedo);
     r->setObjectName(QStringLiteral("miRedo"));
-    r->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                     QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    r->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     r->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo"), arrowIcon(false, ink)));
     QMenu* edit = menuBar->addMenu(kMenuEdit);
     edit->setObjectName(QStringLiteral("miEdit"));
@@ -107,8 +107,8 @@ void buildMainTools(ToolBand& band, QMenuBar* menuBar, QToolBar* toolBar, const 
     band.addTool(Id::kAutoPreserve, kAutoPreserve, kAutoPreserveDescription, true);
 
     const QString sep = QStringLiteral("-");
-    QStringList file{Id::kNew, Id::kOpen, Id::kSave, Id::kSaveAs, sep, Id::kCreateZipFile,
-                     sep,      Id::kProgramOptions, Id::kMRUSep};
+    QStringList file{Id::kNew,           Id::kOpen, Id::kSave,           Id::kSaveAs, sep,
+                     Id::kCreateZipFile, sep,       Id::kProgramOptions, Id::kMRUSep};
     for (int i = 1; i <= Id::kRecentCount; ++i)
         file << Id::recent(i);
     file << sep << Id::kExit;

@@ -43,15 +43,9 @@ void PreviewController::DrawPreview() {
                                   stripBox(skin.ImagesPageSelect()), stripBox(skin.ImagesPOOM())};
     if (sources_.stripBoxes)
         strips = sources_.stripBoxes();
-    const PreviewInputs in{skin,
-                           strips[0],
-                           strips[1],
-                           strips[2],
-                           strips[3],
-                           state_.workingDirectory(),
-                           miCurrentView_,
-                           showBorders_,
-                           today_ ? today_() : QDate::currentDate(),
+    const PreviewInputs in{skin,           strips[0],    strips[1],
+                           strips[2],      strips[3],    state_.workingDirectory(),
+                           miCurrentView_, showBorders_, today_ ? today_() : QDate::currentDate(),
                            QLocale()};
     const PreviewTools tools{art_, painter_, strips_};
     ::DrawPreview(in, scene_, tools);
@@ -115,8 +109,7 @@ void PreviewController::highlightArea(Area area) {
 void PreviewController::unhighlightArea(Area area) {
     if (highlighted_ == area)
         highlighted_.reset();
-    scene_.shpBorder[area].color =
-        PreviewGeometry::toQColor(state_.skin().ColorNormal());
+    scene_.shpBorder[area].color = PreviewGeometry::toQColor(state_.skin().ColorNormal());
     refresh();
 }
 

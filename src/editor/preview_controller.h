@@ -41,8 +41,7 @@ class PreviewController : public QObject {
     Q_OBJECT
 
 public:
-    PreviewController(EditorState& state, std::function<QDate()> today,
-                      QObject* parent = nullptr);
+    PreviewController(EditorState& state, std::function<QDate()> today, QObject* parent = nullptr);
     ~PreviewController() override;
 
     void attach(PreviewWidget* widget);

@@ -1,10 +1,10 @@
 #include "editor/program_icon.h"
 
+#include <algorithm>
+#include <array>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
-#include <algorithm>
-#include <array>
 
 // The pictures live in this library's resources; a static library needs
 // them registered by hand, outside any namespace.

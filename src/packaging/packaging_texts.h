@@ -26,6 +26,11 @@ inline const QString kEntryOutsideArchive =
 // %1: the zip file, %2: the zip library's reason.
 inline const QString kCannotOpen = QStringLiteral("The zip file %1 cannot be opened: %2");
 inline const QString kCannotAdd = QStringLiteral("%1 cannot be added to the zip file: %2");
+// %1: the file to pack, %2: why it cannot be read.
+inline const QString kCannotRead = QStringLiteral("%1 cannot be read, so nothing was written: %2");
+// %1: the entry, %2: the zip file, %3: the zip library's reason.
+inline const QString kCannotRemove =
+    QStringLiteral("%1 cannot be removed from the zip file %2: %3");
 inline const QString kCannotWrite = QStringLiteral("The zip file %1 could not be written: %2");
 inline const QString kNothingToDelete =
     QStringLiteral("None of the listed files is in the zip file %1.");

@@ -12,9 +12,11 @@ namespace StaleTempFiles {
 
 // The leftovers of interrupted writes of `archive`: files named the archive's
 // name, a dot and six letters or digits that hold the start of a zip archive
-// (or nothing) but no end record, and have not changed for `minimumAge`, so
-// that a writer still at work keeps its file.  A complete archive of such a
-// name (my.zip.backup) is someone's file and never counts.
+// (however short, even empty) but no end record, and have not changed for
+// `minimumAge`, so that a writer still at work keeps its file.  A minimumAge
+// of 0 takes them at any age, for when no writer can be at work.  A complete
+// archive of such a name (my.zip.backup) is someone's file and never counts,
+// nor is a file that is no archive at all.
 QStringList find(const QString& archive, std::chrono::seconds minimumAge);
 
 // Removes what find() gives; returns the files removed.

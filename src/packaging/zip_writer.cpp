@@ -1,5 +1,6 @@
 #include "packaging/zip_writer.h"
 
+#include "packaging/archive_folder_lock.h"
 #include "packaging/empty_archive.h"
 #include "packaging/packaging_texts.h"
 #include "packaging/stale_temp_files.h"
@@ -16,8 +17,14 @@
 namespace {
 
 // A leftover of an interrupted write that has not changed for this long is no
-// longer being written by anyone.
+// longer being written by anyone, even while other writers are at work.
 constexpr std::chrono::seconds kStaleAfter{60};
+
+// Removes what killed writers left of `target`: of any age when no other writer
+// is at work in its folder.
+QStringList removeLeftovers(const QString& target, const ArchiveFolderLock& lock) {
+    return StaleTempFiles::remove(target, lock.alone() ? std::chrono::seconds{0} : kStaleAfter);
+}
 
 QString reasonOf(zip_error_t* error) {
     return QString::fromLocal8Bit(zip_error_strerror(error));
@@ -62,8 +69,12 @@ public:
         return Outcome::success();
     }
 
-    // The file is read only when the archive is closed.
+    // The file is read only when the archive is closed, where a failure would
+    // name the archive; so it is tried here first.
     Outcome addFile(const ZipEntries::Entry& entry) {
+        if (QFile file(entry.source); !file.open(QIODevice::ReadOnly))
+            return Outcome::failure(
+                PackagingTexts::kCannotRead.arg(entry.source, file.errorString()));
         zip_error_t error;
         zip_error_init(&error);
         zip_source_t* source =
@@ -164,6 +175,7 @@ Outcome cZip::refusedOption() const {
 }
 
 Outcome cZip::Zip() {
+    leftoversRemoved_.clear();
     if (zipFile_.trimmed().isEmpty())
         return Outcome::failure(PackagingTexts::kNoArchiveName);
     if (Outcome refused = refusedOption(); !refused)
@@ -182,7 +194,9 @@ Outcome cZip::Zip() {
             return Outcome::failure(PackagingTexts::kArchiveIsSource.arg(target));
     }
 
-    StaleTempFiles::remove(target, kStaleAfter);
+    // Held until the archive is renamed into place, when the function returns.
+    const ArchiveFolderLock lock(QFileInfo(target).absolutePath());
+    leftoversRemoved_ = removeLeftovers(target, lock);
     const bool exists = QFileInfo::exists(target);
     if (freshenFiles_ && !exists)
         return Outcome::failure(PackagingTexts::kArchiveMissing.arg(target));
@@ -211,6 +225,7 @@ Outcome cZip::Zip() {
 }
 
 Outcome cZip::Delete() {
+    leftoversRemoved_.clear();
     if (zipFile_.trimmed().isEmpty())
         return Outcome::failure(PackagingTexts::kNoArchiveName);
     const QString target = ZipEntries::absolutePath(zipFile_.trimmed(), basePath_);
@@ -222,6 +237,8 @@ Outcome cZip::Delete() {
     if (Outcome planned = ZipEntries::plan(fileSpecs_, rules, entries); !planned)
         return planned;
 
+    const ArchiveFolderLock lock(QFileInfo(target).absolutePath());
+    leftoversRemoved_ = removeLeftovers(target, lock);
     OpenArchive archive(target, 0);
     if (!archive.isOpen())
         return Outcome::failure(archive.openFailure());
@@ -230,8 +247,12 @@ Outcome cZip::Delete() {
     for (const ZipEntries::Entry& entry : entries) {
         const zip_int64_t index =
             zip_name_locate(archive.get(), entry.name.toUtf8().constData(), 0);
-        if (index >= 0 && zip_delete(archive.get(), static_cast<zip_uint64_t>(index)) == 0)
-            ++removed;
+        if (index < 0)
+            continue;
+        if (zip_delete(archive.get(), static_cast<zip_uint64_t>(index)) < 0)
+            return Outcome::failure(PackagingTexts::kCannotRemove.arg(
+                entry.name, target, reasonOf(zip_get_error(archive.get()))));
+        ++removed;
     }
     if (removed == 0)
         return Outcome::failure(PackagingTexts::kNothingToDelete.arg(target));

@@ -84,12 +84,17 @@ public:
     // ZipFile.  Removing every entry leaves an empty archive.
     Outcome Delete();
 
+    // What interrupted writes of ZipFile had left beside it (ZipFile.XXXXXX,
+    // the zip library's temporary files) and the last Zip or Delete removed.
+    const QStringList& LeftoversRemoved() const { return leftoversRemoved_; }
+
 private:
     Outcome refusedOption() const;
 
     QString zipFile_;
     QString basePath_;
     QStringList fileSpecs_;
+    QStringList leftoversRemoved_;
 
     bool storeFolderNames_ = false;
     bool storeDirectories_ = false;

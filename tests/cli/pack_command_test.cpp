@@ -2,6 +2,7 @@
 #include "document/glanceway.h"
 #include "document/new_skin.h"
 #include "support/test_support.h"
+#include "support/unreadable_file.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -139,6 +140,33 @@ TEST_F(PackCommandTest, RefusalsWriteNothing) {
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), before);
     EXPECT_EQ(readBytes(existing), QByteArray("keep me"));
     EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("nowhere"))));
+}
+
+// A picture that exists but cannot be read is named; no archive is written.
+TEST_F(PackCommandTest, APictureThatCannotBeReadIsNamed) {
+    const QString picture = folder + QStringLiteral("back.bmp");
+    const testsupport::UnreadableFile unreadable(picture);
+    if (!unreadable.active())
+        GTEST_SKIP() << "no file can be made unreadable here";
+    const CliRun run = pack({skinPath, QStringLiteral("--skip-missing")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("hueloom-cli: ") + picture +
+                                 QStringLiteral(" cannot be read")))
+        << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(defaultArchive)) << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(defaultArchive));
+}
+
+// What an interrupted pack left beside the archive goes, and pack says so.
+TEST_F(PackCommandTest, ALeftoverOfAnInterruptedPackIsRemovedAndNamed) {
+    const QString leftover = defaultArchive + QStringLiteral(".a1B2c3");
+    writeBytes(leftover, QByteArray("PK\3\4", 4) + QByteArray(200, 'x'));
+    const CliRun run = pack({skinPath, QStringLiteral("--skip-missing")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("hueloom-cli: warning: removed ") + leftover))
+        << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(leftover));
+    EXPECT_EQ(archiveNames(defaultArchive).size(), 3);
 }
 
 // The sample skin that ships with the editor names no missing picture, and

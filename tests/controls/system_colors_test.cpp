@@ -2,8 +2,8 @@
 // rectangle editor and the colour dialog's custom slots.
 #include "controls/uc_rect.h"
 #include "document/system_colors.h"
+#include "doubles/scripted_dialog_backend.h"
 #include "platform/dialog_wrapper.h"
-#include "platform/scripted_dialog_backend.h"
 #include "preview/paint_effects.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "controls/uc_rect.h"
 
 #include "controls/controls_texts.h"
-#include "platform/scripted_prompter.h"
+#include "doubles/scripted_prompter.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>

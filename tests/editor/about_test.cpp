@@ -1,8 +1,8 @@
 // The About box: the build's version, the web link, and its keys.
 #include "editor/about_dialog.h"
 
+#include "doubles/recording_help_launcher.h"
 #include "hueloom_version.h"
-#include "platform/recording_help_launcher.h"
 
 #include <gtest/gtest.h>
 #include <QLabel>

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "doubles/memory_settings_store.h"
+#include "doubles/recording_help_launcher.h"
+#include "doubles/scripted_dialog_backend.h"
+#include "doubles/scripted_prompter.h"
 #include "editor/editor_services.h"
 #include "editor/frm_main.h"
-#include "platform/memory_settings_store.h"
-#include "platform/recording_help_launcher.h"
-#include "platform/scripted_dialog_backend.h"
-#include "platform/scripted_prompter.h"
 #include "support/test_support.h"
 
 #include <memory>
@@ -29,9 +29,7 @@ public:
     QString copyExample(const QString& folderName = QStringLiteral("aurora"));
     QString skinOf(const QString& folder) const { return folder + QStringLiteral("aurora.gwy"); }
 
-    template <class T> T* find(const QString& name) const {
-        return window_->findChild<T*>(name);
-    }
+    template <class T> T* find(const QString& name) const { return window_->findChild<T*>(name); }
     bool toolEnabled(const QString& id) const;
     bool skinShown() const;
 

@@ -77,8 +77,9 @@ TEST(EditorClose, EachAnswerToTheSavePrompt) {
         bool closes;
         bool written;
     };
-    for (const Case c : {Case{PromptAnswer::Cancel, false, false}, Case{PromptAnswer::No, true, false},
-                         Case{PromptAnswer::Yes, true, true}}) {
+    for (const Case c :
+         {Case{PromptAnswer::Cancel, false, false}, Case{PromptAnswer::No, true, false},
+          Case{PromptAnswer::Yes, true, true}}) {
         SCOPED_TRACE(int(c.answer));
         EditorHarness h;
         frmMain& w = h.start();
@@ -91,8 +92,9 @@ TEST(EditorClose, EachAnswerToTheSavePrompt) {
         EXPECT_EQ(h.close(), c.closes);
         ASSERT_EQ(h.prompter.shown().size(), 1);
         EXPECT_EQ(h.prompter.shown()[0].title, u"Save Skin?"_s);
-        EXPECT_EQ(h.prompter.shown()[0].text,
-                  u"Something in your skin has changed. Would you like Hueloom to save your file?"_s);
+        EXPECT_EQ(
+            h.prompter.shown()[0].text,
+            u"Something in your skin has changed. Would you like Hueloom to save your file?"_s);
         EXPECT_EQ(QFile::exists(target), c.written);
         if (c.written) {
             EXPECT_EQ(read(target).SkinName(), u"Blue"_s);
@@ -254,7 +256,8 @@ TEST(EditorOpen, AMalformedSkinIsToldAndTheOpenSkinStays) {
     const QString example = h.copyExample();
     frmMain& w = h.start(h.skinOf(example));
     const QString broken = h.folder.file(u"broken.gwy"_s);
-    testsupport::writeBytes(broken, "[Bitmaps]\r\nNbrBackgroundAll = 0\r\n[Areas]\r\nMain = 1,2\r\n");
+    testsupport::writeBytes(broken,
+                            "[Bitmaps]\r\nNbrBackgroundAll = 0\r\n[Areas]\r\nMain = 1,2\r\n");
     h.dialogs.chooseFile(broken);
     w.toolClicked(Id::kOpen);
 

@@ -65,7 +65,8 @@ void typeEdge(ucRect* editor, RectEdge edge, const QString& value) {
 // release.
 void mouse(QWidget* w, QEvent::Type type, QPoint pos) {
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, held, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
@@ -120,8 +121,8 @@ TEST(PanelEditing, DividingTheToolbarSwapsTheEditors) {
     EXPECT_TRUE(e.w.state().skin().DividedToolbar());
     EXPECT_TRUE(e.w.state().DataChanged());
     EXPECT_FALSE(e.editor("ucRectToolbar")->isEnabled());
-    for (const char* n : {"ucRectAgenda", "ucRectMail", "ucRectTasks", "ucRectLauncher",
-                          "ucRectMyGlance"})
+    for (const char* n :
+         {"ucRectAgenda", "ucRectMail", "ucRectTasks", "ucRectLauncher", "ucRectMyGlance"})
         EXPECT_TRUE(e.editor(n)->isEnabled()) << n;
     divide->click();
     EXPECT_TRUE(e.editor("ucRectToolbar")->isEnabled());

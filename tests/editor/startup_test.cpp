@@ -30,8 +30,8 @@ TEST(EditorStartup, WithoutArgumentShowsOnlyTheMenuAndToolbar) {
     frmMain& w = h.start();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Glanceway Hueloom"));
     EXPECT_FALSE(h.skinShown());
-    for (const QString& id : {Id::kSave, Id::kSaveAs, Id::kCreateZipFile, Id::kBorders,
-                              Id::kAutoPreserve})
+    for (const QString& id :
+         {Id::kSave, Id::kSaveAs, Id::kCreateZipFile, Id::kBorders, Id::kAutoPreserve})
         EXPECT_FALSE(h.toolEnabled(id)) << id;
     EXPECT_TRUE(h.toolEnabled(Id::kNew));
     EXPECT_TRUE(h.toolEnabled(Id::kOpen));
@@ -51,11 +51,12 @@ TEST(EditorStartup, ArgumentRules) {
     const Case cases[] = {
         {"a full path opens where it is", [](const QString& ex) { return ex + u"aurora.gwy"_s; },
          true},
-        {"a bare name opens from the default folder", [](const QString&) { return u"aurora.gwy"_s; },
-         true},
-        {"quotes stay part of the name", [](const QString& ex) { return u'"' + ex + u"aurora.gwy\""_s; },
+        {"a bare name opens from the default folder",
+         [](const QString&) { return u"aurora.gwy"_s; }, true},
+        {"quotes stay part of the name",
+         [](const QString& ex) { return u'"' + ex + u"aurora.gwy\""_s; }, false},
+        {"a name that names nothing", [](const QString& ex) { return ex + u"nothing.gwy"_s; },
          false},
-        {"a name that names nothing", [](const QString& ex) { return ex + u"nothing.gwy"_s; }, false},
         {"a bare name that is not there", [](const QString&) { return u"nothing.gwy"_s; }, false},
     };
     for (const Case& c : cases) {
@@ -75,8 +76,8 @@ TEST(EditorStartup, ArgumentRules) {
                       QStringLiteral("Aurora"));
             for (const QString& id : {Id::kSave, Id::kSaveAs, Id::kCreateZipFile, Id::kBorders})
                 EXPECT_TRUE(h.toolEnabled(id)) << id;
-            EXPECT_EQ(statusText(h), QStringLiteral("Working Directory: ") +
-                                         w.state().workingDirectory());
+            EXPECT_EQ(statusText(h),
+                      QStringLiteral("Working Directory: ") + w.state().workingDirectory());
             EXPECT_EQ(w.recentFiles().entry(1), w.state().skinPath());
         } else {
             EXPECT_EQ(w.windowTitle(), QStringLiteral("Glanceway Hueloom"));

@@ -192,6 +192,40 @@ TEST_F(ZipUpdateTest, FreshenReplacesOnlyNewerEntriesAndAddsNone) {
     EXPECT_FALSE(QFileInfo::exists(archive));
 }
 
+// Freshening only replaces entries that are there, so with folder names kept
+// the folders of the files it takes get no entries either.
+TEST_F(ZipOptionsTest, FreshenWithFolderEntriesAddsNoFolders) {
+    const QString archive = dir.file(QStringLiteral("skin.zip"));
+    setModified(dir.file(QStringLiteral("art/back.bmp")),
+                QDateTime::currentDateTime().addSecs(-3600));
+    cZip first;
+    first.SetBasePath(dir.path());
+    first.SetZipFile(archive);
+    first.SetStoreFolderNames(true);
+    first.AddFileSpec(QStringLiteral("art/back.bmp"));
+    first.AddFileSpec(QStringLiteral("skin.gwy"));
+    ASSERT_TRUE(first.Zip().ok());
+    writeBytes(dir.file(QStringLiteral("art/back.bmp")), "a newer back");
+
+    cZip fresh;
+    fresh.SetBasePath(dir.path());
+    fresh.SetZipFile(archive);
+    fresh.SetStoreFolderNames(true);
+    fresh.SetStoreDirectories(true);
+    fresh.SetFreshenFiles(true);
+    fresh.AddFileSpec(QStringLiteral("art/back.bmp"));
+    fresh.AddFileSpec(QStringLiteral("art/small/icon.bmp"));
+    const Outcome outcome = fresh.Zip();
+    ASSERT_TRUE(outcome.ok()) << outcome.reason().toStdString();
+
+    // A replaced entry goes to the end.
+    const auto entries = readArchive(archive);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].name, QStringLiteral("skin.gwy"));
+    EXPECT_EQ(entries[1].name, QStringLiteral("art/back.bmp"));
+    EXPECT_EQ(entries[1].data, QByteArray("a newer back"));
+}
+
 TEST_F(ZipOptionsTest, DeleteRemovesTheNamedEntriesAndLastOneLeavesAnEmptyArchive) {
     cZip zip;
     zip.SetZipFile(dir.file(QStringLiteral("skin.zip")));

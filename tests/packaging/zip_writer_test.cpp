@@ -1,6 +1,8 @@
 #include "archive_reading.h"
+#include "packaging/archive_folder_lock.h"
 #include "packaging/zip_writer.h"
 #include "support/test_support.h"
+#include "support/unreadable_file.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -264,6 +266,31 @@ INSTANTIATE_TEST_SUITE_P(
                               {"lies outside %dira"}}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
+// A file that cannot be read is named, not the archive it was to go into.
+TEST_F(ZipWriterTest, AFileThatCannotBeReadIsNamedAndNothingIsWritten) {
+    const QString archive = makeOldArchive(QStringLiteral("skin.zip"));
+    const QString other = make(QStringLiteral("a/other.bmp"), "other");
+    const QString locked = make(QStringLiteral("a/locked.bmp"), "locked");
+    const QByteArray oldBytes = readBytes(archive);
+    const QStringList before = listing(dir.path());
+    const testsupport::UnreadableFile unreadable(locked);
+    if (!unreadable.active())
+        GTEST_SKIP() << "no file can be made unreadable here";
+
+    cZip zip;
+    zip.SetZipFile(archive);
+    zip.AddFileSpec(other);
+    zip.AddFileSpec(locked);
+    const Outcome outcome = zip.Zip();
+
+    ASSERT_FALSE(outcome.ok());
+    EXPECT_TRUE(outcome.reason().startsWith(locked + QStringLiteral(" cannot be read")))
+        << outcome.reason().toStdString();
+    EXPECT_FALSE(outcome.reason().contains(archive)) << outcome.reason().toStdString();
+    EXPECT_EQ(readBytes(archive), oldBytes);
+    EXPECT_EQ(listing(dir.path()), before);
+}
+
 // Runs the child writer with a file-size limit; SIGXFSZ is either ignored, so
 // that writes fail with EFBIG as on a full disk, or left to kill the child
 // half way through writing.
@@ -340,6 +367,58 @@ TEST_F(ZipDiskFullTest, KilledWriterKeepsTheOldArchiveAndItsLeftoverGoesLater) {
     ASSERT_TRUE(zip.Zip().ok());
     EXPECT_EQ(listing(dir.path()), before);
     EXPECT_EQ(entryNames(archive), QStringList{QStringLiteral("pic0.bmp")});
+}
+
+// Killed after any number of bytes, even one, a writer's leftover goes with
+// the next write to the archive at once, since no writer is at work then, and
+// the write says so.
+TEST_F(ZipDiskFullTest, KilledWritersLeftoverOfAnySizeGoesWithTheNextWriteAndIsReported) {
+    const QStringList before = listing(dir.path());
+    for (const rlim_t limit : {rlim_t{1}, kLimit}) {
+        SCOPED_TRACE(limit);
+        const ChildRun run = packInChild(args, limit, false);
+        ASSERT_EQ(run.status, QProcess::CrashExit);
+        QStringList leftovers = listing(dir.path());
+        for (const QString& path : before)
+            leftovers.removeOne(path);
+        ASSERT_EQ(leftovers.size(), 1) << leftovers.join(' ').toStdString();
+        const QString leftover = dir.file(leftovers[0]);
+        EXPECT_EQ(QFileInfo(leftover).size(), static_cast<qint64>(limit));
+
+        cZip zip;
+        zip.SetZipFile(archive);
+        zip.AddFileSpec(args[1]);
+        ASSERT_TRUE(zip.Zip().ok());
+        EXPECT_EQ(zip.LeftoversRemoved(), QStringList{leftover});
+        EXPECT_EQ(listing(dir.path()), before);
+    }
+}
+
+// While another writer is at work in the folder, a new temporary file may be
+// its own and stays; one unchanged for long is a leftover all the same.
+TEST_F(ZipWriterTest, WhileAnotherWriterIsAtWorkOnlyOldLeftoversGo) {
+    const QString archive = makeOldArchive(QStringLiteral("skin.zip"));
+    const QByteArray partial = QByteArray("PK\3\4", 4) + QByteArray(100, 'x');
+    const QString fresh = make(QStringLiteral("skin.zip.New123"), partial);
+    const QString old = make(QStringLiteral("skin.zip.Old123"), partial);
+    QFile oldFile(old);
+    ASSERT_TRUE(oldFile.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(oldFile.setFileTime(QDateTime::currentDateTime().addSecs(-600),
+                                    QFileDevice::FileModificationTime));
+    oldFile.close();
+
+    cZip zip;
+    zip.SetZipFile(archive);
+    zip.AddFileSpec(make(QStringLiteral("a/back.bmp"), "back"));
+    {
+        const ArchiveFolderLock otherWriter(dir.path());
+        ASSERT_TRUE(zip.Zip().ok());
+        EXPECT_EQ(zip.LeftoversRemoved(), QStringList{old});
+        EXPECT_TRUE(QFileInfo::exists(fresh));
+    }
+    ASSERT_TRUE(zip.Zip().ok());
+    EXPECT_EQ(zip.LeftoversRemoved(), QStringList{fresh});
+    EXPECT_FALSE(QFileInfo::exists(fresh));
 }
 
 } // namespace

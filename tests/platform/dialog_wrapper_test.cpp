@@ -1,9 +1,9 @@
 #include "platform/dialog_wrapper.h"
 
 #include "document/system_colors.h"
+#include "doubles/scripted_dialog_backend.h"
 #include "platform/file_filter.h"
 #include "platform/qt_dialog_backend.h"
-#include "platform/scripted_dialog_backend.h"
 
 #include <gtest/gtest.h>
 #include <QGuiApplication>

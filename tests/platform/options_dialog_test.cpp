@@ -1,9 +1,9 @@
 #include "platform/options_dialog.h"
 
-#include "platform/memory_settings_store.h"
+#include "doubles/memory_settings_store.h"
+#include "doubles/scripted_prompter.h"
 #include "platform/platform_texts.h"
 #include "platform/qsettings_store.h"
-#include "platform/scripted_prompter.h"
 
 #include "support/test_support.h"
 

@@ -1,6 +1,6 @@
 #include "platform/program_settings.h"
 
-#include "platform/memory_settings_store.h"
+#include "doubles/memory_settings_store.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // One set of expectations for every prompter: the message boxes on screen and
 // the scripted double that tests of other layers rely on.
+#include "doubles/scripted_prompter.h"
 #include "platform/qt_prompter.h"
-#include "platform/scripted_prompter.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,6 +1,6 @@
 // One set of expectations for every settings store: the INI files on disk and
 // the in-memory store that tests of other layers use.
-#include "platform/memory_settings_store.h"
+#include "doubles/memory_settings_store.h"
 #include "platform/qsettings_store.h"
 
 #include "support/test_support.h"

@@ -31,9 +31,9 @@ int main(int argc, char** argv) {
     QtDialogBackend dialogs;
     QSettingsStore settings(settingsFolder.path());
     QtHelpLauncher help;
-    const EditorServices services{prompter, dialogs, settings, help,
-                                  [] { return QDate(2026, 3, 14); },
-                                  QDir::tempPath(), QString()};
+    const EditorServices services{
+        prompter,         dialogs,  settings, help, [] { return QDate(2026, 3, 14); },
+        QDir::tempPath(), QString()};
     frmMain window(services);
     window.startup(QFileInfo(args[1]).absoluteFilePath());
     window.show();

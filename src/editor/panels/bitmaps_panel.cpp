@@ -89,8 +89,8 @@ BitmapsPanel::BitmapsPanel(EditorContext& context, QWidget* parent) : SkinPanel(
     grid->setColumnStretch(1, 1);
     const QIcon import = importIcon(this);
     for (int i = 0; i < 5; ++i) {
-        backgroundSlots[std::size_t(i)] = addImageSlotRow(
-            grid, i, kBackgroundSlots[std::size_t(i)], kSlotNames[std::size_t(i)], import, this);
+        backgroundSlots[std::size_t(i)] = addImageSlotRow(grid, i, kBackgroundSlots[std::size_t(i)],
+                                                          kSlotNames[std::size_t(i)], import, this);
         auto* view = new QToolButton(this);
         view->setObjectName(QString::fromLatin1(kViewButtonNames[std::size_t(i)]));
         view->setText(kViewButton);

@@ -32,7 +32,8 @@ QIcon importIcon(const QWidget* panel) {
     p.drawPolygon(QPolygonF({QPointF(4, 7), QPointF(12, 7), QPointF(8, 11.5)}));
     p.setPen(QPen(ink, 1.5));
     p.setBrush(Qt::NoBrush);
-    p.drawPolyline(QPolygonF({QPointF(2, 10), QPointF(2, 14.5), QPointF(14, 14.5), QPointF(14, 10)}));
+    p.drawPolyline(
+        QPolygonF({QPointF(2, 10), QPointF(2, 14.5), QPointF(14, 14.5), QPointF(14, 10)}));
     p.end();
     return QIcon::fromTheme(QStringLiteral("document-import"), QIcon(picture));
 }

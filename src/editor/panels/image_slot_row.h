@@ -28,8 +28,7 @@ struct ImageSlotNames {
 // Adds a slot's controls to `grid` at `row`: label in column 0, box in 1,
 // open and import buttons in 2 and 3.
 ImageSlotRow addImageSlotRow(QGridLayout* grid, int row, const EditorTexts::SlotTexts& texts,
-                             const ImageSlotNames& names, const QIcon& importIcon,
-                             QWidget* parent);
+                             const ImageSlotNames& names, const QIcon& importIcon, QWidget* parent);
 
 // The import buttons' picture; made once for a panel's rows, since the
 // desktop's icons are read from files.

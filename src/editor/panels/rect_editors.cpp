@@ -15,8 +15,7 @@ ucRect* makeRectEditor(const char* name, const QString& tip, Prompter& prompter,
 }
 
 ucRect* addRectRow(QGridLayout* grid, int row, const char* name,
-                   const EditorTexts::EditorCaption& caption, Prompter& prompter,
-                   QWidget* parent) {
+                   const EditorTexts::EditorCaption& caption, Prompter& prompter, QWidget* parent) {
     ucRect* editor = makeRectEditor(name, caption.tip, prompter, parent);
     editor->setAccessibleName(caption.caption);
     auto* label = new QLabel(caption.caption, parent);

@@ -18,8 +18,7 @@ ucRect* makeRectEditor(const char* name, const QString& tip, Prompter& prompter,
 
 // Adds an editor with its caption to the left of it at `row` of `grid`.
 ucRect* addRectRow(QGridLayout* grid, int row, const char* name,
-                   const EditorTexts::EditorCaption& caption, Prompter& prompter,
-                   QWidget* parent);
+                   const EditorTexts::EditorCaption& caption, Prompter& prompter, QWidget* parent);
 
 // The editor of that name among the window's twelve; nullptr for any other.
 const AreaEditor* areaEditorNamed(const QString& editorName);

@@ -8,8 +8,8 @@
 #include "editor/editor_texts.h"
 #include "editor/panels/color_box.h"
 #include "editor/panels/color_choice.h"
-#include "editor/preview_controller.h"
 #include "editor/panels/rect_editors.h"
+#include "editor/preview_controller.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -51,8 +51,7 @@ QLabel* caption(const QString& text, QWidget* buddy, QWidget* parent) {
 }
 
 TextPanel::CaptionFrame buildFrame(const QString& title, const QString& tip,
-                                   const FrameNames& names, Prompter& prompter,
-                                   QWidget* parent) {
+                                   const FrameNames& names, Prompter& prompter, QWidget* parent) {
     TextPanel::CaptionFrame f;
     f.frame = new QGroupBox(title, parent);
     f.frame->setObjectName(QString::fromLatin1(names.frame));
@@ -63,13 +62,12 @@ TextPanel::CaptionFrame buildFrame(const QString& title, const QString& tip,
 
     f.location = makeRectEditor(names.location, tip, prompter, f.frame);
     f.location->setAccessibleName(title + QLatin1Char(' ') + kLocation);
-    f.align = pickList(names.align, {QStringLiteral("Left"), QStringLiteral("Center"),
-                                     QStringLiteral("Right")},
+    f.align = pickList(names.align,
+                       {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right")},
                        f.frame);
     f.align->setAccessibleName(title + QLatin1Char(' ') + kAlign);
-    f.fontSize = pickList(names.fontSize, {QStringLiteral("8"), QStringLiteral("10"),
-                                           QStringLiteral("12")},
-                          f.frame);
+    f.fontSize = pickList(
+        names.fontSize, {QStringLiteral("8"), QStringLiteral("10"), QStringLiteral("12")}, f.frame);
     f.fontSize->setAccessibleName(title + QLatin1Char(' ') + kFont);
     f.fontWeight = pickList(names.fontWeight, {QStringLiteral("N"), QStringLiteral("B")}, f.frame);
     f.color = new ColorBox(f.frame);
@@ -107,8 +105,10 @@ TextPanel::TextPanel(EditorContext& context, QWidget* parent) : SkinPanel(contex
     outer->addWidget(date.frame);
     outer->addWidget(toolbar.frame);
     outer->addStretch(1);
-    connectFrame(date, [](CGlanceway& s) -> CText& { return s.TextDate(); }, kDateArea);
-    connectFrame(toolbar, [](CGlanceway& s) -> CText& { return s.TextToolbar(); }, kToolbarArea);
+    connectFrame(
+        date, [](CGlanceway& s) -> CText& { return s.TextDate(); }, kDateArea);
+    connectFrame(
+        toolbar, [](CGlanceway& s) -> CText& { return s.TextToolbar(); }, kToolbarArea);
 }
 
 void TextPanel::commitPending() {

@@ -1,4 +1,4 @@
-#include "platform/scripted_dialog_backend.h"
+#include "doubles/scripted_dialog_backend.h"
 
 std::optional<ScriptedDialogBackend::Response> ScriptedDialogBackend::take(Kind wanted) {
     lastError_ = 0;

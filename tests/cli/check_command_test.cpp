@@ -1,5 +1,5 @@
 // hueloom-cli check: both output forms, several skins, and the exit status.
-#include "../cli/cli_run.h"
+#include "cli_run.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

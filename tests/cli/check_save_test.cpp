@@ -2,7 +2,7 @@
 // real commands: hueloom-cli set and resave save, dump reads as the device.
 #include "check/skin_check.h"
 
-#include "../cli/cli_run.h"
+#include "cli_run.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

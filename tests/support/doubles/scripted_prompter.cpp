@@ -1,4 +1,4 @@
-#include "platform/scripted_prompter.h"
+#include "doubles/scripted_prompter.h"
 
 #include <QStringList>
 

@@ -4,8 +4,7 @@
 
 #include <QHash>
 
-// A settings store that lives in memory only; for tests and for a run that
-// must not touch the user's settings.
+// A settings store for tests: it lives in memory only, and can be told to fail.
 class MemorySettingsStore : public SettingsStore {
 public:
     QString get(const QString& app, const QString& section, const QString& key,
