@@ -12,6 +12,8 @@
 PreviewWidget::PreviewWidget(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The keyboard can move the area last taken.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void PreviewWidget::setScene(PreviewScene* scene, const SceneRenderer* renderer) {
@@ -79,6 +81,8 @@ void PreviewWidget::mousePressEvent(QMouseEvent* event) {
     const SceneBox& handle = scene_->lblDrag[*area].box;
     const QPoint topLeft(handle.left, handle.top);
     drag_.press(*area, topLeft, toSurface(event->position().toPoint()) - topLeft);
+    setFocus(Qt::MouseFocusReason);
+    emit areaPressed(*area);
     event->accept();
 }
 

@@ -45,6 +45,8 @@ public:
     QSize sizeHint() const override;
 
 signals:
+    // A button went down on an area's handle: the area is taken.
+    void areaPressed(Area area);
     void dragStatus(const QString& text);
     void areaDropped(Area area, QPoint corner);
 

@@ -23,6 +23,9 @@ AreaEditing::AreaEditing(EditorState& state, PreviewController& preview, EditorB
         });
     }
     connect(&preview_, &PreviewController::areaDropped, this, &AreaEditing::areaDropped);
+    // An area taken on the preview stands out, and the arrow keys move it.
+    connect(&preview_, &PreviewController::areaPressed, &preview_,
+            &PreviewController::highlightArea);
 }
 
 void AreaEditing::watch(QWidget* control, Area area) {

@@ -38,7 +38,9 @@ QString labelOf(const SkinMember& m) {
 EditDescription describeMember(const SkinMember& m, const CGlanceway& before,
                                const CGlanceway& after) {
     const QString label = labelOf(m);
-    EditDescription d{kEditChange.arg(label), m.name, m.valueText(after)};
+    // Typing in a box is one step a word; every other edit is a step.
+    const QString mergeKey = m.kind == MemberKind::Text ? m.name : QString();
+    EditDescription d{kEditChange.arg(label), mergeKey, m.valueText(after)};
     if (m.kind == MemberKind::Rectangle) {
         const CRect& a = m.rect(before);
         const CRect& b = m.rect(after);

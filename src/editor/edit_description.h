@@ -8,8 +8,8 @@ class CGlanceway;
 // "Change High Priority Color", "Add Background".
 struct EditDescription {
     QString text;
-    // Edits of the same single value (typing, a run of key presses) share a
-    // key and may merge into one step; empty for any other edit.
+    // Typing into one text value: such edits share a key and may merge into
+    // one step; empty for any other edit.
     QString mergeKey;
     // The value as text after the edit, for telling where a word ends.
     QString valueAfter;

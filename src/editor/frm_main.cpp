@@ -10,6 +10,7 @@
 #include "editor/default_folder.h"
 #include "editor/editor_texts.h"
 #include "editor/main_tools.h"
+#include "editor/nudge_keys.h"
 #include "editor/panels/areas_panel.h"
 #include "editor/panels/bitmaps_panel.h"
 #include "editor/panels/color_box.h"
@@ -79,6 +80,7 @@ frmMain::~frmMain() {
     // The controls, and whatever listens to their focus, go while the
     // document and the preview they point at are still there.
     delete areaEditing_;
+    delete nudge_;
     delete takeCentralWidget();
     delete undo_;
 }
@@ -190,6 +192,11 @@ void frmMain::connectAreaEditing() {
     areaEditing_ = new AreaEditing(
         state_, preview_, [this](const QString& name) { return rectEditor(name); }, this);
     // The captions' lists and colour boxes stand for their caption's area.
+    nudge_ = new NudgeKeys(
+        state_, preview_, *undo_, [this](const QString& name) { return rectEditor(name); }, picSkin,
+        this);
+    for (const AreaEditor& row : areaEditors())
+        nudge_->watchEditor(rectEditor(QString::fromLatin1(row.editor)));
     for (const auto& [frame, area] : {std::pair{&text_->date, Area::DateCaption},
                                       std::pair{&text_->toolbar, Area::ToolbarCaption}})
         for (QWidget* control :

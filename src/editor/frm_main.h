@@ -12,6 +12,7 @@
 #include <QMainWindow>
 
 class AreaEditing;
+class NudgeKeys;
 class UndoHistory;
 class AreasPanel;
 class BitmapsPanel;
@@ -114,5 +115,6 @@ private:
     QCheckBox* chkShowBorders = nullptr;
     AreaEditing* areaEditing_ = nullptr;
     UndoHistory* undo_ = nullptr;
+    NudgeKeys* nudge_ = nullptr;
     bool positionStored_ = false;
 };

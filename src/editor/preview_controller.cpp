@@ -31,6 +31,7 @@ void PreviewController::attach(PreviewWidget* widget) {
     widget_ = widget;
     widget_->setScene(&scene_, &renderer_);
     connect(widget_, &PreviewWidget::areaDropped, this, &PreviewController::areaDropped);
+    connect(widget_, &PreviewWidget::areaPressed, this, &PreviewController::areaPressed);
     connect(widget_, &PreviewWidget::dragStatus, this, &PreviewController::dragStatus);
     connect(widget_, &QObject::destroyed, this, [this] { widget_ = nullptr; });
 }

@@ -76,6 +76,8 @@ public:
     PreviewWidget* widget() const { return widget_; }
 
 signals:
+    // The user took area `area` on the preview (pressed on its handle).
+    void areaPressed(Area area);
     // The user dropped area `area` with its top-left corner at `corner`.
     void areaDropped(Area area, QPoint corner);
     // The position of the area being dragged, for the status line.

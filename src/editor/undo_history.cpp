@@ -71,9 +71,16 @@ void UndoHistory::markSaved() {
 }
 
 void UndoHistory::recordEdit() {
-    if (restoring_ || state_.skin() == last_)
+    if (restoring_ || state_.skin() == last_) {
+        runKey_.clear();
         return;
-    const EditDescription d = describeEdit(last_, state_.skin());
+    }
+    EditDescription d = describeEdit(last_, state_.skin());
+    if (!runKey_.isEmpty()) {
+        d.mergeKey = runKey_;
+        d.valueAfter.clear();
+        runKey_.clear();
+    }
     auto* step = new Step(*this, last_, state_.skin(), d);
     step->mergeable_ = sinceLastEdit_.isValid() && sinceLastEdit_.elapsed() < kMergeMilliseconds;
     last_ = state_.skin();

@@ -31,7 +31,11 @@ public:
     // The document was saved as it is now.
     void markSaved();
 
-    // Edits of one value within this time of each other merge into one step.
+    // The next edit continues a run of like edits (key presses nudging an
+    // area) under `key`: such edits merge into one step, as typing does.
+    void continueRun(const QString& key) { runKey_ = key; }
+
+    // Edits of one run within this time of each other merge into one step.
     static constexpr int kMergeMilliseconds = 1000;
 
 private:
@@ -45,4 +49,5 @@ private:
     CGlanceway last_;
     QElapsedTimer sinceLastEdit_;
     bool restoring_ = false;
+    QString runKey_;
 };

@@ -1,0 +1,203 @@
+// Undo and Redo: every edit one step, the controls following the document,
+// typing merged, and the saved state as the clean state.
+#include "editor_harness.h"
+
+#include "controls/light_tab.h"
+#include "controls/preview_widget.h"
+#include "controls/uc_rect.h"
+#include "editor/panels/color_box.h"
+#include "editor/tool_ids.h"
+#include "editor/undo_history.h"
+#include "platform/tool_band.h"
+#include "preview/scene_renderer.h"
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+namespace Id = ToolIds;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct UndoWindow {
+    EditorHarness h;
+    QString folder = h.copyExample();
+    frmMain& w = h.start(h.skinOf(folder));
+    QUndoStack& stack = w.undoHistory().stack();
+
+    template <class T> T* find(const char* name) { return h.find<T>(QString::fromLatin1(name)); }
+    void showPanel(int i) { find<LightTab>("LightTab1")->SetActiveTab(i); }
+    void typeInto(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    void typeEdge(const char* editor, RectEdge edge, const QString& value) {
+        QLineEdit* box = w.rectEditor(QString::fromLatin1(editor))->box(edge);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, value);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+};
+
+} // namespace
+
+TEST(Undo, EveryKindOfEditIsOneStepBackAndForth) {
+    struct Edit {
+        const char* what;
+        std::function<void(UndoWindow&)> make;
+    };
+    const Edit edits[] = {
+        {"a typed edge",
+         [](UndoWindow& u) {
+             u.showPanel(2);
+             u.typeEdge("ucRectMain", RectEdge::Left, u"9"_s);
+         }},
+        {"a colour",
+         [](UndoWindow& u) {
+             u.showPanel(4);
+             u.h.dialogs.chooseColor(0x203040);
+             emit u.find<ColorBox>("picColorLow")->clicked();
+         }},
+        {"a list choice",
+         [](UndoWindow& u) {
+             u.showPanel(3);
+             auto* align = u.find<QComboBox>("cboDateAlign");
+             align->setCurrentIndex(2);
+             emit align->activated(2);
+         }},
+        {"dividing the toolbar",
+         [](UndoWindow& u) {
+             u.showPanel(2);
+             u.find<QCheckBox>("chkDivideToolbar")->click();
+         }},
+        {"a drop on the preview",
+         [](UndoWindow& u) { u.w.preview().areaDropped(Area::Main, QPoint(0, 30)); }},
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.what);
+        UndoWindow u;
+        const CGlanceway before = u.w.state().skin();
+        e.make(u);
+        const CGlanceway after = u.w.state().skin();
+        ASSERT_FALSE(after == before);
+        ASSERT_EQ(u.stack.count(), 1);
+        u.stack.undo();
+        EXPECT_TRUE(u.w.state().skin() == before);
+        EXPECT_FALSE(u.w.state().DataChanged()) << "back at the saved skin";
+        EXPECT_FALSE(u.w.isWindowModified());
+        u.stack.redo();
+        EXPECT_TRUE(u.w.state().skin() == after);
+        EXPECT_TRUE(u.w.state().DataChanged());
+    }
+}
+
+TEST(Undo, TheControlsShowTheStateBroughtBack) {
+    UndoWindow u;
+    u.showPanel(2);
+    u.typeEdge("ucRectMain", RectEdge::Top, u"50"_s);
+    u.find<QCheckBox>("chkDivideToolbar")->click();
+    u.stack.undo();
+    EXPECT_FALSE(u.find<QCheckBox>("chkDivideToolbar")->isChecked());
+    EXPECT_TRUE(u.w.rectEditor(u"ucRectToolbar"_s)->isEnabled());
+    u.stack.undo();
+    EXPECT_EQ(u.w.rectEditor(u"ucRectMain"_s)->box(RectEdge::Top)->text(), u"45"_s);
+    EXPECT_EQ(&u.w.rectEditor(u"ucRectMain"_s)->Rect(), &u.w.state().skin().RectMain())
+        << "the editor still edits the document's own rectangle";
+    // An edit after an undo goes on from the state brought back.
+    u.typeEdge("ucRectMain", RectEdge::Left, u"7"_s);
+    EXPECT_EQ(u.w.state().skin().RectMain(), CRect(7, 45, 237, 265));
+    EXPECT_FALSE(u.stack.canRedo());
+}
+
+TEST(Undo, TheMenuNamesTheStep) {
+    UndoWindow u;
+    auto* undo = u.w.findChild<QAction*>(u"miUndo"_s);
+    ASSERT_NE(undo, nullptr);
+    EXPECT_FALSE(undo->isEnabled());
+    u.w.preview().areaDropped(Area::Main, QPoint(0, 30));
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), u"&Undo Move Main area"_s);
+    u.showPanel(2);
+    u.typeEdge("ucRectMain", RectEdge::Right, u"200"_s);
+    EXPECT_EQ(undo->text(), u"&Undo Resize Main area"_s);
+    u.showPanel(4);
+    u.find<LightTab>("LightTab2")->SetActiveTab(3);
+    u.h.dialogs.chooseColor(0x000000);
+    emit u.find<ColorBox>("picColorHigh")->clicked();
+    EXPECT_EQ(undo->text(), u"&Undo Change High Priority Color (Tasks)"_s);
+    EXPECT_EQ(undo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    auto* redo = u.w.findChild<QAction*>(u"miRedo"_s);
+    EXPECT_TRUE(redo->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+    EXPECT_TRUE(redo->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
+}
+
+TEST(Undo, TypingMergesIntoOneStepAWord) {
+    UndoWindow u;
+    auto* name = u.find<QLineEdit>("txtSkinName");
+    name->selectAll();
+    u.typeInto(name, u"Blue"_s);
+    EXPECT_EQ(u.stack.count(), 1);
+    u.typeInto(name, u" Sky"_s);
+    EXPECT_EQ(u.stack.count(), 2) << "a new word is a new step";
+    u.stack.undo();
+    EXPECT_EQ(u.w.state().skin().SkinName(), u"Blue_"_s);
+    EXPECT_EQ(name->text(), u"Blue_"_s);
+    u.stack.undo();
+    EXPECT_EQ(u.w.state().skin().SkinName(), u"Aurora"_s);
+    EXPECT_EQ(name->text(), u"Aurora"_s);
+}
+
+TEST(Undo, APauseEndsAStep) {
+    UndoWindow u;
+    auto* name = u.find<QLineEdit>("txtSkinName");
+    u.typeInto(name, u"ab"_s);
+    QTest::qWait(UndoHistory::kMergeMilliseconds + 100);
+    u.typeInto(name, u"cd"_s);
+    EXPECT_EQ(u.stack.count(), 2);
+}
+
+TEST(Undo, TheSavedStateIsClean) {
+    UndoWindow u;
+    u.w.preview().areaDropped(Area::Main, QPoint(0, 30));
+    u.w.toolClicked(Id::kSave);
+    EXPECT_FALSE(u.w.state().DataChanged());
+    u.stack.undo();
+    EXPECT_TRUE(u.w.state().DataChanged()) << "the skin on disk is the moved one";
+    EXPECT_TRUE(u.w.isWindowModified());
+    u.stack.redo();
+    EXPECT_FALSE(u.w.state().DataChanged());
+    EXPECT_FALSE(u.w.isWindowModified());
+}
+
+TEST(Undo, ANewOrOpenedSkinStartsAfresh) {
+    UndoWindow u;
+    u.w.preview().areaDropped(Area::Main, QPoint(0, 30));
+    u.h.prompter.queue(PromptAnswer::No);
+    u.w.toolClicked(Id::kNew);
+    EXPECT_EQ(u.stack.count(), 0);
+    EXPECT_FALSE(u.stack.canUndo());
+}
+
+TEST(Undo, AnEditThatChangesNothingIsNoStep) {
+    UndoWindow u;
+    u.showPanel(2);
+    u.typeEdge("ucRectMain", RectEdge::Left, u"5"_s);
+    EXPECT_EQ(u.stack.count(), 0);
+}
+
+TEST(Undo, TheHistoryIsBoundedByTheSetting) {
+    EditorHarness h;
+    ASSERT_TRUE(h.settings.set(u"Hueloom"_s, u"Options"_s, u"UndoLimit"_s, u"3"_s));
+    const QString folder = h.copyExample();
+    frmMain& w = h.start(h.skinOf(folder));
+    for (int i = 0; i < 6; ++i)
+        w.preview().areaDropped(Area::Main, QPoint(i + 1, 30));
+    EXPECT_EQ(w.undoHistory().stack().count(), 3);
+}
