@@ -16,6 +16,7 @@
 #include "editor/panels/text_panel.h"
 #include "editor/panels/toolbars_panel.h"
 #include "editor/tool_ids.h"
+#include "editor/zip_command.h"
 #include "platform/help_launcher.h"
 #include "platform/options_dialog.h"
 #include "platform/tool_band.h"
@@ -257,6 +258,8 @@ void frmMain::toolClicked(const QString& id) {
         files_->Save();
     else if (id == Id::kSaveAs)
         files_->SaveAs();
+    else if (id == Id::kCreateZipFile)
+        CreateZipFile(state_, services_, *files_, this);
     else if (id == Id::kProgramOptions)
         showProgramOptions();
     else if (id == Id::kExit)
