@@ -69,7 +69,11 @@ frmMain::frmMain(const EditorServices& services, QWidget* parent)
     connect(&state_, &EditorState::dataChangedChanged, this, &QWidget::setWindowModified);
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+    // Closing the window moves the focus, which the highlighter would report
+    // to the preview controller, a member already gone by then.
+    delete areaEditing_;
+}
 
 void frmMain::buildWindow() {
     setWindowTitle(kWindowTitle);
