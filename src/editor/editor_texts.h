@@ -145,6 +145,62 @@ inline const QString kAboutLegal =
 inline const QString kAboutVisit = QStringLiteral("Visit the Hueloom Website!");
 inline const QString kOk = QStringLiteral("&OK");
 
+// Create Zip File: the question before packing, and what "No" may meet.
+inline const QString kZipMustSave =
+    QStringLiteral("You must save your skin first.  Would you like Hueloom to save your skin now?");
+inline const QString kZipTitle = QStringLiteral("Create Zip File");
+inline const QString kZipNothingSaved =
+    QStringLiteral("There is no saved skin to pack yet.  Save your skin first, then create its "
+                   "zip file.");
+// %1 the skin file, %2 the reason.
+inline const QString kZipCannotRead = QStringLiteral(
+    "Hueloom cannot read the skin %1 as it was last saved, so there is nothing to pack.\n\n%2");
+
+// The Create Zip File dialog.
+inline const QString kZipFilesLabel =
+    QStringLiteral("These files will be included in your zip archive.");
+inline const QString kZipAdd = QStringLiteral("Add");
+inline const QString kZipRemove = QStringLiteral("Remove");
+inline const QString kZipSaveAsLabel = QStringLiteral("Save your zip file as:");
+inline const QString kZipBrowse = QStringLiteral("...");
+inline const QString kZipBrowseTip = QStringLiteral("Choose where to save the zip file");
+inline const QString kCancel = QStringLiteral("Cancel");
+inline const QString kZipAddTitle = QStringLiteral("Add File to Zip");
+inline const QString kZipAddFilter = QStringLiteral(
+    "Image/Text Files (*.txt;*.jpg;*.gif;*.bmp)|*.txt;*.jpg;*.gif;*.bmp|All Files (*.*)|*.*");
+inline const QString kZipFilter = QStringLiteral("Zip Files (*.zip)|*.zip");
+inline const QString kZipExtension = QStringLiteral("zip");
+inline const QString kZipMissingTip = QStringLiteral("This file does not exist.");
+// %1 the file chosen, %2 the listed file of the same name.
+inline const QString kZipAlreadyListed =
+    QStringLiteral("%1 was not added: the list already holds %2, and a zip file keeps only one "
+                   "file of a name.");
+inline const QString kZipNoDirectoryTitle = QStringLiteral("No Directory");
+inline const QString kZipNoDirectory = QStringLiteral(
+    "You have specified a directory that does not exist.  Please check this and try again.");
+inline const QString kZipOverwriteTitle = QStringLiteral("Overwrite Zip File?");
+inline const QString kZipOverwrite =
+    QStringLiteral("There is already a zip file by that name in this directory.  Would you like "
+                   "to overwrite this file?");
+// %1 the missing files, one per line.
+inline const QString kZipMissingTitle = QStringLiteral("Missing Files");
+inline const QString kZipMissing =
+    QStringLiteral("These files are listed but do not exist:\n\n%1\n\nWould you like to leave "
+                   "them out of the zip file?  Choose No to go back to the list.");
+// %1 the writer's reason.
+inline const QString kZipNotWrittenTitle = QStringLiteral("Zip File Not Written");
+inline const QString kZipNotWritten =
+    QStringLiteral("Hueloom could not write the zip file.\n\n%1\n\nA zip file that was there "
+                   "before is as it was.  You can choose another name or place and try again.");
+// %1 the zip file, %2 how many files it holds (one of the three below).
+inline const QString kZipWritten = QStringLiteral("The zip file %1 was written.  It holds %2.");
+inline const QString kZipNoFiles = QStringLiteral("no files");
+inline const QString kZipOneFile = QStringLiteral("1 file");
+inline const QString kZipFiles = QStringLiteral("%1 files");
+// The progress of a long write; %1 the zip file.
+inline const QString kZipWriting = QStringLiteral("Writing %1...");
+inline const QString kZipStopping = QStringLiteral("Stopping...");
+
 // Tallowick's page for its handheld software.
 inline const QString kTallowickPage = QStringLiteral("https://www.tallowick.example/pocketpc/");
 

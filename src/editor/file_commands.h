@@ -49,6 +49,8 @@ public:
     void Open();
     // Recent file 1 to 4.
     void OpenRecent(int i);
+    // The box being edited writes its value into the document.
+    void commitEdit() { host_.commitEdit(); }
     // True when the skin was written.
     bool Save();
     bool SaveAs();

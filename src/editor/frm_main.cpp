@@ -20,6 +20,7 @@
 #include "editor/program_icon.h"
 #include "editor/tool_ids.h"
 #include "editor/undo_history.h"
+#include "editor/zip_command.h"
 #include "platform/help_launcher.h"
 #include "platform/options_dialog.h"
 #include "platform/settings_store.h"
@@ -278,6 +279,8 @@ void frmMain::toolClicked(const QString& id) {
         files_->Save();
     else if (id == Id::kSaveAs)
         files_->SaveAs();
+    else if (id == Id::kCreateZipFile)
+        CreateZipFile(state_, services_, *files_, this);
     else if (id == Id::kProgramOptions)
         showProgramOptions();
     else if (id == Id::kExit)

@@ -123,6 +123,15 @@ public:
         return fileTime > static_cast<qint64>(stat.mtime) + 1;
     }
 
+    // The hooks hear how far close() has got, and may stop it.
+    void watch(cZip::ProgressHook& progress, cZip::CancelHook& cancel) {
+        if (progress)
+            zip_register_progress_callback_with_state(archive_, kProgressStep, reportProgress,
+                                                      nullptr, &progress);
+        if (cancel)
+            zip_register_cancel_callback_with_state(archive_, askCancel, nullptr, &cancel);
+    }
+
     // Writes the archive beside its place and renames it over the old file.
     Outcome close() {
         if (zip_close(archive_) < 0)
@@ -133,6 +142,16 @@ public:
     }
 
 private:
+    // The smallest change of progress worth telling: a tenth of a percent.
+    static constexpr double kProgressStep = 0.001;
+
+    static void reportProgress(zip_t*, double done, void* hook) {
+        (*static_cast<cZip::ProgressHook*>(hook))(done);
+    }
+    static int askCancel(zip_t*, void* hook) {
+        return (*static_cast<cZip::CancelHook*>(hook))() ? 1 : 0;
+    }
+
     QString path_;
     bool keepsEntries_;
     zip_t* archive_ = nullptr;
@@ -220,6 +239,7 @@ Outcome cZip::Zip() {
         if (Outcome added = archive.addFile(entry); !added)
             return added;
     }
+    archive.watch(progressHook_, cancelHook_);
     // Unchanged, the archive is left as it is.
     return archive.close();
 }

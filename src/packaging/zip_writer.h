@@ -2,6 +2,7 @@
 
 #include "document/outcome.h"
 
+#include <functional>
 #include <QString>
 #include <QStringList>
 
@@ -74,6 +75,15 @@ public:
     int MessageLevel() const { return messageLevel_; }
     void SetMessageLevel(int v);
 
+    // Told how far a write has got, from 0 to 1, while the archive is being
+    // written.  Both hooks are called on the thread Zip runs on.
+    using ProgressHook = std::function<void(double)>;
+    void SetProgressHook(ProgressHook hook) { progressHook_ = std::move(hook); }
+    // Asked again and again while the archive is being written; true stops
+    // the write, which then fails and leaves any old archive as it was.
+    using CancelHook = std::function<bool()>;
+    void SetCancelHook(CancelHook hook) { cancelHook_ = std::move(hook); }
+
     // Writes ZipFile from the file specs.  Nothing is written when a listed
     // file is missing, when two files would get the same entry name, or when
     // an option is refused.  An empty list gives a valid empty archive.
@@ -108,4 +118,6 @@ private:
     bool includeSystemAndHiddenFiles_ = false;
     bool storeVolumeLabel_ = false;
     int messageLevel_ = 0;
+    ProgressHook progressHook_;
+    CancelHook cancelHook_;
 };

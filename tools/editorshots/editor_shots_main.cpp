@@ -4,6 +4,8 @@
 #include "editor/about_dialog.h"
 #include "editor/editor_services.h"
 #include "editor/frm_main.h"
+#include "editor/zip_dialog.h"
+#include "editor/zip_progress.h"
 #include "platform/qsettings_store.h"
 #include "platform/qt_dialog_backend.h"
 #include "platform/qt_help_launcher.h"
@@ -11,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextStream>
@@ -51,6 +54,17 @@ int main(int argc, char** argv) {
     about.show();
     QApplication::processEvents();
     about.grab().save(out + QStringLiteral("/about.png"));
+    // The Create Zip File dialog on the same skin, and the progress of a long write.
+    frmZip zip(window.state().skin(), window.state().workingDirectory(),
+               window.state().skinFileName(), prompter, dialogs, &window);
+    zip.show();
+    QApplication::processEvents();
+    zip.grab().save(out + QStringLiteral("/createzip.png"));
+    ZipProgressDialog progress(zip.txtFileName->text(), &window);
+    progress.setProgress(420);
+    progress.show();
+    QApplication::processEvents();
+    progress.grab().save(out + QStringLiteral("/zipprogress.png"));
     QTextStream(stdout) << "window " << window.width() << "x" << window.height() << "\n";
     return 0;
 }
