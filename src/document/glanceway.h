@@ -38,6 +38,9 @@ public:
     // The shared background list.
     void AddBackground(const QString& sFile);
     void RemoveBackground(const QString& sFile);
+    // Moves the entry at `from` to position `to` (both counted from 0); the
+    // others keep their order.  Out-of-range positions change nothing.
+    void MoveBackground(int from, int to);
     // Highest index of the list; -1 when it is empty.
     std::int16_t NumBackgrounds() const;
     QString BackgroundItem(int iIndex) const;

@@ -1,6 +1,7 @@
 #include "editor/panels/image_slot_row.h"
 
-#include <QComboBox>
+#include "editor/image_name_box.h"
+
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
@@ -15,14 +16,17 @@ QString name(const char* n) {
 
 } // namespace
 
+QIcon importButtonIcon(const QWidget* widget) {
+    return QIcon::fromTheme(QStringLiteral("document-import"),
+                            widget->style()->standardIcon(QStyle::SP_ArrowDown));
+}
+
 ImageSlotRow addImageSlotRow(QGridLayout* grid, int row, const EditorTexts::SlotTexts& texts,
                              const ImageSlotNames& names, QWidget* parent) {
     ImageSlotRow r;
     r.label = new QLabel(texts.label, parent);
-    r.box = new QComboBox(parent);
+    r.box = new ImageNameBox(parent);
     r.box->setObjectName(name(names.box));
-    r.box->setEditable(true);
-    r.box->setInsertPolicy(QComboBox::NoInsert);
     r.box->setMinimumContentsLength(15);
     r.box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     r.box->setAccessibleName(texts.label);
@@ -36,8 +40,7 @@ ImageSlotRow addImageSlotRow(QGridLayout* grid, int row, const EditorTexts::Slot
 
     r.import = new QToolButton(parent);
     r.import->setObjectName(name(names.import));
-    r.import->setIcon(QIcon::fromTheme(QStringLiteral("document-import"),
-                                       parent->style()->standardIcon(QStyle::SP_ArrowDown)));
+    r.import->setIcon(importButtonIcon(parent));
     r.import->setToolTip(texts.importTip);
     r.import->setAccessibleName(texts.importTip);
 

@@ -2,7 +2,8 @@
 
 #include "editor/editor_texts.h"
 
-class QComboBox;
+class ImageNameBox;
+class QIcon;
 class QGridLayout;
 class QLabel;
 class QPushButton;
@@ -13,7 +14,7 @@ class QWidget;
 // "..." and the import button.
 struct ImageSlotRow {
     QLabel* label = nullptr;
-    QComboBox* box = nullptr;
+    ImageNameBox* box = nullptr;
     QToolButton* open = nullptr;
     QToolButton* import = nullptr;
 };
@@ -23,6 +24,9 @@ struct ImageSlotNames {
     const char* open;
     const char* import;
 };
+
+// The picture an import button carries.
+QIcon importButtonIcon(const QWidget* widget);
 
 // Adds a slot's controls to `grid` at `row`: label in column 0, box in 1,
 // open and import buttons in 2 and 3.
