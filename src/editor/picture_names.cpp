@@ -44,7 +44,8 @@ void FillImageList(QComboBox& box, const QString& folder, const QString& pattern
     if (withDefault)
         box.addItem(BuiltinStrips::kDefault);
     box.addItems(list(folder, patterns));
-    box.setCurrentIndex(-1);
+    // The entry the box names is the list's current one, when there is one.
+    box.setCurrentIndex(box.findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive));
     box.setEditText(text);
 }
 

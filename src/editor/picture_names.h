@@ -16,7 +16,8 @@ namespace PictureNames {
 QStringList list(const QString& folder, const QString& patterns);
 
 // Refills the drop-down of `box` with those names, "[Default]" first when
-// `withDefault`; the box's text stays as it was.
+// `withDefault`; the box's text stays as it was, and the entry equal to it is
+// the current one.
 void FillImageList(QComboBox& box, const QString& folder, const QString& patterns,
                    bool withDefault);
 

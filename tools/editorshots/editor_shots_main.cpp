@@ -7,6 +7,7 @@
 #include "platform/qt_dialog_backend.h"
 #include "platform/qt_help_launcher.h"
 #include "platform/qt_prompter.h"
+#include "picture_shots.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         window.grab().save(out + QLatin1Char('/') + names[i] + QStringLiteral(".png"));
     }
+    shootPictureControls(window, out);
     QTextStream(stdout) << "window " << window.width() << "x" << window.height() << "\n";
     return 0;
 }
