@@ -105,8 +105,9 @@ TEST(BackgroundList, RemoveTakesEveryEntryOfThatName) {
     EXPECT_EQ(l.saved().Backgrounds(),
               QStringList({u"shared_dusk.jpg"_s, u"shared_night.gif"_s, u"shared_night.gif"_s}));
 
-    // Nothing selected: Remove does nothing.
+    // Nothing selected: Remove does nothing, and nothing can move.
     l.list->clearSelection();
+    EXPECT_FALSE(l.button("cmdMoveDown")->isEnabled());
     l.button("cmdBackRemove")->click();
     EXPECT_EQ(l.entries().size(), 3);
     EXPECT_FALSE(l.w.state().DataChanged());

@@ -161,6 +161,9 @@ BitmapsPanel::BitmapsPanel(EditorContext& context, QWidget* parent) : SkinPanel(
     outer->addLayout(grid);
 
     connect(lstBackgrounds, &QListWidget::currentRowChanged, this, &BitmapsPanel::listClicked);
+    // A selection cleared with the current row kept moves nothing.
+    connect(lstBackgrounds, &QListWidget::itemSelectionChanged, this,
+            &BitmapsPanel::updateMoveButtons);
     connect(cmdBackAdd, &QPushButton::clicked, this, &BitmapsPanel::addClicked);
     connect(cmdBackRemove, &QPushButton::clicked, this, &BitmapsPanel::removeClicked);
     connect(cmdMoveUp, &QPushButton::clicked, this, [this] { move(-1); });
