@@ -2,6 +2,7 @@
 
 #include "document/background_list.h"
 #include "document/document_texts.h"
+#include "document/image_names.h"
 #include "document/skin_file_limits.h"
 
 CGlanceway::CGlanceway() = default;
@@ -25,10 +26,7 @@ QString CGlanceway::cleanImageName(const QString& value, bool defaultRule) const
     const QString workingDirectory = WorkingDirectory();
     CPathParse parse;
     parse.SetFullPath(FullFileName(v, workingDirectory));
-    QString name = parse.file();
-    name.replace(QLatin1Char(' '), QLatin1Char('_'));
-    name.remove(QLatin1Char(','));
-    name.remove(QLatin1Char('='));
+    const QString name = ImageNames::corrected(parse.file());
     if (parse.Path().compare(workingDirectory, Qt::CaseInsensitive) != 0)
         return parse.Path() + name;
     return name;
@@ -63,11 +61,7 @@ void CGlanceway::SetImagesPageSelect(const QString& v) {
 }
 
 void CGlanceway::SetSkinName(const QString& v) {
-    QString name = v;
-    name.replace(QLatin1Char(' '), QLatin1Char('_'));
-    name.remove(QLatin1Char(','));
-    name.remove(QLatin1Char('='));
-    skinName_ = name;
+    skinName_ = ImageNames::corrected(v);
 }
 
 Outcome CGlanceway::AddBackground(const QString& sFile) {
@@ -99,6 +93,12 @@ Outcome CGlanceway::RemoveBackground(const QString& sFile) {
     setBackgroundList(rebuilt);
     nbrBackgrounds_ = static_cast<std::int16_t>(backgrounds_.size() - 1);
     return Outcome::success();
+}
+
+void CGlanceway::MoveBackground(int from, int to) {
+    if (from < 0 || from >= backgrounds_.size() || to < 0 || to >= backgrounds_.size())
+        return;
+    backgrounds_.move(from, to);
 }
 
 std::int16_t CGlanceway::NumBackgrounds() const {

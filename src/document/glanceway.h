@@ -44,6 +44,9 @@ public:
     // rebuilds the list as the reader would (which can split an entry holding
     // "~~").
     Outcome RemoveBackground(const QString& sFile);
+    // Moves the entry at `from` to position `to` (both counted from 0); the
+    // others keep their order.  Out-of-range positions change nothing.
+    void MoveBackground(int from, int to);
     // Highest index of the list; -1 when it is empty.
     std::int16_t NumBackgrounds() const;
     QString BackgroundItem(int iIndex) const;

@@ -100,6 +100,59 @@ inline const QString kOpenButton = QStringLiteral("...");
 inline const QString kViewButton = QStringLiteral("View");
 inline const QString kImportTip = QStringLiteral("Import");
 
+// The image slots' dialogs and the drop-down of their boxes.
+inline const QString kBackgroundFilter =
+    QStringLiteral("Images (*.jpg;*.gif;*.bmp)|*.jpg;*.gif;*.bmp");
+inline const QString kBackgroundPatterns = QStringLiteral("*.jpg;*.gif;*.bmp");
+inline const QString kStripFilter = QStringLiteral("Toolbar Images (*.bmp)|*.bmp");
+inline const QString kStripPatterns = QStringLiteral("*.bmp");
+// Both kinds of slot offer ".jpg" for a typed name without an extension.
+inline const QString kImageExtension = QStringLiteral(".jpg");
+
+// Taking a picture into the skin.
+inline const QString kReplaceFileTitle = QStringLiteral("Replace File?");
+inline const QString kReplaceFile =
+    QStringLiteral("An image with that name already exists in the same folder as your skin.  "
+                   "Would you like to replace it?");
+inline const QString kInvalidFileNameTitle = QStringLiteral("Invalid File Name");
+// %1 the file's name, %2 the corrected name.
+inline const QString kInvalidFileName = QStringLiteral(
+    "Files to be used in glanceway cannot have any spaces, commas, or equals signs.  Would you "
+    "like Hueloom to rename this file '%1' to '%2'?\r\n\r\nIf you select No then you will need "
+    "to rename the file yourself before Hueloom will add it to your skin.");
+// Failures while taking a picture: told in one box, after which the slot,
+// the skin and the files are as they were.
+inline const QString kImageNotTakenTitle = QStringLiteral("Image Not Taken");
+// %1 the picture, %2 the folder, %3 the reason.
+inline const QString kImageNotCopied =
+    QStringLiteral("Hueloom could not copy %1 into %2.\n\n%3\n\nThe skin and the pictures in its "
+                   "folder are as they were.");
+// %1 the file, %2 the new name, %3 the reason.
+inline const QString kImageNotRenamed =
+    QStringLiteral("Hueloom could not rename %1 to %2.\n\n%3\n\nThe skin and the file are as "
+                   "they were.");
+// %1 the name.
+inline const QString kRenameTargetTaken =
+    QStringLiteral("A file named %1 is in that folder already; Hueloom leaves both files as they "
+                   "are.");
+// %1 the file, %2 the largest width and height.
+inline const QString kNotAPicture =
+    QStringLiteral("Hueloom cannot read %1 as a picture: it is not a BMP, JPEG or GIF file, it "
+                   "is damaged, or it is larger than %2 by %2 pixels.");
+inline const QString kImageUnchanged = QStringLiteral("\n\nThe skin is as it was.");
+// %1 and %2 the cell's width and height.
+inline const QString kStripKeepsCells =
+    QStringLiteral("\n\nThe strip keeps its cell size of %1 by %2 pixels.");
+inline const QString kStripNotMeasuredTitle = QStringLiteral("Image Strip");
+
+// The Add Background dialog.
+inline const QString kAddBackgroundTitle = QStringLiteral("Add Background");
+inline const QString kImportBackgroundTitle = QStringLiteral("Import Background");
+inline const QString kOpenBackgroundTip = QStringLiteral("Open a background");
+inline const QString kImportBackgroundTip = QStringLiteral("Import a background");
+inline const QString kBackgroundName = QStringLiteral("Background");
+inline const QString kCancel = QStringLiteral("Cancel");
+
 // Areas panel.
 inline const QString kAreaTabs = QStringLiteral("Main|Toolbar 1|");
 inline const QString kDivideToolbar = QStringLiteral("Specify individual button placement");
@@ -164,7 +217,6 @@ inline const QString kZipRemove = QStringLiteral("Remove");
 inline const QString kZipSaveAsLabel = QStringLiteral("Save your zip file as:");
 inline const QString kZipBrowse = QStringLiteral("...");
 inline const QString kZipBrowseTip = QStringLiteral("Choose where to save the zip file");
-inline const QString kCancel = QStringLiteral("Cancel");
 inline const QString kZipAddTitle = QStringLiteral("Add File to Zip");
 inline const QString kZipAddFilter = QStringLiteral(
     "Image/Text Files (*.txt;*.jpg;*.gif;*.bmp)|*.txt;*.jpg;*.gif;*.bmp|All Files (*.*)|*.*");

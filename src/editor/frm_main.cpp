@@ -152,7 +152,8 @@ QWidget* frmMain::buildSkinForm() {
     picSection->setObjectName(QStringLiteral("picSection"));
     body->addWidget(picSection);
     bitmaps_ = new BitmapsPanel(context_, picSection);
-    toolbars_ = new ToolbarsPanel(context_, picSection);
+    toolbars_ = new ToolbarsPanel(
+        context_, [this](const QString& name) { return rectEditor(name); }, picSection);
     areas_ = new AreasPanel(context_, picSection);
     text_ = new TextPanel(context_, picSection);
     mainText_ = new MainTextPanel(context_, picSection);

@@ -73,6 +73,8 @@ public:
     std::optional<Area> highlightedArea() const { return highlighted_; }
 
     const PreviewScene& scene() const { return scene_; }
+    // The device's own strips, which stand in for a skin's missing ones.
+    const BuiltinArt& art() const { return art_; }
     PreviewWidget* widget() const { return widget_; }
 
 signals:

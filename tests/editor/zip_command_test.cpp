@@ -10,6 +10,7 @@
 #include "when_ready.h"
 
 #include <gtest/gtest.h>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -93,8 +94,8 @@ TEST(CreateZipFile, EachAnswerToTheSaveQuestion) {
         testsupport::writeBytes(example + u"extra.bmp"_s, "a picture the change brings in");
         frmMain& w = h.start(h.skinOf(example));
         const QByteArray saved = readBytes(h.skinOf(example));
-        w.state().skin().SetBackgroundEmail(u"extra.bmp"_s);
-        w.state().SetDataChanged(true);
+        // Typed into the Email background box; the command commits it.
+        h.find<QComboBox>(u"cboEmailBackground"_s)->setEditText(u"extra.bmp"_s);
 
         h.prompter.queue(c.answer);
         Seen seen;

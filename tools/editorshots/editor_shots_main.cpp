@@ -6,6 +6,7 @@
 #include "editor/frm_main.h"
 #include "editor/zip_dialog.h"
 #include "editor/zip_progress.h"
+#include "picture_shots.h"
 #include "platform/qsettings_store.h"
 #include "platform/qt_dialog_backend.h"
 #include "platform/qt_help_launcher.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     progress.show();
     QApplication::processEvents();
     progress.grab().save(out + QStringLiteral("/zipprogress.png"));
+    shootPictureControls(window, out);
     QTextStream(stdout) << "window " << window.width() << "x" << window.height() << "\n";
     return 0;
 }

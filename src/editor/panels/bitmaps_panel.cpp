@@ -1,11 +1,16 @@
 #include "editor/panels/bitmaps_panel.h"
 
+#include "editor/add_background_dialog.h"
+#include "editor/auto_copy_guard.h"
 #include "editor/editor_context.h"
+#include "editor/editor_services.h"
 #include "editor/editor_state.h"
 #include "editor/editor_texts.h"
+#include "editor/image_name_box.h"
+#include "editor/panels/image_slot.h"
 #include "editor/preview_controller.h"
+#include "platform/prompter.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -55,6 +60,62 @@ QString ownBackground(const CGlanceway& skin, int i) {
     }
 }
 
+void setOwnBackground(CGlanceway& skin, int i, const QString& name) {
+    switch (i) {
+    case 0:
+        return skin.SetBackgroundAgenda(name);
+    case 1:
+        return skin.SetBackgroundEmail(name);
+    case 2:
+        return skin.SetBackgroundTasks(name);
+    case 3:
+        return skin.SetBackgroundLaunch(name);
+    default:
+        return skin.SetBackgroundMyGlance(name);
+    }
+}
+
+// The background of one view: a name stored shows that view.  Enter shows
+// the name typed without storing it.
+class BackgroundSlot : public ImageSlot {
+public:
+    BackgroundSlot(EditorContext& context, const ImageSlotRow& row, int view, QObject* parent)
+        : ImageSlot(context, row, kindOf(view), parent), view_(view) {}
+
+protected:
+    QString shownValue() const override { return ownBackground(context_.state.skin(), view_); }
+
+    void takeChosen(const QString& name) override {
+        setOwnBackground(context_.state.skin(), view_, name);
+        showStored();
+        context_.state.SetDataChanged(true);
+        context_.preview.ShowView(kViews[std::size_t(view_)]);
+    }
+
+    void store(const QString& text) override {
+        setOwnBackground(context_.state.skin(), view_, text);
+        showStored();
+        context_.preview.ShowView(kViews[std::size_t(view_)]);
+        context_.state.SetDataChanged(true);
+    }
+
+    void enterPressed() override { context_.preview.ShowView(kViews[std::size_t(view_)]); }
+
+private:
+    static ImageSlotKind kindOf(int view) {
+        return {
+            {kBackgroundSlots[std::size_t(view)].dialogTitle, kBackgroundFilter, kImageExtension},
+            true,
+            kBackgroundPatterns,
+            false};
+    }
+
+    // The preview reads the box: it shows the stored name before the redraw.
+    void showStored() { row().box->setEditText(shownValue()); }
+
+    int view_;
+};
+
 } // namespace
 
 BitmapsPanel::BitmapsPanel(EditorContext& context, QWidget* parent) : SkinPanel(context, parent) {
@@ -89,8 +150,10 @@ BitmapsPanel::BitmapsPanel(EditorContext& context, QWidget* parent) : SkinPanel(
     grid->setColumnStretch(1, 1);
     const QIcon import = importIcon(this);
     for (int i = 0; i < 5; ++i) {
-        backgroundSlots[std::size_t(i)] = addImageSlotRow(grid, i, kBackgroundSlots[std::size_t(i)],
-                                                          kSlotNames[std::size_t(i)], import, this);
+        const auto at = std::size_t(i);
+        backgroundSlots[at] =
+            addImageSlotRow(grid, i, kBackgroundSlots[at], kSlotNames[at], import, this);
+        slots_[at] = new BackgroundSlot(context, backgroundSlots[at], i, this);
         auto* view = new QToolButton(this);
         view->setObjectName(QString::fromLatin1(kViewButtonNames[std::size_t(i)]));
         view->setText(kViewButton);
@@ -104,21 +167,34 @@ BitmapsPanel::BitmapsPanel(EditorContext& context, QWidget* parent) : SkinPanel(
     outer->addLayout(grid);
 
     connect(lstBackgrounds, &QListWidget::currentRowChanged, this, &BitmapsPanel::listClicked);
+    // A selection cleared with the current row kept moves nothing.
+    connect(lstBackgrounds, &QListWidget::itemSelectionChanged, this,
+            &BitmapsPanel::updateMoveButtons);
+    connect(cmdBackAdd, &QPushButton::clicked, this, &BitmapsPanel::addClicked);
+    connect(cmdBackRemove, &QPushButton::clicked, this, &BitmapsPanel::removeClicked);
+    connect(cmdMoveUp, &QPushButton::clicked, this, [this] { move(-1); });
+    connect(cmdMoveDown, &QPushButton::clicked, this, [this] { move(+1); });
     updateMoveButtons();
 }
 
 void BitmapsPanel::loadFromDocument() {
-    const CGlanceway& skin = context_.state.skin();
-    {
-        const QSignalBlocker block(lstBackgrounds);
-        skin.LoadBackgroundList(*lstBackgrounds);
-    }
-    for (int i = 0; i < 5; ++i)
-        backgroundSlots[std::size_t(i)].box->setEditText(ownBackground(skin, i));
+    refillList();
+    for (ImageSlot* slot : slots_)
+        slot->load();
     // The first shared background is shown once the panels are filled.
     if (lstBackgrounds->count() > 0)
         lstBackgrounds->setCurrentRow(0);
     updateMoveButtons();
+}
+
+void BitmapsPanel::commitPending() {
+    for (ImageSlot* slot : slots_)
+        slot->commit();
+}
+
+void BitmapsPanel::refillList() {
+    const QSignalBlocker block(lstBackgrounds);
+    context_.state.skin().LoadBackgroundList(*lstBackgrounds);
 }
 
 std::array<QString, 5> BitmapsPanel::ownBackgroundTexts() const {
@@ -155,4 +231,61 @@ void BitmapsPanel::updateMoveButtons() {
     const int row = sharedSelected();
     cmdMoveUp->setEnabled(row > 0);
     cmdMoveDown->setEnabled(row >= 0 && row < lstBackgrounds->count() - 1);
+}
+
+void BitmapsPanel::addClicked() {
+    bool added = false;
+    {
+        // The dialog's import button turns copying on until it closes.
+        const AutoCopyGuard guard(context_.state, false);
+        frmAddBackground dialog(context_, msImportFolder, window());
+        added = dialog.exec() == QDialog::Accepted;
+    }
+    refillList();
+    const QString& justAdded = context_.state.skin().msJustAdded;
+    if (!justAdded.isEmpty()) {
+        const QList<QListWidgetItem*> found =
+            lstBackgrounds->findItems(justAdded, Qt::MatchFixedString);
+        if (!found.isEmpty())
+            lstBackgrounds->setCurrentItem(found.first());
+    }
+    updateMoveButtons();
+    // A Cancel, or an OK that failed, leaves the skin as it was.
+    if (added)
+        context_.state.SetDataChanged(true);
+}
+
+void BitmapsPanel::removeClicked() {
+    const int row = sharedSelected();
+    if (row < 0)
+        return;
+    // Every entry of that name goes, in any letter case; a removal the file
+    // could not count is told and changes nothing.
+    if (const Outcome removed =
+            context_.state.skin().RemoveBackground(lstBackgrounds->item(row)->text());
+        !removed) {
+        context_.services.prompter.info(kImageNotTakenTitle, removed.reason(), PromptIcon::Warning);
+        return;
+    }
+    refillList();
+    if (lstBackgrounds->count() == 0) {
+        context_.preview.clearPicture();
+        context_.preview.DrawPreview();
+    } else {
+        lstBackgrounds->setCurrentRow(0);
+    }
+    updateMoveButtons();
+    context_.state.SetDataChanged(true);
+}
+
+void BitmapsPanel::move(int by) {
+    const int row = sharedSelected();
+    const int to = row + by;
+    if (row < 0 || to < 0 || to >= lstBackgrounds->count())
+        return;
+    // The document holds the order that is saved.
+    context_.state.skin().MoveBackground(row, to);
+    refillList();
+    lstBackgrounds->setCurrentRow(to);
+    context_.state.SetDataChanged(true);
 }

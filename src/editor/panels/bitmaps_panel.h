@@ -6,12 +6,14 @@
 #include <array>
 #include <QStringList>
 
+class ImageSlot;
 class QListWidget;
 class QPushButton;
 class QToolButton;
 
 // The "Bitmaps" panel: the shared background list with its buttons, and one
-// background slot per view with its View button.
+// background slot per view with its View button.  Every change goes into the
+// document at once, the list's order included.
 class BitmapsPanel : public SkinPanel {
     Q_OBJECT
 
@@ -19,6 +21,7 @@ public:
     BitmapsPanel(EditorContext& context, QWidget* parent);
 
     void loadFromDocument() override;
+    void commitPending() override;
 
     // What the preview reads: the own background boxes in view order and
     // the shared list with its selection.
@@ -39,4 +42,14 @@ public:
 private:
     void listClicked();
     void updateMoveButtons();
+    void addClicked();
+    void removeClicked();
+    void move(int by);
+    // Shows the document's list again, nothing selected.
+    void refillList();
+
+    std::array<ImageSlot*, 5> slots_{};
+    // The folder of the last picture imported in the Add Background dialog,
+    // kept from one Add to the next.
+    QString msImportFolder;
 };

@@ -1,6 +1,7 @@
 #include "editor/panels/image_slot_row.h"
 
-#include <QComboBox>
+#include "editor/image_name_box.h"
+
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
@@ -43,10 +44,8 @@ ImageSlotRow addImageSlotRow(QGridLayout* grid, int row, const EditorTexts::Slot
                              QWidget* parent) {
     ImageSlotRow r;
     r.label = new QLabel(texts.label, parent);
-    r.box = new QComboBox(parent);
+    r.box = new ImageNameBox(parent);
     r.box->setObjectName(name(names.box));
-    r.box->setEditable(true);
-    r.box->setInsertPolicy(QComboBox::NoInsert);
     r.box->setMinimumContentsLength(15);
     r.box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     r.box->setAccessibleName(texts.label);

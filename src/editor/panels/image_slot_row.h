@@ -2,7 +2,7 @@
 
 #include "editor/editor_texts.h"
 
-class QComboBox;
+class ImageNameBox;
 class QGridLayout;
 class QIcon;
 class QLabel;
@@ -14,7 +14,7 @@ class QWidget;
 // "..." and the import button.
 struct ImageSlotRow {
     QLabel* label = nullptr;
-    QComboBox* box = nullptr;
+    ImageNameBox* box = nullptr;
     QToolButton* open = nullptr;
     QToolButton* import = nullptr;
 };

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "editor/image_name_box.h"
+#include "editor/tool_ids.h"
+#include "editor_harness.h"
+#include "picture_files.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+// The editor window on a copy of the example skin, with a second folder to
+// choose pictures from.
+struct PictureWindow {
+    EditorHarness h;
+    QString folder = h.copyExample();
+    testsupport::TempFolder elsewhere;
+    frmMain& w = h.start(h.skinOf(folder));
+
+    template <class T> T* find(const char* name) { return h.find<T>(QString::fromLatin1(name)); }
+    ImageNameBox* box(const char* name) { return find<ImageNameBox>(name); }
+    QString text(const char* name) { return box(name)->currentText(); }
+    QString file(const QString& name) const { return folder + name; }
+    CGlanceway& skin() { return w.state().skin(); }
+
+    // The user types `text` into a box and moves on to another control.
+    void type(const char* name, const QString& text) {
+        ImageNameBox* b = box(name);
+        b->setFocus();
+        b->lineEdit()->selectAll();
+        QTest::keyClicks(b, text);
+        leave();
+    }
+    // The focus goes to the skin name box.
+    void leave() { find<QLineEdit>("txtSkinName")->setFocus(); }
+    // The user opens a box's drop-down and reads it.
+    QStringList dropDown(const char* name) {
+        ImageNameBox* b = box(name);
+        b->showPopup();
+        QStringList entries;
+        for (int i = 0; i < b->count(); ++i)
+            entries << b->itemText(i);
+        b->hidePopup();
+        return entries;
+    }
+    // The user opens a box's drop-down and clicks `entry`.
+    void pick(const char* name, const QString& entry) {
+        ImageNameBox* b = box(name);
+        b->setFocus();
+        b->showPopup();
+        const int index = b->findText(entry, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        ASSERT_GE(index, 0) << entry.toStdString();
+        b->hidePopup();
+        b->setCurrentIndex(index);
+        emit b->activated(index);
+    }
+    // Saves and reads the file back.
+    CGlanceway saved() {
+        w.toolClicked(ToolIds::kSave);
+        EXPECT_FALSE(w.state().DataChanged());
+        CGlanceway back;
+        EXPECT_TRUE(back.LoadFile(h.skinOf(folder)).ok());
+        return back;
+    }
+};
