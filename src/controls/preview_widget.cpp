@@ -4,6 +4,7 @@
 #include "preview/preview_scene.h"
 #include "preview/scene_renderer.h"
 
+#include <cmath>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,14 +35,26 @@ void PreviewWidget::setScale(int scale) {
     update();
 }
 
-QSize PreviewWidget::sizeHint() const {
-    return QSize(SceneRenderer::kFrameWidth, SceneRenderer::kFrameHeight) * scale_;
+double PreviewWidget::widgetPixelsPerFramePixel() const {
+    // Each pixel of the frame becomes a whole number of the screen's own
+    // pixels, also on a screen of 1.5 or 2 device pixels to a point, so the
+    // pixels stay sharp.
+    const double ratio = devicePixelRatioF();
+    const int devicePixels = std::max(1, int(std::lround(scale_ * ratio)));
+    return devicePixels / ratio;
 }
 
-QPoint PreviewWidget::toSurface(QPoint widgetPos) const {
+QSize PreviewWidget::sizeHint() const {
+    const double step = widgetPixelsPerFramePixel();
+    return QSize(int(std::ceil(SceneRenderer::kFrameWidth * step)),
+                 int(std::ceil(SceneRenderer::kFrameHeight * step)));
+}
+
+QPoint PreviewWidget::toSurface(QPointF widgetPos) const {
     // Whole pixels of the frame, also left of or above the widget.
-    const auto down = [this](int v) { return v >= 0 ? v / scale_ : -((-v + scale_ - 1) / scale_); };
-    return QPoint(down(widgetPos.x()), down(widgetPos.y()) - SceneRenderer::kSurfaceTop);
+    const double step = widgetPixelsPerFramePixel();
+    return QPoint(int(std::floor(widgetPos.x() / step)),
+                  int(std::floor(widgetPos.y() / step)) - SceneRenderer::kSurfaceTop);
 }
 
 std::optional<Area> PreviewWidget::handleAt(QPoint widgetPos) const {
@@ -68,8 +81,10 @@ void PreviewWidget::updateCursor(QPoint widgetPos) {
 void PreviewWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().window());
-    if (!frame_.isNull())
-        p.drawImage(QRect(QPoint(0, 0), frame_.size() * scale_), frame_);
+    if (!frame_.isNull()) {
+        const double step = widgetPixelsPerFramePixel();
+        p.drawImage(QRectF(0, 0, frame_.width() * step, frame_.height() * step), frame_);
+    }
 }
 
 void PreviewWidget::mousePressEvent(QMouseEvent* event) {
@@ -80,7 +95,7 @@ void PreviewWidget::mousePressEvent(QMouseEvent* event) {
     }
     const SceneBox& handle = scene_->lblDrag[*area].box;
     const QPoint topLeft(handle.left, handle.top);
-    drag_.press(*area, topLeft, toSurface(event->position().toPoint()) - topLeft);
+    drag_.press(*area, topLeft, toSurface(event->position()) - topLeft);
     setFocus(Qt::MouseFocusReason);
     emit areaPressed(*area);
     event->accept();
@@ -94,7 +109,8 @@ void PreviewWidget::mouseMoveEvent(QMouseEvent* event) {
     }
     // The pressed handle keeps the pointer while the button is held, also
     // outside it; positions stay relative to where the handle was.
-    const std::optional<QPoint> corner = drag_.move(toSurface(pos) - drag_.handleTopLeft());
+    const std::optional<QPoint> corner =
+        drag_.move(toSurface(event->position()) - drag_.handleTopLeft());
     if (!corner)
         return;
     SceneBox& box = scene_->shpBorder[drag_.area()].box;

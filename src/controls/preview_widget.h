@@ -37,7 +37,7 @@ public:
     // The frame as last drawn.
     const QImage& frame() const { return frame_; }
     // A widget position as a pixel of the preview surface.
-    QPoint toSurface(QPoint widgetPos) const;
+    QPoint toSurface(QPointF widgetPos) const;
 
     // The tooltip of the handle under a widget position; empty for none.
     QString toolTipAt(QPoint widgetPos) const;
@@ -58,6 +58,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // How many of the widget's pixels show one pixel of the frame.
+    double widgetPixelsPerFramePixel() const;
     // The area whose handle is under a widget position; only the surface
     // shows handles.
     std::optional<Area> handleAt(QPoint widgetPos) const;

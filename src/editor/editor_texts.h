@@ -322,6 +322,16 @@ inline const EditorCaption kRectTasks{QStringLiteral("Tasks"), kToolbarPlacedTip
 inline const EditorCaption kRectLauncher{QStringLiteral("Launcher"), kToolbarPlacedTip};
 inline const EditorCaption kRectMyGlance{QStringLiteral("My Glance"), kToolbarPlacedTip};
 
+// The View menu: the preview at 1 to 4 times its size.
+inline const QString kMenuView = QStringLiteral("&View");
+inline const QString kZoomIn = QStringLiteral("Zoom &In");
+inline const QString kZoomInDescription = QStringLiteral("Show the preview larger");
+inline const QString kZoomOut = QStringLiteral("Zoom &Out");
+inline const QString kZoomOutDescription = QStringLiteral("Show the preview smaller");
+inline const QString kZoomReset = QStringLiteral("&Actual Size");
+inline const QString kZoomResetDescription =
+    QStringLiteral("Show the preview at the device's own size");
+
 // The Edit menu's names for the steps it can undo and redo.  %1 is the
 // value's name in the window.
 inline const QString kMenuEdit = QStringLiteral("&Edit");

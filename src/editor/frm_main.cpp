@@ -48,6 +48,8 @@ namespace Id = ToolIds;
 // The window as the skin editor was first laid out; it may grow from here.
 constexpr QSize kDefaultSize(613, 444);
 
+constexpr int kMaxZoom = 4;
+
 // How many steps Undo keeps: a setting, within reason.
 int undoLimit(const SettingsStore& settings) {
     bool ok = false;
@@ -239,6 +241,10 @@ void frmMain::startup(const QString& argument) {
     // The default size, or as much more as this desktop's fonts need.
     setMinimumSize(kDefaultSize.expandedTo(minimumSizeHint()));
     resize(minimumSize());
+    setZoom(services_.settings
+                .get(DocumentTexts::kProgramTitle, QStringLiteral("Options"),
+                     QStringLiteral("Zoom"), QStringLiteral("1"))
+                .toInt());
 
     files_->OpenFromCommandLine(argument);
 
@@ -298,6 +304,12 @@ void frmMain::toolClicked(const QString& id) {
         services_.help.openWebPage(QUrl(kTallowickPage));
     else if (id == Id::kAbout)
         showAbout();
+    else if (id == Id::kZoomIn)
+        setZoom(zoom_ + 1);
+    else if (id == Id::kZoomOut)
+        setZoom(zoom_ - 1);
+    else if (id == Id::kZoomReset)
+        setZoom(1);
     else
         for (int i = 1; i <= Id::kRecentCount; ++i)
             if (id == Id::recent(i))
@@ -411,6 +423,23 @@ void frmMain::applyAutoPreserve(bool on) {
 void frmMain::showProgramOptions() {
     frmOptions dialog(services_.settings, state_.options(), this, &services_.prompter);
     dialog.exec();
+}
+
+void frmMain::setZoom(int zoom) {
+    zoom_ = std::clamp(zoom, 1, kMaxZoom);
+    picSkin->setScale(zoom_);
+    picSkin->setFixedSize(picSkin->sizeHint());
+    abMain->setEnabled(Id::kZoomIn, zoom_ < kMaxZoom);
+    abMain->setEnabled(Id::kZoomOut, zoom_ > 1);
+    (void)services_.settings.set(DocumentTexts::kProgramTitle, QStringLiteral("Options"),
+                                 QStringLiteral("Zoom"), QString::number(zoom_));
+    // The window grows to hold the larger preview.
+    picForm->layout()->activate();
+    central_->updateGeometry();
+    layout()->invalidate();
+    layout()->activate();
+    setMinimumSize(kDefaultSize.expandedTo(minimumSizeHint()));
+    resize(size().expandedTo(minimumSize()));
 }
 
 void frmMain::showAbout() {

@@ -88,6 +88,8 @@ private:
     void applyAutoPreserve(bool on);
     void showProgramOptions();
     void showAbout();
+    // The preview at `zoom` times the device's size, 1 to 4, remembered.
+    void setZoom(int zoom);
 
     EditorServices services_;
     EditorState state_;
@@ -117,4 +119,5 @@ private:
     UndoHistory* undo_ = nullptr;
     NudgeKeys* nudge_ = nullptr;
     bool positionStored_ = false;
+    int zoom_ = 1;
 };

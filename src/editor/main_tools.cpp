@@ -115,6 +115,14 @@ void buildMainTools(ToolBand& band, QMenuBar* menuBar, QToolBar* toolBar, const 
     band.placeMenu(menuBar, Id::kFileMenu, kMenuFile, file);
     band.placeToolBar(toolBar, {Id::kNew, Id::kOpen, Id::kSave});
     editMenu(menuBar, toolBar, undo);
+    QAction* zoomIn = band.addTool(Id::kZoomIn, kZoomIn, kZoomInDescription);
+    zoomIn->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
+    decorate(band.addTool(Id::kZoomOut, kZoomOut, kZoomOutDescription),
+             QKeySequence(Qt::CTRL | Qt::Key_Minus), QString(), QIcon());
+    decorate(band.addTool(Id::kZoomReset, kZoomReset, kZoomResetDescription),
+             QKeySequence(Qt::CTRL | Qt::Key_0), QString(), QIcon());
+    band.placeMenu(menuBar, Id::kViewMenu, kMenuView, {Id::kZoomIn, Id::kZoomOut, Id::kZoomReset});
     band.placeMenu(menuBar, Id::kHelpMenu, kMenuHelp,
                    {Id::kContents, sep, Id::kVisitHueloomWebsite, Id::kVisitTallowickWebsite, sep,
                     Id::kAbout});

@@ -27,6 +27,11 @@ inline const QString kVisitHueloomWebsite = QStringLiteral("miVisitHueloomWebsit
 inline const QString kVisitTallowickWebsite = QStringLiteral("miVisittheTallowickWebsite");
 inline const QString kAbout = QStringLiteral("miAbout");
 
+inline const QString kViewMenu = QStringLiteral("miView");
+inline const QString kZoomIn = QStringLiteral("miZoomIn");
+inline const QString kZoomOut = QStringLiteral("miZoomOut");
+inline const QString kZoomReset = QStringLiteral("miZoomReset");
+
 inline const QString kBorders = QStringLiteral("miBorders");
 inline const QString kAutoPreserve = QStringLiteral("miAutoPreserve");
 
