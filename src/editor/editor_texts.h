@@ -322,6 +322,19 @@ inline const EditorCaption kRectTasks{QStringLiteral("Tasks"), kToolbarPlacedTip
 inline const EditorCaption kRectLauncher{QStringLiteral("Launcher"), kToolbarPlacedTip};
 inline const EditorCaption kRectMyGlance{QStringLiteral("My Glance"), kToolbarPlacedTip};
 
+// Files dropped from the file manager.  %1 is a file's name or path.
+inline const QString kDropTitle = QStringLiteral("Drop");
+inline const QString kDropOneFile = QStringLiteral("Drop one file at a time.");
+inline const QString kDropNotLocal = QStringLiteral("Only files on this computer can be dropped.");
+inline const QString kDropFolder = QStringLiteral("%1 is a folder; drop a picture file.");
+// %2 the kinds of file the slot takes: ".jpg, .gif, .bmp".
+inline const QString kDropNotAPicture =
+    QStringLiteral("%1 cannot be used here: drop a picture of the kind %2.");
+
+inline const QString kDropOnWindow =
+    QStringLiteral("Drop a skin file (.gwy) on the window to open it, or a picture on a picture's "
+                   "box, on the list of backgrounds or on the preview.");
+
 // The View menu: the preview at 1 to 4 times its size.
 inline const QString kMenuView = QStringLiteral("&View");
 inline const QString kZoomIn = QStringLiteral("Zoom &In");

@@ -76,6 +76,12 @@ void FileCommands::OpenRecent(int i) {
     openSkin(path);
 }
 
+void FileCommands::OpenDropped(const QString& path) {
+    if (state_.DataChanged() && AskToSave())
+        return;
+    openSkin(path);
+}
+
 void FileCommands::OpenFromCommandLine(const QString& argument) {
     if (const std::optional<QString> path = commandLineSkin(argument, state_.workingDirectory()))
         openSkin(*path);

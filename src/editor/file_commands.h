@@ -63,6 +63,10 @@ public:
     // no file is ignored without a message.
     void OpenFromCommandLine(const QString& argument);
 
+    // A skin file dropped on the window: opened as Open opens the one
+    // chosen, after asking about unsaved changes.
+    void OpenDropped(const QString& path);
+
     // Reads a skin and, when it can be read, makes it the open one.  A skin
     // that cannot be read is told about and the open skin stays.
     bool openSkin(const QString& path);

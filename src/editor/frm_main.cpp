@@ -9,6 +9,7 @@
 #include "editor/area_editing.h"
 #include "editor/default_folder.h"
 #include "editor/editor_texts.h"
+#include "editor/file_drops.h"
 #include "editor/main_tools.h"
 #include "editor/nudge_keys.h"
 #include "editor/panels/areas_panel.h"
@@ -23,6 +24,7 @@
 #include "editor/zip_command.h"
 #include "platform/help_launcher.h"
 #include "platform/options_dialog.h"
+#include "platform/prompter.h"
 #include "platform/settings_store.h"
 #include "platform/tool_band.h"
 
@@ -30,6 +32,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,6 +78,7 @@ frmMain::frmMain(const EditorServices& services, QWidget* parent)
     buildWindow();
     connectPreview();
     connectAreaEditing();
+    connectDrops();
     connect(&state_, &EditorState::redrawRequested, &preview_, &PreviewController::DrawPreview);
     connect(&state_, &EditorState::dataChangedChanged, this, &QWidget::setWindowModified);
 }
@@ -206,6 +210,25 @@ void frmMain::connectAreaEditing() {
         for (QWidget* control :
              QList<QWidget*>{frame->align, frame->fontSize, frame->fontWeight, frame->color})
             areaEditing_->watch(control, area);
+}
+
+void frmMain::connectDrops() {
+    new FileDrops(this, [this](const QStringList& paths) { filesDropped(paths); });
+    // A picture dropped on the preview becomes the view's own background.
+    new FileDrops(picSkin, [this](const QStringList& paths) {
+        if (paths.size() == 1 && isSkinFile(paths.front()))
+            filesDropped(paths);
+        else if (state_.skinOpen())
+            bitmaps_->dropOnView(preview_.miCurrentView(), paths);
+    });
+}
+
+void frmMain::filesDropped(const QStringList& paths) {
+    if (paths.size() == 1 && isSkinFile(paths.front()) && QFileInfo(paths.front()).isFile()) {
+        files_->OpenDropped(paths.front());
+        return;
+    }
+    services_.prompter.info(kDropTitle, kDropOnWindow, PromptIcon::Information);
 }
 
 QSize frmMain::sizeHint() const {

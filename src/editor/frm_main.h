@@ -80,6 +80,9 @@ private:
     QWidget* buildSkinForm();
     void connectPreview();
     void connectAreaEditing();
+    void connectDrops();
+    // Files dropped on the window, outside any control that takes them.
+    void filesDropped(const QStringList& paths);
     void updateTitle();
     void setSkinTools(bool enabled);
     void panelChosen(int index);

@@ -6,11 +6,14 @@
 #include "editor/editor_services.h"
 #include "editor/editor_state.h"
 #include "editor/editor_texts.h"
+#include "editor/file_drops.h"
+#include "editor/image_import.h"
 #include "editor/image_name_box.h"
 #include "editor/panels/image_slot.h"
 #include "editor/preview_controller.h"
 #include "platform/prompter.h"
 
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -171,6 +174,7 @@ BitmapsPanel::BitmapsPanel(EditorContext& context, QWidget* parent) : SkinPanel(
     connect(lstBackgrounds, &QListWidget::itemSelectionChanged, this,
             &BitmapsPanel::updateMoveButtons);
     connect(cmdBackAdd, &QPushButton::clicked, this, &BitmapsPanel::addClicked);
+    new FileDrops(lstBackgrounds, [this](const QStringList& paths) { dropOnList(paths); });
     connect(cmdBackRemove, &QPushButton::clicked, this, &BitmapsPanel::removeClicked);
     connect(cmdMoveUp, &QPushButton::clicked, this, [this] { move(-1); });
     connect(cmdMoveDown, &QPushButton::clicked, this, [this] { move(+1); });
@@ -253,6 +257,36 @@ void BitmapsPanel::addClicked() {
     // A Cancel, or an OK that failed, leaves the skin as it was.
     if (added)
         context_.state.SetDataChanged(true);
+}
+
+void BitmapsPanel::dropOnView(View view, const QStringList& paths) {
+    if (const std::optional<QString> picture =
+            droppedPicture(paths, kBackgroundPatterns, context_.services.prompter))
+        slots_[std::size_t(viewIndex(view))]->importFile(*picture);
+}
+
+void BitmapsPanel::dropOnList(const QStringList& paths) {
+    EditorState& state = context_.state;
+    if (!state.skinOpen())
+        return;
+    const std::optional<QString> picture =
+        droppedPicture(paths, kBackgroundPatterns, context_.services.prompter);
+    if (!picture)
+        return;
+    const AutoCopyGuard importing(state, true);
+    const std::optional<QString> name =
+        ImageImport::TakeChosenImage({*picture, QFileInfo(*picture).fileName()},
+                                     state.workingDirectory(), true, context_.services.prompter);
+    if (!name)
+        return;
+    if (const Outcome added = state.skin().AddBackground(*name); !added) {
+        context_.services.prompter.info(kImageNotTakenTitle, added.reason(), PromptIcon::Warning);
+        return;
+    }
+    refillList();
+    lstBackgrounds->setCurrentRow(lstBackgrounds->count() - 1);
+    updateMoveButtons();
+    state.SetDataChanged(true);
 }
 
 void BitmapsPanel::removeClicked() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/views.h"
 #include "editor/panels/image_slot_row.h"
 #include "editor/panels/skin_panel.h"
 
@@ -31,6 +32,10 @@ public:
     // Selects an entry as the view switch chose it, without showing it again.
     void selectShared(int row);
 
+    // Files dropped on the preview: the picture becomes the view's own
+    // background, imported as its import button would.
+    void dropOnView(View view, const QStringList& paths);
+
     QListWidget* lstBackgrounds = nullptr;
     QPushButton* cmdBackAdd = nullptr;
     QPushButton* cmdBackRemove = nullptr;
@@ -40,6 +45,8 @@ public:
     std::array<QToolButton*, 5> viewButtons{};
 
 private:
+    // Files dropped on the list: the picture is imported and added.
+    void dropOnList(const QStringList& paths);
     void listClicked();
     void updateMoveButtons();
     void addClicked();

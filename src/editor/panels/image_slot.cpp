@@ -4,6 +4,7 @@
 #include "editor/editor_context.h"
 #include "editor/editor_services.h"
 #include "editor/editor_state.h"
+#include "editor/file_drops.h"
 #include "editor/image_import.h"
 #include "editor/image_name_box.h"
 #include "editor/image_rename.h"
@@ -21,6 +22,7 @@ ImageSlot::ImageSlot(EditorContext& context, const ImageSlotRow& row, ImageSlotK
     connect(row_.box, &QComboBox::activated, this, &ImageSlot::commit);
     connect(row_.box, &ImageNameBox::focusLost, this, &ImageSlot::commit);
     connect(row_.box, &ImageNameBox::enterPressed, this, &ImageSlot::enterPressed);
+    new FileDrops(row_.box, [this](const QStringList& paths) { dropped(paths); });
 }
 
 void ImageSlot::load() {
@@ -52,16 +54,35 @@ void ImageSlot::choose() {
         dialog.title = openButtonTitle(dialog.title);
     const std::optional<QString> path =
         chooseImageFile(context_.dialogs, row_.box->window(), dialog, state.workingDirectory());
-    if (!path || !acceptsFile(*path))
+    if (path)
+        takeFile(*path);
+}
+
+void ImageSlot::importFile(const QString& path) {
+    const AutoCopyGuard importing(context_.state, true);
+    takeFile(path);
+}
+
+void ImageSlot::takeFile(const QString& path) {
+    EditorState& state = context_.state;
+    if (!acceptsFile(path))
         return;
     const std::optional<QString> name =
-        ImageImport::TakeChosenImage({*path, QFileInfo(*path).fileName()}, state.workingDirectory(),
+        ImageImport::TakeChosenImage({path, QFileInfo(path).fileName()}, state.workingDirectory(),
                                      state.autoCopy(), context_.services.prompter);
     if (!name)
         return;
     row_.box->setEditText(*name);
     takeChosen(*name);
     row_.box->setEditText(shownValue());
+}
+
+void ImageSlot::dropped(const QStringList& paths) {
+    if (!context_.state.skinOpen())
+        return;
+    if (const std::optional<QString> picture =
+            droppedPicture(paths, kind_.patterns, context_.services.prompter))
+        importFile(*picture);
 }
 
 bool ImageSlot::acceptsFile(const QString&) {

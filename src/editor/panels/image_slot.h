@@ -41,6 +41,10 @@ public:
     void commit();
     // The open button's command; the import button runs it with autoCopy on.
     void choose();
+    // A picture file dropped on the slot: taken as the import button takes
+    // a chosen one (copied into the working directory, under a name the
+    // device can read, with the same questions).
+    void importFile(const QString& path);
 
 protected:
     // The document's value, as the box shows it.
@@ -57,7 +61,9 @@ protected:
     EditorContext& context_;
 
 private:
+    void takeFile(const QString& path);
     void importClicked();
+    void dropped(const QStringList& paths);
     void fillList();
 
     ImageSlotRow row_;
