@@ -335,6 +335,14 @@ inline const QString kDropOnWindow =
     QStringLiteral("Drop a skin file (.gwy) on the window to open it, or a picture on a picture's "
                    "box, on the list of backgrounds or on the preview.");
 
+// The skin file changed on disk by another program.  %1 is its path.
+inline const QString kSkinChangedTitle = QStringLiteral("Skin Changed");
+inline const QString kSkinChanged =
+    QStringLiteral("The skin %1 was changed outside Hueloom.\n\nWould you like to read it again?");
+inline const QString kSkinChangedLosing =
+    QStringLiteral("The skin %1 was changed outside Hueloom.\n\nWould you like to read it again? "
+                   "The changes you made here since you last saved would be lost.");
+
 // The View menu: the preview at 1 to 4 times its size.
 inline const QString kMenuView = QStringLiteral("&View");
 inline const QString kZoomIn = QStringLiteral("Zoom &In");

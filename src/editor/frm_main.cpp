@@ -12,6 +12,7 @@
 #include "editor/file_drops.h"
 #include "editor/main_tools.h"
 #include "editor/nudge_keys.h"
+#include "editor/outside_changes.h"
 #include "editor/panels/areas_panel.h"
 #include "editor/panels/bitmaps_panel.h"
 #include "editor/panels/color_box.h"
@@ -79,6 +80,9 @@ frmMain::frmMain(const EditorServices& services, QWidget* parent)
     connectPreview();
     connectAreaEditing();
     connectDrops();
+    outside_ = new OutsideChanges(
+        state_, services_.prompter, [this] { files_->openSkin(state_.skinPath()); },
+        [this] { preview_.ShowView(preview_.miCurrentView()); }, this);
     connect(&state_, &EditorState::redrawRequested, &preview_, &PreviewController::DrawPreview);
     connect(&state_, &EditorState::dataChangedChanged, this, &QWidget::setWindowModified);
 }
@@ -361,10 +365,12 @@ void frmMain::LoadSkinIntoControls(bool sameSkin) {
     state_.SetDataChanged(false);
     if (!sameSkin)
         undo_->reset();
+    outside_->skinOnDisk();
 }
 
 void frmMain::skinSaved() {
     undo_->markSaved();
+    outside_->skinOnDisk();
 }
 
 void frmMain::refillControls() {

@@ -13,6 +13,7 @@
 
 class AreaEditing;
 class NudgeKeys;
+class OutsideChanges;
 class UndoHistory;
 class AreasPanel;
 class BitmapsPanel;
@@ -50,6 +51,7 @@ public:
     FileCommands& fileCommands() { return *files_; }
     RecentFileList& recentFiles() { return recent_; }
     UndoHistory& undoHistory() { return *undo_; }
+    OutsideChanges& outsideChanges() { return *outside_; }
 
     // Runs the command of a tool, as a click on it does.
     void toolClicked(const QString& id);
@@ -121,6 +123,7 @@ private:
     AreaEditing* areaEditing_ = nullptr;
     UndoHistory* undo_ = nullptr;
     NudgeKeys* nudge_ = nullptr;
+    OutsideChanges* outside_ = nullptr;
     bool positionStored_ = false;
     int zoom_ = 1;
 };
