@@ -1,0 +1,95 @@
+// An undo step on the example skin (the snapshot brought back, every control
+// refilled, the preview redrawn) beside one redraw of the preview; and the
+// memory held after 10,000 edits with the history bounded.
+#include "doubles/memory_settings_store.h"
+#include "doubles/recording_help_launcher.h"
+#include "doubles/scripted_dialog_backend.h"
+#include "doubles/scripted_prompter.h"
+#include "editor/editor_services.h"
+#include "editor/frm_main.h"
+#include "editor/undo_history.h"
+
+#include <benchmark/benchmark.h>
+#include <fstream>
+#include <memory>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <string>
+
+namespace {
+
+struct Window {
+    ScriptedPrompter prompter;
+    ScriptedDialogBackend dialogs;
+    MemorySettingsStore settings;
+    RecordingHelpLauncher help;
+    QTemporaryDir folder;
+    EditorServices services{prompter, dialogs, settings, help, [] { return QDate(2026, 3, 14); },
+                            folder.path(), QString()};
+    std::unique_ptr<frmMain> window = std::make_unique<frmMain>(services);
+
+    Window() {
+        window->startup(QStringLiteral(HUELOOM_SOURCE_DIR "/examples/aurora/aurora.gwy"));
+        window->show();
+    }
+    // One edit the way a drop on the preview makes it.
+    void edit(int i) { window->preview().areaDropped(Area::Main, QPoint(i % 7, 30 + i % 5)); }
+};
+
+// The resident memory of this process in KiB.
+long residentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+void BM_Redraw(benchmark::State& state) {
+    Window w;
+    for (auto _ : state)
+        w.window->preview().DrawPreview();
+}
+BENCHMARK(BM_Redraw)->Unit(benchmark::kMicrosecond);
+
+void BM_UndoStep(benchmark::State& state) {
+    Window w;
+    w.edit(1);
+    QUndoStack& stack = w.window->undoHistory().stack();
+    bool back = true;
+    for (auto _ : state) {
+        if (back)
+            stack.undo();
+        else
+            stack.redo();
+        back = !back;
+    }
+}
+BENCHMARK(BM_UndoStep)->Unit(benchmark::kMicrosecond);
+
+// The history keeps at most its limit of steps, so memory stays flat however
+// long the session.
+void BM_TenThousandEdits(benchmark::State& state) {
+    for (auto _ : state) {
+        Window w;
+        const long before = residentKiB();
+        for (int i = 0; i < 10000; ++i)
+            w.edit(i);
+        state.counters["steps_kept"] = double(w.window->undoHistory().stack().count());
+        state.counters["grown_KiB"] = double(residentKiB() - before);
+    }
+}
+BENCHMARK(BM_TenThousandEdits)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    QApplication app(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
