@@ -24,8 +24,9 @@ struct Window {
     MemorySettingsStore settings;
     RecordingHelpLauncher help;
     QTemporaryDir folder;
-    EditorServices services{prompter, dialogs, settings, help, [] { return QDate(2026, 3, 14); },
-                            folder.path(), QString()};
+    EditorServices services{
+        prompter,      dialogs,  settings, help, [] { return QDate(2026, 3, 14); },
+        folder.path(), QString()};
     std::unique_ptr<frmMain> window = std::make_unique<frmMain>(services);
 
     Window() {

@@ -343,6 +343,24 @@ inline const QString kSkinChangedLosing =
     QStringLiteral("The skin %1 was changed outside Hueloom.\n\nWould you like to read it again? "
                    "The changes you made here since you last saved would be lost.");
 
+// Check Skin: the report of every problem a device user would meet.
+inline const QString kCheckSkin = QStringLiteral("Chec&k Skin");
+inline const QString kCheckSkinDescription =
+    QStringLiteral("List every problem a device user would meet in this skin");
+inline const QString kCheckTitle = QStringLiteral("Skin Check");
+inline const QString kCheckLine = QStringLiteral("Line");
+inline const QString kCheckProblem = QStringLiteral("Problem");
+// "error [missing-picture] sky.bmp does not exist"
+inline const QString kCheckRow = QStringLiteral("%1 [%2] %3");
+// %1 what was checked: the file, or the skin as it is in the window.
+inline const QString kCheckClean = QStringLiteral("%1: no problems found.");
+inline const QString kCheckSummary =
+    QStringLiteral("%1: %2 error(s), %3 warning(s). Double-click one to go to it.");
+inline const QString kCheckUnsaved = QStringLiteral("The skin as it is in the window (not saved)");
+inline const QString kCheckBeforePacking = QStringLiteral(
+    "Checking the skin found %1 error(s), listed in Skin Check: the device may not show it as "
+    "you expect.\n\nWould you like to pack it all the same?");
+
 // The View menu: the preview at 1 to 4 times its size.
 inline const QString kMenuView = QStringLiteral("&View");
 inline const QString kZoomIn = QStringLiteral("Zoom &In");

@@ -1,5 +1,6 @@
 #include "editor/frm_main.h"
 
+#include "check/skin_check.h"
 #include "controls/light_tab.h"
 #include "controls/preview_widget.h"
 #include "controls/uc_rect.h"
@@ -7,10 +8,12 @@
 #include "document/document_texts.h"
 #include "editor/about_dialog.h"
 #include "editor/area_editing.h"
+#include "editor/check_dock.h"
 #include "editor/default_folder.h"
 #include "editor/editor_texts.h"
 #include "editor/file_drops.h"
 #include "editor/main_tools.h"
+#include "editor/member_controls.h"
 #include "editor/nudge_keys.h"
 #include "editor/outside_changes.h"
 #include "editor/panels/areas_panel.h"
@@ -37,6 +40,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -80,6 +84,10 @@ frmMain::frmMain(const EditorServices& services, QWidget* parent)
     connectPreview();
     connectAreaEditing();
     connectDrops();
+    checkDock_ = new CheckDock(this);
+    addDockWidget(Qt::BottomDockWidgetArea, checkDock_);
+    checkDock_->hide();
+    connect(checkDock_, &CheckDock::goToMember, this, &frmMain::goToMember);
     outside_ = new OutsideChanges(
         state_, services_.prompter, [this] { files_->openSkin(state_.skinPath()); },
         [this] { preview_.ShowView(preview_.miCurrentView()); }, this);
@@ -313,8 +321,10 @@ void frmMain::toolClicked(const QString& id) {
         files_->Save();
     else if (id == Id::kSaveAs)
         files_->SaveAs();
+    else if (id == Id::kCheckSkin)
+        checkSkin();
     else if (id == Id::kCreateZipFile)
-        CreateZipFile(state_, services_, *files_, this);
+        CreateZipFile(state_, services_, *files_, this, [this] { return packingGoesOn(); });
     else if (id == Id::kProgramOptions)
         showProgramOptions();
     else if (id == Id::kExit)
@@ -419,7 +429,8 @@ void frmMain::updateTitle() {
 }
 
 void frmMain::setSkinTools(bool enabled) {
-    for (const QString& id : {Id::kSave, Id::kSaveAs, Id::kCreateZipFile, Id::kBorders})
+    for (const QString& id :
+         {Id::kSave, Id::kSaveAs, Id::kCreateZipFile, Id::kCheckSkin, Id::kBorders})
         abMain->setEnabled(id, enabled);
 }
 
@@ -469,6 +480,51 @@ void frmMain::setZoom(int zoom) {
     layout()->activate();
     setMinimumSize(kDefaultSize.expandedTo(minimumSizeHint()));
     resize(size().expandedTo(minimumSize()));
+}
+
+bool frmMain::checkSkin() {
+    if (!state_.skinOpen())
+        return true;
+    commitEdit();
+    const bool onDisk = !state_.skinFileName().isEmpty() && !state_.DataChanged();
+    const std::vector<SkinCheck::Problem> problems =
+        onDisk ? SkinCheck::checkFile(state_.skinPath())
+               : SkinCheck::checkDocument(state_.skin(), state_.workingDirectory());
+    checkDock_->showProblems(problems, onDisk ? state_.skinPath() : kCheckUnsaved);
+    return !SkinCheck::hasErrors(problems);
+}
+
+bool frmMain::packingGoesOn() {
+    // What is packed is the saved skin: its file is checked.
+    const std::vector<SkinCheck::Problem> problems = SkinCheck::checkFile(state_.skinPath());
+    checkDock_->showProblems(problems, state_.skinPath());
+    const auto errors = std::count_if(problems.begin(), problems.end(), [](const auto& p) {
+        return p.severity == SkinCheck::Severity::Error;
+    });
+    if (errors == 0)
+        return true;
+    return services_.prompter.yesNo(kCheckTitle, kCheckBeforePacking.arg(errors),
+                                    PromptIcon::Warning) == PromptAnswer::Yes;
+}
+
+void frmMain::goToMember(const QString& member, int index) {
+    const MemberControl where = controlOfMember(member);
+    QWidget* control = picForm->findChild<QWidget*>(where.control);
+    if (control == nullptr)
+        return;
+    // The panel, the Areas sub-panel and the colour tab that show it.
+    for (int i = 0; i < picSection->count(); ++i)
+        if (picSection->widget(i)->isAncestorOf(control))
+            LightTab1->SetActiveTab(i);
+    for (int page = 0; page < 2; ++page)
+        if (auto* sub = picForm->findChild<QWidget*>(QStringLiteral("picAreas%1").arg(page));
+            sub && sub->isAncestorOf(control))
+            areas_->tabAreas->SetActiveTab(page);
+    if (where.colorTab >= 0)
+        mainText_->LightTab2->SetActiveTab(where.colorTab);
+    if (auto* list = qobject_cast<QListWidget*>(control); list && index >= 0)
+        list->setCurrentRow(index);
+    control->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMain::showAbout() {

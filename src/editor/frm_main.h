@@ -12,6 +12,7 @@
 #include <QMainWindow>
 
 class AreaEditing;
+class CheckDock;
 class NudgeKeys;
 class OutsideChanges;
 class UndoHistory;
@@ -52,6 +53,14 @@ public:
     RecentFileList& recentFiles() { return recent_; }
     UndoHistory& undoHistory() { return *undo_; }
     OutsideChanges& outsideChanges() { return *outside_; }
+
+    // Lists every problem of the skin in the Skin Check report; true when
+    // it has no errors.  The skin file when it holds the skin as it is, the
+    // skin in the window otherwise.
+    bool checkSkin();
+    // Shows the control of a skin's member, on its panel and tab.
+    void goToMember(const QString& member, int index);
+    CheckDock& checkDock() { return *checkDock_; }
 
     // Runs the command of a tool, as a click on it does.
     void toolClicked(const QString& id);
@@ -95,6 +104,8 @@ private:
     void showAbout();
     // The preview at `zoom` times the device's size, 1 to 4, remembered.
     void setZoom(int zoom);
+    // Checks the saved skin before it is packed; false stops the packing.
+    bool packingGoesOn();
 
     EditorServices services_;
     EditorState state_;
@@ -124,6 +135,7 @@ private:
     UndoHistory* undo_ = nullptr;
     NudgeKeys* nudge_ = nullptr;
     OutsideChanges* outside_ = nullptr;
+    CheckDock* checkDock_ = nullptr;
     bool positionStored_ = false;
     int zoom_ = 1;
 };

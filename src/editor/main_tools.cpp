@@ -89,6 +89,8 @@ void buildMainTools(ToolBand& band, QMenuBar* menuBar, QToolBar* toolBar, const 
              QStringLiteral("document-save"), style->standardIcon(QStyle::SP_DialogSaveButton));
     decorate(band.addTool(Id::kSaveAs, kSaveAs), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
              QStringLiteral("document-save-as"), QIcon());
+    decorate(band.addTool(Id::kCheckSkin, kCheckSkin, kCheckSkinDescription),
+             QKeySequence(Qt::Key_F7), QString(), QIcon());
     band.addTool(Id::kCreateZipFile, kCreateZipFile);
     band.addTool(Id::kProgramOptions, kProgramOptions);
     band.addSeparator(Id::kMRUSep);
@@ -107,8 +109,9 @@ void buildMainTools(ToolBand& band, QMenuBar* menuBar, QToolBar* toolBar, const 
     band.addTool(Id::kAutoPreserve, kAutoPreserve, kAutoPreserveDescription, true);
 
     const QString sep = QStringLiteral("-");
-    QStringList file{Id::kNew,           Id::kOpen, Id::kSave,           Id::kSaveAs, sep,
-                     Id::kCreateZipFile, sep,       Id::kProgramOptions, Id::kMRUSep};
+    QStringList file{
+        Id::kNew,       Id::kOpen,          Id::kSave, Id::kSaveAs,         sep,
+        Id::kCheckSkin, Id::kCreateZipFile, sep,       Id::kProgramOptions, Id::kMRUSep};
     for (int i = 1; i <= Id::kRecentCount; ++i)
         file << Id::recent(i);
     file << sep << Id::kExit;

@@ -14,6 +14,7 @@ inline const QString kOpen = QStringLiteral("miOpen");
 inline const QString kSave = QStringLiteral("miSave");
 inline const QString kSaveAs = QStringLiteral("miSaveAs");
 inline const QString kCreateZipFile = QStringLiteral("miCreateZipFile");
+inline const QString kCheckSkin = QStringLiteral("miCheckSkin");
 inline const QString kProgramOptions = QStringLiteral("miProgramOptions");
 inline const QString kMRUSep = QStringLiteral("miMRUSep");
 // miMRU1 to miMRU4.

@@ -41,22 +41,25 @@ void showDialog(const CGlanceway& skin, const EditorState& state, const EditorSe
 } // namespace
 
 void CreateZipFile(EditorState& state, const EditorServices& services, FileCommands& files,
-                   QWidget* owner) {
+                   QWidget* owner, const std::function<bool()>& checked) {
     if (!state.skinOpen())
         return;
     files.commitEdit();
+    const auto goesOn = [&checked] { return !checked || checked(); };
     if (!state.skinFileName().isEmpty() && !state.DataChanged()) {
-        showDialog(state.skin(), state, services, owner);
+        if (goesOn())
+            showDialog(state.skin(), state, services, owner);
         return;
     }
     switch (services.prompter.yesNoCancel(kSaveSkinTitle, kZipMustSave)) {
     case PromptAnswer::Yes:
         // A failed save has been told about already; a cancelled one ends here too.
-        if (files.Save())
+        if (files.Save() && goesOn())
             showDialog(state.skin(), state, services, owner);
         return;
     case PromptAnswer::No:
-        if (const std::optional<CGlanceway> saved = lastSaved(state, services.prompter))
+        if (const std::optional<CGlanceway> saved = lastSaved(state, services.prompter);
+            saved && goesOn())
             showDialog(*saved, state, services, owner);
         return;
     default:

@@ -1,6 +1,7 @@
 // Create Zip File from the window: the save question and its answers, the
 // document the dialog is given, and packing the example skin.
 #include "editor_harness.h"
+#include "picture_files.h"
 
 #include "controls/light_tab.h"
 #include "controls/uc_rect.h"
@@ -91,7 +92,7 @@ TEST(CreateZipFile, EachAnswerToTheSaveQuestion) {
         SCOPED_TRACE(int(c.answer));
         EditorHarness h;
         const QString example = h.copyExample();
-        testsupport::writeBytes(example + u"extra.bmp"_s, "a picture the change brings in");
+        writePicture(example + u"extra.bmp"_s, QSize(240, 269));
         frmMain& w = h.start(h.skinOf(example));
         const QByteArray saved = readBytes(h.skinOf(example));
         // Typed into the Email background box; the command commits it.

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// The control of the window that shows a member of the skin (named as
+// hueloom-cli dump names it): "RectMain" is ucRectMain, "BackgroundAgenda"
+// cboAgendaBackground, "ColorExMail.High" picColorHigh on the Mail tab.
+struct MemberControl {
+    QString control;
+    // The Main Text panel's tab the control shows the member on; -1 for a
+    // control of another panel.
+    int colorTab = -1;
+};
+
+MemberControl controlOfMember(const QString& member);
