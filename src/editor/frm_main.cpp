@@ -88,6 +88,7 @@ frmMain::frmMain(const EditorServices& services, QWidget* parent)
     addDockWidget(Qt::BottomDockWidgetArea, checkDock_);
     checkDock_->hide();
     connect(checkDock_, &CheckDock::goToMember, this, &frmMain::goToMember);
+    connect(checkDock_, &QDockWidget::visibilityChanged, this, [this] { fitToContents(); });
     outside_ = new OutsideChanges(
         state_, services_.prompter, [this] { files_->openSkin(state_.skinPath()); },
         [this] { preview_.ShowView(preview_.miCurrentView()); }, this);
@@ -98,6 +99,7 @@ frmMain::frmMain(const EditorServices& services, QWidget* parent)
 frmMain::~frmMain() {
     // The controls, and whatever listens to their focus, go while the
     // document and the preview they point at are still there.
+    checkDock_->disconnect(this);
     delete areaEditing_;
     delete nudge_;
     delete takeCentralWidget();
@@ -473,7 +475,12 @@ void frmMain::setZoom(int zoom) {
     abMain->setEnabled(Id::kZoomOut, zoom_ > 1);
     (void)services_.settings.set(DocumentTexts::kProgramTitle, QStringLiteral("Options"),
                                  QStringLiteral("Zoom"), QString::number(zoom_));
-    // The window grows to hold the larger preview.
+    fitToContents();
+}
+
+void frmMain::fitToContents() {
+    // The window grows to hold a larger preview or the check report; it is
+    // never smaller than its default size.
     picForm->layout()->activate();
     central_->updateGeometry();
     layout()->invalidate();

@@ -104,6 +104,7 @@ private:
     void showAbout();
     // The preview at `zoom` times the device's size, 1 to 4, remembered.
     void setZoom(int zoom);
+    void fitToContents();
     // Checks the saved skin before it is packed; false stops the packing.
     bool packingGoesOn();
 

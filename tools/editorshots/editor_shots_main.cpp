@@ -51,6 +51,20 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         window.grab().save(out + QLatin1Char('/') + names[i] + QStringLiteral(".png"));
     }
+    // The Mail colours, the per-button areas, and the check report.
+    tabs->SetActiveTab(4);
+    window.findChild<LightTab*>(QStringLiteral("LightTab2"))->SetActiveTab(2);
+    QApplication::processEvents();
+    window.grab().save(out + QStringLiteral("/maintext-mail.png"));
+    tabs->SetActiveTab(2);
+    window.findChild<LightTab*>(QStringLiteral("tabAreas"))->SetActiveTab(1);
+    QApplication::processEvents();
+    window.grab().save(out + QStringLiteral("/areas-toolbar1.png"));
+    window.toolClicked(QStringLiteral("miBorders"));
+    window.checkSkin();
+    QApplication::processEvents();
+    window.grab().save(out + QStringLiteral("/check.png"));
+
     frmAbout about(help, &window);
     about.show();
     QApplication::processEvents();

@@ -45,7 +45,7 @@ MainTextPanel::MainTextPanel(EditorContext& context, QWidget* parent) : SkinPane
     LightTab2->setObjectName(QStringLiteral("LightTab2"));
     LightTab2->SetCaption(kColorTabs);
     LightTab2->SetNumberOfTabs(6);
-    outer->addWidget(LightTab2);
+    outer->addWidget(LightTab2, 1);
 
     auto* body = new QVBoxLayout(LightTab2);
     body->setContentsMargins(6, 6, 6, 6);
@@ -81,7 +81,6 @@ MainTextPanel::MainTextPanel(EditorContext& context, QWidget* parent) : SkinPane
     grid->setColumnStretch(1, 1);
     body->addLayout(grid);
     body->addStretch(1);
-    outer->addStretch(0);
 
     connect(LightTab2, &LightTab::AfterTabChange, this, &MainTextPanel::tabChosen);
     LightTab2->SetActiveTab(0);
