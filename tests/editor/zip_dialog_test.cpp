@@ -27,6 +27,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 using archivereading::listing;
+using archivereading::noise;
 using archivereading::readArchive;
 using archivereading::unzipTest;
 using testsupport::readBytes;
@@ -34,14 +35,6 @@ using testsupport::TempFolder;
 using testsupport::writeBytes;
 
 namespace {
-
-// Bytes that do not compress, so that packing them takes a while.
-QByteArray noise(qsizetype size, quint32 seed) {
-    QByteArray bytes(size, '\0');
-    QRandomGenerator random(seed);
-    random.fillRange(reinterpret_cast<quint32*>(bytes.data()), size / 4);
-    return bytes;
-}
 
 class ZipDialogTest : public ::testing::Test {
 protected:

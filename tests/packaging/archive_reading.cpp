@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <zip.h>
 
 namespace archivereading {
@@ -72,6 +73,13 @@ QStringList listing(const QString& folder) {
         found.append(it.next().mid(root.size()));
     found.sort();
     return found;
+}
+
+QByteArray noise(qsizetype size, quint32 seed) {
+    QByteArray bytes(size, '\0');
+    QRandomGenerator random(seed);
+    random.fillRange(reinterpret_cast<quint32*>(bytes.data()), size / 4);
+    return bytes;
 }
 
 } // namespace archivereading

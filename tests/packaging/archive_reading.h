@@ -24,6 +24,10 @@ QStringList entryNames(const QString& path);
 // `output`.
 int unzipTest(const QString& path, QString* output = nullptr);
 
+// `size` bytes that do not compress, the same for the same seed: packing them
+// takes many steps and every byte shows in the archive.
+QByteArray noise(qsizetype size, quint32 seed);
+
 // Every file and folder below `folder`, relative to it, sorted.
 QStringList listing(const QString& folder);
 

@@ -9,20 +9,13 @@
 #include <vector>
 
 using archivereading::listing;
+using archivereading::noise;
 using archivereading::readArchive;
 using testsupport::readBytes;
 using testsupport::TempFolder;
 using testsupport::writeBytes;
 
 namespace {
-
-// Bytes that do not compress, so that writing them takes many steps.
-QByteArray noise(qsizetype size, quint32 seed) {
-    QByteArray bytes(size, '\0');
-    QRandomGenerator random(seed);
-    random.fillRange(reinterpret_cast<quint32*>(bytes.data()), size / 4);
-    return bytes;
-}
 
 struct Sources {
     TempFolder dir;

@@ -17,6 +17,7 @@
 
 using archivereading::entryNames;
 using archivereading::listing;
+using archivereading::noise;
 using archivereading::readArchive;
 using archivereading::unzipTest;
 using testsupport::readBytes;
@@ -24,14 +25,6 @@ using testsupport::TempFolder;
 using testsupport::writeBytes;
 
 namespace {
-
-QByteArray noise(qsizetype size, quint32 seed) {
-    QByteArray bytes(size, '\0');
-    QRandomGenerator random(seed);
-    for (char& c : bytes)
-        c = static_cast<char>(random.bounded(256));
-    return bytes;
-}
 
 class ZipWriterTest : public ::testing::Test {
 protected:
