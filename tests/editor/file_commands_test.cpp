@@ -1,6 +1,7 @@
 // New, Open, Save, Save As and the save-changes prompt, driven through the
 // window's tools with scripted dialogs and answers.
 #include "editor_harness.h"
+#include "picture_files.h"
 
 #include "controls/light_tab.h"
 #include "controls/uc_rect.h"
@@ -8,6 +9,7 @@
 #include "platform/tool_band.h"
 
 #include <gtest/gtest.h>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -334,4 +336,29 @@ TEST(EditorSave, WhatTheSaveCouldNotKeepIsTold) {
     ASSERT_EQ(h.prompter.shown().size(), 1);
     EXPECT_EQ(h.prompter.shown()[0].icon, PromptIcon::Warning);
     EXPECT_FALSE(w.state().DataChanged()) << "the skin itself was saved";
+}
+
+TEST(EditorSaveAs, APictureThatCannotBeCopiedIsToldAndStillFound) {
+    EditorHarness h;
+    const QString example = h.copyExample();
+    const QString target = h.folder.file(u"out/"_s);
+    QDir().mkpath(target);
+    // A picture larger than files may grow here, as on a nearly full disk.
+    writePicture(example + u"huge.bmp"_s, QSize(400, 400));
+    frmMain& w = h.start(h.skinOf(example));
+    // Typed into the Email background box; Save As commits it first.
+    h.find<QComboBox>(u"cboEmailBackground"_s)->setEditText(u"huge.bmp"_s);
+    h.dialogs.chooseFile(target + u"copy.gwy"_s);
+    h.prompter.queue(PromptAnswer::Yes);
+    {
+        const FileSizeLimit limit(200 * 1024);
+        w.toolClicked(Id::kSaveAs);
+    }
+    ASSERT_EQ(h.prompter.shown().size(), 2);
+    EXPECT_TRUE(h.prompter.shown()[1].text.contains(u"huge.bmp"_s)) << h.prompter.shown()[1].text;
+    EXPECT_FALSE(QFile::exists(target + u"huge.bmp"_s));
+    EXPECT_TRUE(QFile::exists(target + u"aurora_agenda.bmp"_s)) << "the others were copied";
+    // The skin names the picture where it is, so it is still found.
+    EXPECT_EQ(read(target + u"copy.gwy"_s).BackgroundEmail(), example + u"huge.bmp"_s);
+    EXPECT_EQ(w.state().workingDirectory(), target);
 }
