@@ -82,6 +82,9 @@ AreasPanel::AreasPanel(EditorContext& context, QWidget* parent) : SkinPanel(cont
     outer->addWidget(tabAreas, 0, 0);
     outer->addWidget(chkDivideToolbar, 0, 0, Qt::AlignTop | Qt::AlignRight);
     chkDivideToolbar->raise();
+    // Read from the top: the tabs, the check box beside them, the editors.
+    QWidget::setTabOrder(tabAreas, chkDivideToolbar);
+    QWidget::setTabOrder(chkDivideToolbar, editors_[0]->box(RectEdge::Left));
 
     connect(tabAreas, &LightTab::AfterTabChange, this, [this](int index) {
         if (index >= 0 && index < picAreas->count())
