@@ -69,4 +69,18 @@ for _ in $(seq 50); do [ -s "$tmp/opened" ] && break; sleep 0.1; done
 opened=$(cat "$tmp/opened" 2>/dev/null || true)
 [ "$opened" = "$tmp/files/aurora-without-extension" ] ||
   { echo "xdg-open ran hueloom with '$opened'" >&2; status=1; }
+
+# The installed editor itself: it opens the skin (and so puts it on its list
+# of recent files) and ends at its first painted frame.
+installed="$1/usr/bin/hueloom"
+if [ -x "$installed" ]; then
+  rm "$tmp/bin/hueloom"
+  ln -s "$installed" "$tmp/bin/hueloom"
+  run env DISPLAY=:99 QT_QPA_PLATFORM=offscreen HUELOOM_QUIT_AFTER_FIRST_PAINT=1 \
+    xdg-open "$tmp/files/aurora.gwy"
+  ini="$tmp/config/Hueloom/Hueloom.ini"
+  for _ in $(seq 100); do grep -qs "MRU1=.*aurora.gwy" "$ini" && break; sleep 0.1; done
+  grep -qs "MRU1=$tmp/files/aurora.gwy" "$ini" ||
+    { echo "the installed hueloom did not open the skin" >&2; status=1; }
+fi
 exit $status
