@@ -72,7 +72,7 @@ opened=$(cat "$tmp/opened" 2>/dev/null || true)
 
 # The installed editor itself: it opens the skin (and so puts it on its list
 # of recent files) and ends at its first painted frame.
-installed="$1/usr/bin/hueloom"
+installed="$(cd "$share/../bin" && pwd)/hueloom"
 if [ -x "$installed" ]; then
   rm "$tmp/bin/hueloom"
   ln -s "$installed" "$tmp/bin/hueloom"
