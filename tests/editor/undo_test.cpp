@@ -17,6 +17,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 namespace Id = ToolIds;
@@ -79,6 +81,22 @@ TEST(Undo, EveryKindOfEditIsOneStepBackAndForth) {
          }},
         {"a drop on the preview",
          [](UndoWindow& u) { u.w.preview().areaDropped(Area::Main, QPoint(0, 30)); }},
+        {"a picture typed into a slot",
+         [](UndoWindow& u) {
+             auto* box = u.find<QComboBox>("cboEmailBackground");
+             box->setEditText(u"shared_dusk.jpg"_s);
+             u.w.toolClicked(ToolIds::kCheckSkin); // commits what the boxes hold
+         }},
+        {"a shared background removed",
+         [](UndoWindow& u) {
+             u.find<QListWidget>("lstBackgrounds")->setCurrentRow(1);
+             u.find<QPushButton>("cmdBackRemove")->click();
+         }},
+        {"a shared background moved",
+         [](UndoWindow& u) {
+             u.find<QListWidget>("lstBackgrounds")->setCurrentRow(0);
+             u.find<QPushButton>("cmdMoveDown")->click();
+         }},
     };
     for (const Edit& e : edits) {
         SCOPED_TRACE(e.what);
