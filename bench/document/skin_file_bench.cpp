@@ -4,6 +4,7 @@
 // backgrounds, and one of 100,000 lines with 30,000.  The *To* benchmarks time
 // both in turn in one run and print their ratio.
 #include "../bench_pair.h"
+#include "../bench_skins.h"
 #include "document/glanceway.h"
 #include "document/safe_file.h"
 #include "document/skin_reader.h"
@@ -19,34 +20,12 @@
 namespace {
 
 QString examplePath() {
-    return QStringLiteral(HUELOOM_SOURCE_DIR "/examples/aurora/aurora.gwy");
+    return exampleSkinPath();
 }
 
-// `backgrounds` background lines, and a comment and an unknown line for each
-// of `notes`, in a file the editor wrote.
 QString largeSkinPath(QTemporaryDir& dir, const QString& name, int backgrounds, int notes) {
     const QString path = dir.filePath(name);
-    CGlanceway skin;
-    if (!skin.LoadFile(examplePath()).ok())
-        std::abort();
-    for (int i = 0; i < backgrounds; ++i) {
-        if (!skin.AddBackground(QStringLiteral("background_%1.bmp").arg(i)).ok())
-            std::abort();
-    }
-    if (!skin.SaveFile(path).ok())
-        std::abort();
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    QByteArray bytes = file.readAll();
-    file.close();
-    QByteArray extra;
-    for (int i = 0; i < notes; ++i)
-        extra += "// note " + QByteArray::number(i) + "\r\nX-Unknown-" + QByteArray::number(i) +
-                 " = kept\r\n";
-    bytes.replace("[Areas]\r\n", extra + "[Areas]\r\n");
-    QFile out(path);
-    out.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    out.write(bytes);
+    writeLargeSkin(path, backgrounds, notes);
     return path;
 }
 

@@ -176,9 +176,9 @@ CRect SkinReader::Impl::readRect(Key key) {
     const QStringList parts = pieces.size() < 2 ? QStringList() : pieces[1].split(QLatin1Char(','));
     if (parts.size() < 4)
         fail(*found, DocumentTexts::kRectNeedsFour.arg(name.toString()));
-    return CRect(int32(*found, parts[0], u"the left edge"), int32(*found, parts[1], u"the top edge"),
-                 int32(*found, parts[2], u"the right edge"),
-                 int32(*found, parts[3], u"the bottom edge"));
+    return CRect(
+        int32(*found, parts[0], u"the left edge"), int32(*found, parts[1], u"the top edge"),
+        int32(*found, parts[2], u"the right edge"), int32(*found, parts[3], u"the bottom edge"));
 }
 
 CColor SkinReader::Impl::colorFrom(const Line& line, QStringView text, QStringView key) const {
@@ -206,10 +206,9 @@ CText SkinReader::Impl::readText(Key key) const {
     const QStringList location = pieces[1].split(QLatin1Char(','));
     if (location.size() < 4)
         fail(line, DocumentTexts::kTextLocationNeedsFour.arg(name.toString()));
-    text.Location = CRect(int16(line, location[0], u"the left edge"),
-                          int16(line, location[1], u"the top edge"),
-                          int16(line, location[2], u"the right edge"),
-                          int16(line, location[3], u"the bottom edge"));
+    text.Location = CRect(
+        int16(line, location[0], u"the left edge"), int16(line, location[1], u"the top edge"),
+        int16(line, location[2], u"the right edge"), int16(line, location[3], u"the bottom edge"));
     text.Align = pieces[2];
     const QStringList font = pieces[3].split(QLatin1Char(','));
     if (font.size() < 3)
@@ -330,8 +329,8 @@ void SkinReader::Impl::run() {
               s.imagesToolbarWidth_, s.imagesToolbarHeight_);
     readStrip(Key::ImagesSecondBar, BuiltinStrips::kToolFile, 16, 16, s.imagesSecondBar_,
               s.imagesSecondBarWidth_, s.imagesSecondBarHeight_);
-    readStrip(Key::ImagesPOOM, BuiltinStrips::kPoomFile, 11, 11, s.imagesPOOM_,
-              s.imagesPOOMWidth_, s.imagesPOOMHeight_);
+    readStrip(Key::ImagesPOOM, BuiltinStrips::kPoomFile, 11, 11, s.imagesPOOM_, s.imagesPOOMWidth_,
+              s.imagesPOOMHeight_);
     readStrip(Key::ImagesPageSelect, BuiltinStrips::kPageFile, 11, 11, s.imagesPageSelect_,
               s.imagesPageSelectWidth_, s.imagesPageSelectHeight_);
 

@@ -1,8 +1,8 @@
 #include "document/skin_updater.h"
 
+#include "document/char_scan.h"
 #include "document/document_texts.h"
 #include "document/glanceway.h"
-#include "document/char_scan.h"
 #include "document/skin_entries.h"
 #include "document/skin_line_index.h"
 #include "document/skin_text.h"
@@ -157,9 +157,9 @@ private:
         int change = -1;  // its entry in changes_, if any
     };
     struct Change {
-        QString before;       // inserted lines, each followed by CR LF
-        QString line;         // the replacement, when replaced
-        QString after;        // lines added after the last line of the file
+        QString before; // inserted lines, each followed by CR LF
+        QString line;   // the replacement, when replaced
+        QString after;  // lines added after the last line of the file
         bool replaced = false;
     };
 
@@ -227,8 +227,8 @@ private:
     std::vector<Element> elements_;
     std::vector<Change> changes_;
     std::array<int, SkinLineIndex::kSectionCount> headers_{-1, -1, -1, -1, -1};
-    std::array<std::array<int, SkinLineIndex::kKeyCount>, SkinLineIndex::kSectionCount>
-        entries_{none(), none(), none(), none(), none()};
+    std::array<std::array<int, SkinLineIndex::kKeyCount>, SkinLineIndex::kSectionCount> entries_{
+        none(), none(), none(), none(), none()};
     std::array<int, SkinLineIndex::kKeyCount> firstBlock_ = none();
     bool inFirstBlock_ = true;
     int current_ = -1;

@@ -16,7 +16,7 @@ DeflateAhead::DeflateAhead(const QStringList& paths)
     : paths_(paths), sizes_(static_cast<std::size_t>(paths.size())),
       done_(static_cast<std::size_t>(paths.size())) {
     for (qsizetype i = 0; i < paths.size(); ++i)
-        sizes_[static_cast<std::size_t>(i)] = QFileInfo(paths[i]).size();
+        sizes_[static_cast<std::size_t>(i)] = QFileInfo(paths.at(i)).size();
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const auto workers = static_cast<qsizetype>(std::min({cores, kMostWorkers}));
     for (qsizetype i = 0; i < std::min(workers, paths.size()); ++i)
@@ -52,7 +52,7 @@ void DeflateAhead::work() {
         const int i = next_++;
         bytesAhead_ += sizes_[static_cast<std::size_t>(i)];
         lock.unlock();
-        auto file = std::make_shared<const DeflatedFile>(DeflatedFile::of(paths_[i]));
+        auto file = std::make_shared<const DeflatedFile>(DeflatedFile::of(paths_.at(i)));
         lock.lock();
         done_[static_cast<std::size_t>(i)] = std::move(file);
         changed_.notify_all();

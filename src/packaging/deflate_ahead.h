@@ -28,7 +28,7 @@ private:
     void work();
     bool mayStartNext() const; // with the lock held
 
-    QStringList paths_;
+    const QStringList paths_; // read by every worker: never detached
     std::vector<std::int64_t> sizes_;
     std::vector<std::shared_ptr<const DeflatedFile>> done_;
     std::mutex mutex_;

@@ -54,7 +54,8 @@ DeflatedFile DeflatedFile::of(const QString& path) {
         for (;;) {
             if (done == input.size())
                 input.resize(done + 64 * 1024);
-            const ssize_t n = ::read(fd, input.data() + done, static_cast<size_t>(input.size() - done));
+            const ssize_t n =
+                ::read(fd, input.data() + done, static_cast<size_t>(input.size() - done));
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0) {
@@ -76,9 +77,9 @@ DeflatedFile DeflatedFile::of(const QString& path) {
         file.zipError = ZIP_ER_MEMORY;
         return file;
     }
-    file.crc = static_cast<std::uint32_t>(
-        crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(input.constData()),
-              static_cast<uInt>(input.size())));
+    file.crc = static_cast<std::uint32_t>(crc32(crc32(0, nullptr, 0),
+                                                reinterpret_cast<const Bytef*>(input.constData()),
+                                                static_cast<uInt>(input.size())));
     file.size = static_cast<std::uint64_t>(input.size());
     file.modified = st.st_mtime;
     file.mode = static_cast<std::uint32_t>(st.st_mode);

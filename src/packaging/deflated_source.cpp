@@ -65,8 +65,8 @@ struct Source {
             return 0;
         a->valid |= ZIP_FILE_ATTRIBUTES_HOST_SYSTEM | ZIP_FILE_ATTRIBUTES_EXTERNAL_FILE_ATTRIBUTES;
         a->host_system = ZIP_OPSYS_UNIX;
-        a->external_file_attributes = (static_cast<zip_uint32_t>(st.st_mode) << 16) |
-                                      ((st.st_mode & S_IWUSR) != 0 ? 0 : 1);
+        a->external_file_attributes =
+            (static_cast<zip_uint32_t>(st.st_mode) << 16) | ((st.st_mode & S_IWUSR) != 0 ? 0 : 1);
         return 0;
     }
 };
@@ -75,10 +75,9 @@ zip_int64_t callback(void* state, void* data, zip_uint64_t length, zip_source_cm
     auto* s = static_cast<Source*>(state);
     switch (command) {
     case ZIP_SOURCE_SUPPORTS:
-        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
-                                              ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE,
-                                              ZIP_SOURCE_SUPPORTS, ZIP_SOURCE_GET_FILE_ATTRIBUTES,
-                                              -1);
+        return zip_source_make_command_bitmap(
+            ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR,
+            ZIP_SOURCE_FREE, ZIP_SOURCE_SUPPORTS, ZIP_SOURCE_GET_FILE_ATTRIBUTES, -1);
     case ZIP_SOURCE_OPEN:
         s->offset = 0;
         return s->deflated() ? 0 : -1;
@@ -106,7 +105,8 @@ zip_int64_t callback(void* state, void* data, zip_uint64_t length, zip_source_cm
 
 zip_source_t* deflatedSource(DeflateAhead& ahead, int index, const QString& path,
                              zip_error_t* error) {
-    auto state = std::make_unique<Source>(Source{&ahead, index, QFile::encodeName(path), {}, 0, {}});
+    auto state =
+        std::make_unique<Source>(Source{&ahead, index, QFile::encodeName(path), {}, 0, {}});
     zip_error_init(&state->error);
     zip_source_t* source = zip_source_function_create(callback, state.get(), error);
     if (source == nullptr) {

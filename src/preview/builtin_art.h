@@ -1,8 +1,8 @@
 #pragma once
 
+#include <array>
 #include <QImage>
 #include <QString>
-#include <array>
 
 // The device's own pictures and the preview's sample data, drawn by us.
 // Loaded by whoever owns the preview and shared read-only; each picture is
@@ -25,12 +25,14 @@ public:
 
     BuiltinArt();
 
-    const QImage& ToolbarStrip() const { return toolbar_.get(); }       // 220 x 16, ten 22 x 16 cells
-    const QImage& SecondBarStrip() const { return secondBar_.get(); }   // 160 x 16, ten 16 x 16 cells
-    const QImage& PageSelectStrip() const { return pageSelect_.get(); } // 187 x 11, seventeen 11 x 11 cells
-    const QImage& POOMStrip() const { return poom_.get(); }             // 132 x 11, twelve 11 x 11 cells
-    const QImage& DeviceFrame() const { return device_.get(); }         // 240 x 320
-    const QImage& MailIcon() const { return mailIcon_.get(); }          // 16 x 16, closed envelope
+    const QImage& ToolbarStrip() const { return toolbar_.get(); }     // 220 x 16, ten 22 x 16 cells
+    const QImage& SecondBarStrip() const { return secondBar_.get(); } // 160 x 16, ten 16 x 16 cells
+    const QImage& PageSelectStrip() const {
+        return pageSelect_.get();
+    }                                                           // 187 x 11, seventeen 11 x 11 cells
+    const QImage& POOMStrip() const { return poom_.get(); }     // 132 x 11, twelve 11 x 11 cells
+    const QImage& DeviceFrame() const { return device_.get(); } // 240 x 320
+    const QImage& MailIcon() const { return mailIcon_.get(); }  // 16 x 16, closed envelope
     const QImage& LauncherIcon(int i) const { return launcherIcons_.at(i).get(); } // 16 x 16
     const QString& LauncherName(int i) const { return launcherNames_.at(i); }
     const SampleMail& Mail(int i) const { return mails_.at(i); }

@@ -28,8 +28,8 @@ std::size_t LabelLayouts::KeyHash::operator()(const Key& k) const {
 }
 
 const QTextLayout& LabelLayouts::layoutFor(const SceneLabel& l) {
-    Key key{l.text,      l.font.name, pixelSizeOf(l.font), l.font.bold,
-            l.box.width, static_cast<int>(l.align)};
+    Key key{l.text,      l.font.name, pixelSizeOf(l.font),
+            l.font.bold, l.box.width, static_cast<int>(l.align)};
     auto it = layouts_.find(key);
     if (it == layouts_.end()) {
         QFont font(l.font.name);

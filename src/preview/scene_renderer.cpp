@@ -115,20 +115,16 @@ QImage SceneRenderer::render(const PreviewScene& scene) const {
     if (!frame_.isDetached() || frame_.size() != device_.size() ||
         frame_.format() != device_.format())
         frame_ = QImage(device_.size(), device_.format());
-    std::memcpy(frame_.bits(), device_.constBits(), static_cast<std::size_t>(device_.sizeInBytes()));
+    std::memcpy(frame_.bits(), device_.constBits(),
+                static_cast<std::size_t>(device_.sizeInBytes()));
     QImage& frame = frame_;
     {
         QPainter p(&frame);
         p.translate(0, kSurfaceTop);
         p.setClipRect(QRect(0, 0, PreviewScene::kWidth, PreviewScene::kHeight));
-        // An opaque picture that covers the surface hides the white under it.
-        const QImage& background = scene.background;
-        if (background.isNull() || background.hasAlphaChannel() ||
-            background.width() < PreviewScene::kWidth ||
-            background.height() < PreviewScene::kHeight)
-            p.fillRect(QRect(0, 0, PreviewScene::kWidth, PreviewScene::kHeight), Qt::white);
-        if (!background.isNull())
-            p.drawImage(QPoint(0, 0), background);
+        p.fillRect(QRect(0, 0, PreviewScene::kWidth, PreviewScene::kHeight), Qt::white);
+        if (!scene.background.isNull())
+            p.drawImage(QPoint(0, 0), scene.background);
         drawLayer(p, scene.layer);
 
         for (std::size_t i = 0; i < scene.imgEmail.size(); ++i)
