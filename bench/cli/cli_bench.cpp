@@ -207,24 +207,25 @@ const ManySkins& manySkins() {
     return skins;
 }
 
-void perSkinCounters(benchmark::State& state) {
-    state.counters["ours_per_skin_ms"] = state.counters["ours_us"].value / 1000 / ManySkins::kCount;
-    state.counters["reference_per_skin_ms"] =
-        state.counters["reference_us"].value / 1000 / ManySkins::kCount;
-}
-
-void BM_BatchOf200ToMinimalPrograms(benchmark::State& state) {
+// Ours beside the yardstick of every skin, with both times for one skin.
+template <class Ours> void runBeside200Yardsticks(benchmark::State& state, Ours&& ours) {
     const ManySkins& m = manySkins();
     bool ran = true;
     runPaired(
-        state, [&] { ran = m.ours(m.skins) && ran; },
+        state, [&] { ran = ours(m) && ran; },
         [&] {
             for (int i = 0; i < ManySkins::kCount; ++i)
                 ran = m.reference(i) && ran;
         });
     if (!ran)
         state.SkipWithError("a program did not run");
-    perSkinCounters(state);
+    state.counters["ours_per_skin_ms"] = state.counters["ours_us"].value / 1000 / ManySkins::kCount;
+    state.counters["reference_per_skin_ms"] =
+        state.counters["reference_us"].value / 1000 / ManySkins::kCount;
+}
+
+void BM_BatchOf200ToMinimalPrograms(benchmark::State& state) {
+    runBeside200Yardsticks(state, [](const ManySkins& m) { return m.ours(m.skins); });
 }
 BENCHMARK(BM_BatchOf200ToMinimalPrograms)
     ->Iterations(1)
@@ -234,21 +235,12 @@ BENCHMARK(BM_BatchOf200ToMinimalPrograms)
 // The same work with a run of each command for each skin, as before there
 // were batches.
 void BM_RunsPerSkinOf200ToMinimalPrograms(benchmark::State& state) {
-    const ManySkins& m = manySkins();
-    bool ran = true;
-    runPaired(
-        state,
-        [&] {
-            for (const QString& skin : m.skins)
-                ran = m.ours({skin}) && ran;
-        },
-        [&] {
-            for (int i = 0; i < ManySkins::kCount; ++i)
-                ran = m.reference(i) && ran;
-        });
-    if (!ran)
-        state.SkipWithError("a program did not run");
-    perSkinCounters(state);
+    runBeside200Yardsticks(state, [](const ManySkins& m) {
+        bool ran = true;
+        for (const QString& skin : m.skins)
+            ran = m.ours({skin}) && ran;
+        return ran;
+    });
 }
 BENCHMARK(BM_RunsPerSkinOf200ToMinimalPrograms)
     ->Iterations(1)

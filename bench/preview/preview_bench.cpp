@@ -129,41 +129,16 @@ void BM_CopyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyFrame)->Unit(benchmark::kMicrosecond);
 
-// A redraw beside copying a frame's bytes into a frame in use.
-void BM_RedrawToFrameCopy(benchmark::State& state) {
-    Bench b;
-    const View view = benchView(state);
-    b.showBackground(view);
-    const PreviewInputs in = b.inputs(view);
-    const PreviewTools tools{b.art, b.painter, b.strips};
-    const QImage source = b.art.DeviceFrame().convertToFormat(QImage::Format_RGB32);
-    QImage copy(source.size(), source.format());
-    runPaired(
-        state,
-        [&] {
-            DrawPreview(in, b.scene, tools);
-            QImage frame = b.renderer.render(b.scene);
-            benchmark::DoNotOptimize(frame.constBits());
-        },
-        [&] {
-            std::memcpy(copy.bits(), source.constBits(),
-                        static_cast<std::size_t>(source.sizeInBytes()));
-            benchmark::DoNotOptimize(copy.constBits());
-        },
-        "redraw_us", "frame_copy_us");
-}
-BENCHMARK(BM_RedrawToFrameCopy)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
-
-// A redraw beside drawing the same view's labels once from scratch (laid out
-// anew), the work a redraw did every time before layouts were kept.
-void BM_RedrawToTextFromScratch(benchmark::State& state) {
+// A redraw of the view the benchmark's argument numbers, beside `reference`,
+// which gets the bench with that view drawn once.
+template <class Reference>
+void runRedrawBeside(benchmark::State& state, Reference&& reference, const char* name) {
     Bench b;
     const View view = benchView(state);
     b.showBackground(view);
     const PreviewInputs in = b.inputs(view);
     const PreviewTools tools{b.art, b.painter, b.strips};
     DrawPreview(in, b.scene, tools);
-    QImage canvas = b.renderer.render(b.scene);
     runPaired(
         state,
         [&] {
@@ -171,13 +146,40 @@ void BM_RedrawToTextFromScratch(benchmark::State& state) {
             QImage frame = b.renderer.render(b.scene);
             benchmark::DoNotOptimize(frame.constBits());
         },
-        [&] {
-            LabelLayouts fresh;
-            QPainter p(&canvas);
-            p.translate(0, SceneRenderer::kSurfaceTop);
-            drawLabels(p, b.scene, fresh);
+        reference(b), "redraw_us", name);
+}
+
+// A redraw beside copying a frame's bytes into a frame in use.
+void BM_RedrawToFrameCopy(benchmark::State& state) {
+    runRedrawBeside(
+        state,
+        [](Bench& b) {
+            return [source = b.art.DeviceFrame().convertToFormat(QImage::Format_RGB32),
+                    copy = QImage(240, 320, QImage::Format_RGB32)]() mutable {
+                std::memcpy(copy.bits(), source.constBits(),
+                            static_cast<std::size_t>(source.sizeInBytes()));
+                benchmark::DoNotOptimize(copy.constBits());
+            };
         },
-        "redraw_us", "text_from_scratch_us");
+        "frame_copy_us");
+}
+BENCHMARK(BM_RedrawToFrameCopy)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+// A redraw beside drawing the same view's labels once from scratch (laid out
+// anew), the work a redraw did every time before layouts were kept.
+void BM_RedrawToTextFromScratch(benchmark::State& state) {
+    runRedrawBeside(
+        state,
+        [](Bench& b) {
+            // A picture of its own, so the renderer keeps painting into its own frame.
+            return [&b, canvas = b.renderer.render(b.scene).copy()]() mutable {
+                LabelLayouts fresh;
+                QPainter p(&canvas);
+                p.translate(0, SceneRenderer::kSurfaceTop);
+                drawLabels(p, b.scene, fresh);
+            };
+        },
+        "text_from_scratch_us");
 }
 BENCHMARK(BM_RedrawToTextFromScratch)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 

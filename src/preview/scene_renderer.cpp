@@ -61,9 +61,10 @@ void drawLayer(QPainter& p, const QImage& layer) {
     }
 }
 
-void drawIcon(QPainter& p, const SceneIcon& icon, const QImage& picture) {
+// The picture is asked for only when the icon shows: most views show none.
+template <class Picture> void drawIcon(QPainter& p, const SceneIcon& icon, Picture&& picture) {
     if (icon.visible)
-        p.drawImage(QPoint(icon.box.left, icon.box.top), picture);
+        p.drawImage(QPoint(icon.box.left, icon.box.top), picture());
 }
 
 // A broken-line outline, two pixels on and two off, written straight into the
@@ -128,9 +129,10 @@ QImage SceneRenderer::render(const PreviewScene& scene) const {
         drawLayer(p, scene.layer);
 
         for (std::size_t i = 0; i < scene.imgEmail.size(); ++i)
-            drawIcon(p, scene.imgEmail[i], art_.MailIcon());
+            drawIcon(p, scene.imgEmail[i], [this]() -> const QImage& { return art_.MailIcon(); });
         for (int i = 0; i < PreviewScene::kLauncherCount; ++i)
-            drawIcon(p, scene.imgLauncher[i], art_.LauncherIcon(i));
+            drawIcon(p, scene.imgLauncher[i],
+                     [this, i]() -> const QImage& { return art_.LauncherIcon(i); });
 
         drawLabels(p, scene, labels_);
         labels_.endFrame();
