@@ -18,8 +18,10 @@ DeflateAhead::DeflateAhead(const QStringList& paths)
     for (qsizetype i = 0; i < paths.size(); ++i)
         sizes_[static_cast<std::size_t>(i)] = QFileInfo(paths.at(i)).size();
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const auto workers = static_cast<qsizetype>(std::min({cores, kMostWorkers}));
-    for (qsizetype i = 0; i < std::min(workers, paths.size()); ++i)
+    workerCount_ = static_cast<int>(
+        std::min(static_cast<qsizetype>(std::min(cores, kMostWorkers)), paths.size()));
+    workers_.reserve(static_cast<std::size_t>(workerCount_));
+    for (int i = 0; i < workerCount_; ++i)
         workers_.emplace_back([this] { work(); });
 }
 
@@ -38,7 +40,7 @@ bool DeflateAhead::mayStartNext() const {
         return false;
     if (next_ == taken_)
         return true; // the writer waits for this one
-    const int filesAhead = kFilesAheadPerWorker * static_cast<int>(workers_.size());
+    const int filesAhead = kFilesAheadPerWorker * workerCount_;
     return next_ - taken_ < filesAhead &&
            bytesAhead_ + sizes_[static_cast<std::size_t>(next_)] <= kBytesAhead;
 }

@@ -37,5 +37,6 @@ private:
     int taken_ = 0; // the files before this one have been taken
     std::int64_t bytesAhead_ = 0;
     bool stopping_ = false;
+    int workerCount_ = 0; // set before the first worker starts
     std::vector<std::thread> workers_;
 };
