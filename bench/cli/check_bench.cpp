@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QJsonDocument>
 #include <QTemporaryDir>
 
 namespace {
@@ -24,8 +23,10 @@ void dump(const QString& path) {
     CGlanceway skin;
     if (!skin.LoadFile(path).ok())
         std::abort();
-    const QString text =
-        QString::fromUtf8(QJsonDocument(skinToJson(skin)).toJson(QJsonDocument::Indented));
+    QString text;
+    QTextStream out(&text);
+    writeSkinJson(out, skin);
+    out.flush();
     benchmark::DoNotOptimize(text.constData());
 }
 

@@ -1,7 +1,10 @@
 // Reading, writing and updating skin files, each beside the time it takes just
-// to read (or write) the file's bytes, so the ratio shows.  Two skins: the
-// example skin, and a generated one of 10,000 lines with 5,000 shared
-// backgrounds.
+// to read (or write) the file's bytes, so the ratio shows.  Three skins: the
+// example skin, a generated one of 10,000 lines with 5,000 shared
+// backgrounds, and one of 100,000 lines with 30,000.  The *To* benchmarks time
+// both in turn in one run and print their ratio.
+#include "../bench_pair.h"
+#include "../bench_skins.h"
 #include "document/glanceway.h"
 #include "document/safe_file.h"
 #include "document/skin_reader.h"
@@ -17,42 +20,23 @@
 namespace {
 
 QString examplePath() {
-    return QStringLiteral(HUELOOM_SOURCE_DIR "/examples/aurora/aurora.gwy");
+    return exampleSkinPath();
 }
 
-// 5,000 background lines, and a comment and an unknown line for every second
-// of them, in a file the editor wrote.
-QString largeSkinPath(QTemporaryDir& dir) {
-    const QString path = dir.filePath(QStringLiteral("large.gwy"));
-    CGlanceway skin;
-    if (!skin.LoadFile(examplePath()).ok())
-        std::abort();
-    for (int i = 0; i < 5000; ++i) {
-        if (!skin.AddBackground(QStringLiteral("background_%1.bmp").arg(i)).ok())
-            std::abort();
-    }
-    if (!skin.SaveFile(path).ok())
-        std::abort();
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    QByteArray bytes = file.readAll();
-    file.close();
-    QByteArray extra;
-    for (int i = 0; i < 2500; ++i)
-        extra += "// note " + QByteArray::number(i) + "\r\nX-Unknown-" + QByteArray::number(i) +
-                 " = kept\r\n";
-    bytes.replace("[Areas]\r\n", extra + "[Areas]\r\n");
-    QFile out(path);
-    out.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    out.write(bytes);
+QString largeSkinPath(QTemporaryDir& dir, const QString& name, int backgrounds, int notes) {
+    const QString path = dir.filePath(name);
+    writeLargeSkin(path, backgrounds, notes);
     return path;
 }
 
 struct Skins {
     QTemporaryDir dir;
     QString example = examplePath();
-    QString large = largeSkinPath(dir);
-    const QString& path(int which) const { return which == 0 ? example : large; }
+    QString large = largeSkinPath(dir, QStringLiteral("large.gwy"), 5000, 2500);
+    QString huge = largeSkinPath(dir, QStringLiteral("huge.gwy"), 30000, 35000);
+    const QString& path(int which) const {
+        return which == 0 ? example : which == 1 ? large : huge;
+    }
 };
 
 Skins& skins() {
@@ -68,7 +52,9 @@ QByteArray bytesOf(const QString& path) {
 }
 
 void label(benchmark::State& state) {
-    state.SetLabel(state.range(0) == 0 ? "example skin" : "10,000 lines, 5,000 backgrounds");
+    const char* names[] = {"example skin", "10,000 lines, 5,000 backgrounds",
+                           "100,000 lines, 30,000 backgrounds"};
+    state.SetLabel(names[state.range(0)]);
     state.SetBytesProcessed(state.iterations() * bytesOf(skins().path(state.range(0))).size());
 }
 
@@ -143,8 +129,55 @@ void BM_SaveOverExisting(benchmark::State& state) {
     label(state);
 }
 
+// LoadFile beside reading the file's bytes.
+void BM_LoadFileToRawRead(benchmark::State& state) {
+    const QString path = skins().path(state.range(0));
+    runPaired(
+        state,
+        [&] {
+            CGlanceway skin;
+            if (!skin.LoadFile(path).ok())
+                std::abort();
+            benchmark::DoNotOptimize(skin);
+        },
+        [&] {
+            QFile f(path);
+            f.open(QIODevice::ReadOnly);
+            benchmark::DoNotOptimize(f.readAll());
+        },
+        "load_us", "raw_read_us");
+    label(state);
+}
+
+// A save of the skin over the file it was read from (the editor's Save),
+// beside the safe write of the same bytes.
+void BM_SaveOverItselfToRawSafeWrite(benchmark::State& state) {
+    const QString target = skins().dir.filePath(QStringLiteral("in-place.gwy"));
+    QFile::remove(target);
+    QFile::copy(skins().path(state.range(0)), target);
+    CGlanceway skin;
+    if (!skin.LoadFile(target).ok() || !skin.SaveFile(target).ok())
+        std::abort();
+    const QByteArray bytes = bytesOf(target);
+    const QString raw = skins().dir.filePath(QStringLiteral("raw-write.gwy"));
+    runPaired(
+        state,
+        [&] {
+            if (!skin.SaveFile(target).ok())
+                std::abort();
+        },
+        [&] {
+            if (!SafeFile::write(raw, bytes).ok())
+                std::abort();
+        },
+        "save_us", "raw_write_us");
+    label(state);
+}
+
 } // namespace
 
+BENCHMARK(BM_LoadFileToRawRead)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveOverItselfToRawSafeWrite)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawRead)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadFile)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NewFileText)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,9 @@
 // One full preview redraw per view (the scene update and the frame rendered
-// to a picture), beside a plain copy of a 240 x 320 picture for scale.
+// to a picture), beside a plain copy of a 240 x 320 picture for scale.  The
+// *To* benchmarks time a redraw and its yardstick in turn in one run and
+// print their ratio: a frame copy into memory in use (as the renderer paints
+// into the frame it painted last), and the view's labels drawn from scratch.
+#include "../bench_pair.h"
 //
 //   build/bench/preview/preview_bench [SKIN.gwy]
 //
@@ -18,6 +22,7 @@
 #include <cstring>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPainter>
 
 namespace {
 
@@ -123,6 +128,60 @@ void BM_CopyFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CopyFrame)->Unit(benchmark::kMicrosecond);
+
+// A redraw of the view the benchmark's argument numbers, beside `reference`,
+// which gets the bench with that view drawn once.
+template <class Reference>
+void runRedrawBeside(benchmark::State& state, Reference&& reference, const char* name) {
+    Bench b;
+    const View view = benchView(state);
+    b.showBackground(view);
+    const PreviewInputs in = b.inputs(view);
+    const PreviewTools tools{b.art, b.painter, b.strips};
+    DrawPreview(in, b.scene, tools);
+    runPaired(
+        state,
+        [&] {
+            DrawPreview(in, b.scene, tools);
+            QImage frame = b.renderer.render(b.scene);
+            benchmark::DoNotOptimize(frame.constBits());
+        },
+        reference(b), "redraw_us", name);
+}
+
+// A redraw beside copying a frame's bytes into a frame in use.
+void BM_RedrawToFrameCopy(benchmark::State& state) {
+    runRedrawBeside(
+        state,
+        [](Bench& b) {
+            return [source = b.art.DeviceFrame().convertToFormat(QImage::Format_RGB32),
+                    copy = QImage(240, 320, QImage::Format_RGB32)]() mutable {
+                std::memcpy(copy.bits(), source.constBits(),
+                            static_cast<std::size_t>(source.sizeInBytes()));
+                benchmark::DoNotOptimize(copy.constBits());
+            };
+        },
+        "frame_copy_us");
+}
+BENCHMARK(BM_RedrawToFrameCopy)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+// A redraw beside drawing the same view's labels once from scratch (laid out
+// anew), the work a redraw did every time before layouts were kept.
+void BM_RedrawToTextFromScratch(benchmark::State& state) {
+    runRedrawBeside(
+        state,
+        [](Bench& b) {
+            // A picture of its own, so the renderer keeps painting into its own frame.
+            return [&b, canvas = b.renderer.render(b.scene).copy()]() mutable {
+                LabelLayouts fresh;
+                QPainter p(&canvas);
+                p.translate(0, SceneRenderer::kSurfaceTop);
+                drawLabels(p, b.scene, fresh);
+            };
+        },
+        "text_from_scratch_us");
+}
+BENCHMARK(BM_RedrawToTextFromScratch)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

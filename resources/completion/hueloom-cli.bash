@@ -9,6 +9,14 @@ _hueloom_cli_files()
     COMPREPLY=($(compgen -d -- "$cur") $(compgen -f -X "!$1" -- "$cur"))
 }
 
+# Folders alone.
+_hueloom_cli_folders()
+{
+    local IFS=$'\n'
+    compopt -o filenames 2>/dev/null
+    COMPREPLY=($(compgen -d -- "$cur"))
+}
+
 _hueloom_cli()
 {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
@@ -19,12 +27,12 @@ _hueloom_cli()
     fi
     local command=${COMP_WORDS[1]} options operands valued
     case $command in
-        dump) options="-h --help --"; operands=skin; valued="" ;;
+        dump) options="-h --help --"; operands=skins; valued="" ;;
         new) options="--name -h --help --"; operands=skin; valued="--name" ;;
         set) options="--trim-paths --list -h --help --"; operands=assignments; valued="" ;;
         resave) options="--trim-paths -h --help --"; operands=skin; valued="" ;;
-        render) options="--view --out --borders --date --scale -h --help --"; operands=skin; valued="--view --out --date --scale" ;;
-        pack) options="-o --force --skip-missing -h --help --"; operands=skin; valued="-o" ;;
+        render) options="--view --all-views --out --out-dir --borders --date --scale -h --help --"; operands=skins; valued="--view --out --out-dir --date --scale" ;;
+        pack) options="-o --out-dir --force --skip-missing -h --help --"; operands=skins; valued="-o --out-dir" ;;
         check) options="--format --decode -h --help --"; operands=skins; valued="--format" ;;
         help) options="-h --help --"; operands=command; valued="" ;;
         completion) options="-h --help --"; operands=shell; valued="" ;;
@@ -34,9 +42,11 @@ _hueloom_cli()
         "new --name") return ;;
         "render --view") COMPREPLY=($(compgen -W "agenda email tasks launcher myglance" -- "$cur")); return ;;
         "render --out") _hueloom_cli_files '*.[pP][nN][gG]'; return ;;
+        "render --out-dir") _hueloom_cli_folders; return ;;
         "render --date") return ;;
         "render --scale") return ;;
         "pack -o") _hueloom_cli_files '*.[zZ][iI][pP]'; return ;;
+        "pack --out-dir") _hueloom_cli_folders; return ;;
         "check --format") COMPREPLY=($(compgen -W "text json" -- "$cur")); return ;;
     esac
 

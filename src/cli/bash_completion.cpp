@@ -21,6 +21,14 @@ _hueloom_cli_files()
     COMPREPLY=($(compgen -d -- "$cur") $(compgen -f -X "!$1" -- "$cur"))
 }
 
+# Folders alone.
+_hueloom_cli_folders()
+{
+    local IFS=$'\n'
+    compopt -o filenames 2>/dev/null
+    COMPREPLY=($(compgen -d -- "$cur"))
+}
+
 _hueloom_cli()
 {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
@@ -107,7 +115,8 @@ QString commandCase(const CliCommand& c) {
              operandWord(c.operands), valued.join(QLatin1Char(' ')));
 }
 
-// What the value of an option may be: its words, its files, or anything.
+// What the value of an option may be: its words, its files, a folder, or
+// anything.
 QString valueCase(const CliCommand& c, const CliOption& option) {
     QString action = QStringLiteral("return");
     if (option.choices)
@@ -116,6 +125,8 @@ QString valueCase(const CliCommand& c, const CliOption& option) {
     else if (option.files)
         action = QStringLiteral("_hueloom_cli_files '%1'; return")
                      .arg(anyCase(QString::fromUtf8(option.files)));
+    else if (option.folder)
+        action = QStringLiteral("_hueloom_cli_folders; return");
     return QStringLiteral("        \"%1 %2\") %3 ;;\n")
         .arg(QString::fromUtf8(c.name), QString::fromUtf8(option.name), action);
 }

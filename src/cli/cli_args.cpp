@@ -2,6 +2,10 @@
 
 #include "cli/cli_texts.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
 namespace {
 
 const QString kEndOfOptions = QStringLiteral("--");
@@ -74,5 +78,18 @@ std::optional<QString> checkOneSkin(const CliArgs& args) {
         return CliTexts::kNeedsSkin;
     if (args.operands.size() > 1)
         return CliTexts::kUnexpectedArgument.arg(args.operands[1]);
+    return std::nullopt;
+}
+
+std::optional<QString> checkSkins(const CliArgs& args) {
+    if (args.operands.isEmpty())
+        return CliTexts::kNeedsSkin;
+    QSet<QString> seen;
+    for (const QString& skin : args.operands) {
+        const QString path = QDir::cleanPath(QFileInfo(skin).absoluteFilePath());
+        if (seen.contains(path))
+            return CliTexts::kSkinTwice.arg(skin);
+        seen.insert(path);
+    }
     return std::nullopt;
 }

@@ -18,3 +18,7 @@ bool asksForHelp(const QStringList& args);
 // For a command that takes one skin and nothing else: the usage error when
 // it was given none or more.
 std::optional<QString> checkOneSkin(const CliArgs& args);
+
+// For a command that takes several skins: the usage error when it was given
+// none, or one skin twice (by the same name or another path to it).
+std::optional<QString> checkSkins(const CliArgs& args);

@@ -17,6 +17,8 @@ struct CliOption {
     // the pattern of the files it names.
     const char* choices = nullptr;
     const char* files = nullptr;
+    // The value names a folder.
+    bool folder = false;
 };
 
 // What a command takes besides its options, for shell completion.

@@ -23,15 +23,23 @@ constexpr std::array kSetOptions{
 };
 constexpr std::array kResaveOptions{kTrimPaths};
 constexpr std::array kPackOptions{
-    CliOption{"-o", "OUT.zip", "the archive to write (SKIN's name with .zip, beside it)", nullptr,
+    CliOption{"-o", "OUT.zip",
+              "the archive to write, for one skin (SKIN's name with .zip, beside it)", nullptr,
               "*.zip"},
+    CliOption{"--out-dir", "DIR", "write each skin's archive into DIR instead of beside it",
+              nullptr, nullptr, true},
     CliOption{"--force", nullptr, "replace an archive that exists"},
     CliOption{"--skip-missing", nullptr, "leave out pictures that do not exist, with a warning"},
 };
 constexpr std::array kRenderOptions{
     CliOption{"--view", "VIEW", "the view: agenda, email, tasks, launcher or myglance",
               kRenderViews},
-    CliOption{"--out", "FILE.png", "the picture to write", nullptr, "*.png"},
+    CliOption{
+        "--all-views", nullptr,
+        "all five views: side by side on one sheet with --out, each a picture with --out-dir"},
+    CliOption{"--out", "FILE.png", "the picture to write, for one skin", nullptr, "*.png"},
+    CliOption{"--out-dir", "DIR", "write NAME-VIEW.png there for each skin (NAME.gwy) and view",
+              nullptr, nullptr, true},
     CliOption{"--borders", nullptr, "draw the outlines of the areas"},
     CliOption{"--date", "YYYY-MM-DD", "the day the preview shows (today by default)"},
     CliOption{"--scale", "N", "make each pixel an N x N block, N from 1 to 16"},
@@ -47,13 +55,15 @@ constexpr std::array kCheckOptions{
 constexpr std::array kCommands{
     CliCommand{"dump",
                runDump,
-               "dump SKIN",
+               "dump SKIN...",
                "print the skin as one JSON object",
                "Prints every member of the skin as one JSON object: colours as \"r,g,b\",\n"
                "rectangles as \"l,t,r,b\", each colour set and caption as an object of its\n"
-               "own, and the shared background list as an array.",
+               "own, and the shared background list as an array.  With several skins,\n"
+               "prints one object holding each skin's object under the skin's name as\n"
+               "given; a skin that cannot be read is left out and told on stderr.",
                {},
-               CliOperands::Skin,
+               CliOperands::Skins,
                "hueloom-cli dump examples/aurora/aurora.gwy"},
     CliCommand{"new", runNew, "new SKIN [--name NAME]", "write a new skin with the usual values",
                "Writes a new skin file with the values the editor gives a new skin.\n"
@@ -74,19 +84,30 @@ constexpr std::array kCommands{
                kResaveOptions, CliOperands::Skin, "hueloom-cli resave aurora.gwy --trim-paths"},
     CliCommand{"render", runRender,
                "render SKIN --view agenda|email|tasks|launcher|myglance --out FILE.png "
-               "[--borders] [--date YYYY-MM-DD] [--scale N]",
+               "[--borders] [--date YYYY-MM-DD] [--scale N]\n"
+               "render SKIN --all-views --out SHEET.png [--borders] [--date YYYY-MM-DD] "
+               "[--scale N]\n"
+               "render SKIN... --view VIEW|--all-views --out-dir DIR [--borders] "
+               "[--date YYYY-MM-DD] [--scale N]",
                "paint one view of a skin as a PNG",
                "Paints the preview as the editor shows it right after opening the skin\n"
-               "and choosing the view, and writes it as a PNG.",
-               kRenderOptions, CliOperands::Skin,
+               "and choosing the view, and writes it as a PNG.  --all-views paints the\n"
+               "five views side by side on one sheet, each with its name under it.  With\n"
+               "--out-dir, each skin NAME.gwy gives NAME-VIEW.png there for the view, or\n"
+               "for each of the five; a skin that fails is told and the others go on.",
+               kRenderOptions, CliOperands::Skins,
                "hueloom-cli render aurora.gwy --view email --out email.png --scale 2", nullptr,
                true},
-    CliCommand{"pack", runPack, "pack SKIN [-o OUT.zip] [--force] [--skip-missing]",
+    CliCommand{"pack", runPack,
+               "pack SKIN [-o OUT.zip] [--force] [--skip-missing]\n"
+               "pack SKIN... [--out-dir DIR] [--force] [--skip-missing]",
                "pack a skin and its pictures into a zip archive",
                "Packs the skin file and every picture it names into one zip archive, each\n"
                "under its bare name, and prints the archive's entries.  Nothing is written\n"
-               "when the archive cannot be complete.",
-               kPackOptions, CliOperands::Skin, "hueloom-cli pack aurora.gwy -o aurora.zip"},
+               "when the archive cannot be complete.  With several skins, each gets its\n"
+               "own archive, its entries printed under its path; a skin that fails is\n"
+               "told and the others go on.",
+               kPackOptions, CliOperands::Skins, "hueloom-cli pack aurora.gwy -o aurora.zip"},
     CliCommand{"check", runCheck, "check SKIN... [--format text|json] [--decode]",
                "list every problem of skins, as a compiler lists errors",
                "Reads each skin as the editor opens it and reports every problem a device\n"

@@ -11,6 +11,10 @@ struct CliCommand;
 struct CliIo {
     QTextStream& out;
     QTextStream& err;
+    // A batch of skins shows its progress on stderr only when a person is
+    // watching it, and only once it runs this long.
+    bool errIsTerminal = false;
+    int progressAfterMs = 1000;
 
     static constexpr int kOk = 0;
     static constexpr int kFailed = 1;

@@ -16,10 +16,10 @@ inline const QString kUnexpectedArgument = QStringLiteral("unexpected argument %
 inline const QString kNeedsValue = QStringLiteral("%1 needs a value");
 inline const QString kTakesNoValue = QStringLiteral("%1 takes no value");
 inline const QString kNeedsSkin = QStringLiteral("a skin file is needed");
+inline const QString kSkinTwice =
+    QStringLiteral("unexpected argument %1: that skin is named already");
 inline const QString kNoOutputName = QStringLiteral("-o needs the name of the zip file");
 inline const QString kUnknownView = QStringLiteral("unknown view \"%1\"");
-inline const QString kNeedsView = QStringLiteral("render needs --view");
-inline const QString kNeedsOut = QStringLiteral("render needs --out");
 inline const QString kBadDate = QStringLiteral("--date wants YYYY-MM-DD, not \"%1\"");
 inline const QString kBadScale =
     QStringLiteral("--scale wants a whole number from 1 to %1, not \"%2\"");
@@ -52,6 +52,23 @@ inline const QString kMissingFiles =
 inline const QString kLeavingOut = QStringLiteral("leaving out %1: it does not exist");
 inline const QString kRemovedLeftover =
     QStringLiteral("removed %1, left behind by a pack that was interrupted");
+
+// A batch of skins.
+inline const QString kBatchProgress = QStringLiteral("hueloom-cli %1: %2 of %3 skins done");
+inline const QString kOneSkinOnly = QStringLiteral("%1 takes one skin; %2 takes several");
+inline const QString kOutOrOutDir =
+    QStringLiteral("render writes to --out or to --out-dir, not both");
+inline const QString kViewOrAllViews =
+    QStringLiteral("render takes --view or --all-views, not both");
+inline const QString kNeedsViewOrAllViews = QStringLiteral("render needs --view or --all-views");
+inline const QString kNeedsOutOrOutDir = QStringLiteral("render needs --out or --out-dir");
+inline const QString kOutOrOutDirPack =
+    QStringLiteral("pack writes to -o or to --out-dir, not both");
+inline const QString kNoOutDirName = QStringLiteral("--out-dir needs the name of a folder");
+inline const QString kSameOutput =
+    QStringLiteral("%1 would be written again (a skin of the same name came earlier)");
+// Several archives: each one's entries under its path.
+inline const QString kArchiveHead = QStringLiteral("%1:");
 
 // --version.
 inline const QString kVersion = QStringLiteral("hueloom-cli %1\n");

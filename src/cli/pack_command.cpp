@@ -1,3 +1,4 @@
+#include "cli/batch_progress.h"
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_texts.h"
@@ -9,29 +10,30 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 using namespace CliTexts;
 
-// Packs a skin and its pictures into one zip archive, as the editor's Create
-// Zip File does, and prints the archive's entries.  Nothing is written when
-// the archive cannot be complete.
-int runPack(const CliArgs& args, CliIo& io) {
-    if (const std::optional<QString> problem = checkOneSkin(args))
-        return io.usage(*problem, args.command);
-    const QString output = args.value("-o");
-    if (args.has("-o") && output.isEmpty())
-        return io.usage(kNoOutputName, args.command);
+namespace {
 
-    const QString& path = args.operands.front();
+// Packs one skin into `output` (empty: the skin's name with .zip, in
+// `outDir` when one is given, beside the skin otherwise); with `heading`, the
+// entries printed follow the archive's path.  `written` holds the archives
+// the batch wrote so far, which a later skin must not replace.
+int packOne(const QString& path, const QString& output, const QString& outDir, bool heading,
+            QSet<QString>& written, const CliArgs& args, CliIo& io) {
     const SkinFileArg file = SkinFileArg::from(path);
     CGlanceway skin = file.makeDocument();
     if (Outcome read = skin.LoadFile(file.path); !read)
         return io.fail(file.readFailure(path, read.reason()));
 
     const QString skinFileName = QFileInfo(file.path).fileName();
-    const QString archive = output.isEmpty() ? ArchiveName::defaultFor(file.folder, skinFileName)
+    const QString folder = outDir.isEmpty() ? file.folder : outDir;
+    const QString archive = output.isEmpty() ? ArchiveName::defaultFor(folder, skinFileName)
                                              : QFileInfo(output).absoluteFilePath();
     const QFileInfo target(archive);
+    if (written.contains(archive))
+        return io.fail(kSameOutput.arg(archive));
     if (!target.absoluteDir().exists())
         return io.fail(kFolderMissing.arg(target.absolutePath()));
     if (target.isDir())
@@ -52,17 +54,63 @@ int runPack(const CliArgs& args, CliIo& io) {
     zip.SetZipFile(archive);
     for (const QString& path : files)
         zip.AddFileSpec(path);
-    const Outcome written = zip.Zip();
+    const Outcome zipped = zip.Zip();
     for (const QString& leftover : zip.LeftoversRemoved())
         io.warn(kRemovedLeftover.arg(leftover));
-    if (!written)
-        return io.fail(written.reason());
+    if (!zipped)
+        return io.fail(zipped.reason());
+    written.insert(archive);
 
     QStringList entries;
     if (Outcome listed = ArchiveContents::entryNames(archive, entries); !listed)
         return io.fail(listed.reason());
+    if (heading)
+        io.out << kArchiveHead.arg(archive) << '\n';
     for (const QString& entry : entries)
-        io.out << entry << '\n';
+        io.out << (heading ? "  " : "") << entry << '\n';
     io.out.flush();
     return CliIo::kOk;
+}
+
+} // namespace
+
+// Packs skins and their pictures into zip archives, one for each skin, as the
+// editor's Create Zip File does, and prints each archive's entries.  Nothing
+// is written for a skin whose archive cannot be complete; the others go on.
+int runPack(const CliArgs& args, CliIo& io) {
+    if (const std::optional<QString> problem = checkSkins(args))
+        return io.usage(*problem, args.command);
+    const QString output = args.value("-o");
+    if (args.has("-o") && output.isEmpty())
+        return io.usage(kNoOutputName, args.command);
+    const QString outDir = args.value("--out-dir");
+    if (args.has("--out-dir") && outDir.isEmpty())
+        return io.usage(kNoOutDirName, args.command);
+    if (args.has("-o") && args.has("--out-dir"))
+        return io.usage(kOutOrOutDirPack, args.command);
+    if (args.has("-o") && args.operands.size() > 1)
+        return io.usage(kOneSkinOnly.arg(QStringLiteral("-o"), QStringLiteral("--out-dir")),
+                        args.command);
+
+    QString folder;
+    if (!outDir.isEmpty()) {
+        const QFileInfo dir(outDir);
+        if (!dir.isDir())
+            return io.fail(kFolderMissing.arg(outDir));
+        folder = dir.absoluteFilePath() + QLatin1Char('/');
+    }
+    const QStringList& skins = args.operands;
+    QSet<QString> written;
+    if (skins.size() == 1)
+        return packOne(skins.front(), output, folder, false, written, args, io);
+
+    BatchProgress progress(io, "pack", skins.size());
+    bool failed = false;
+    for (qsizetype i = 0; i < skins.size(); ++i) {
+        progress.clear();
+        failed =
+            packOne(skins[i], QString(), folder, true, written, args, io) != CliIo::kOk || failed;
+        progress.done(i + 1);
+    }
+    return failed ? CliIo::kFailed : CliIo::kOk;
 }

@@ -1,22 +1,20 @@
 // hueloom-cli render: the preview as the editor shows it right after opening
-// a skin and choosing a view, written as a PNG.
+// a skin and choosing a view, written as a PNG: one view, the five views on
+// one sheet, or views of many skins into a folder.
+#include "cli/batch_progress.h"
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_texts.h"
+#include "cli/png_file.h"
 #include "cli/render_views.h"
 #include "cli/skin_file_arg.h"
-
-#include "document/builtin_strips.h"
-#include "preview/builtin_art.h"
-#include "preview/draw_preview.h"
-#include "preview/paint_effects.h"
-#include "preview/scene_renderer.h"
-#include "preview/strip_cache.h"
-#include "preview/view_switch.h"
+#include "cli/skin_pictures.h"
 
 #include <optional>
-#include <QDate>
-#include <QSaveFile>
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <vector>
 
 namespace {
 
@@ -24,60 +22,120 @@ namespace {
 constexpr int kMaxScale = 16;
 
 struct RenderOptions {
-    QString skin;
-    int view = -1;
-    QString out;
-    bool borders = false;
-    QDate today = QDate::currentDate();
-    int scale = 1;
+    std::optional<View> view; // none: all five
+    QString out;              // one picture
+    QString outDir;           // NAME-VIEW.png for each skin and view
+    SkinPictures::Options pictures{false, QDate::currentDate(), QLocale(), 1};
 };
+
+QStringList viewNames() {
+    return QString::fromLatin1(kRenderViews).split(QLatin1Char(' '));
+}
 
 // Reads the options; on a usage error returns the message instead.
 std::optional<QString> parse(const CliArgs& args, RenderOptions& o) {
-    if (const std::optional<QString> problem = checkOneSkin(args))
+    if (const std::optional<QString> problem = checkSkins(args))
         return problem;
-    o.skin = args.operands.front();
-    o.borders = args.has("--borders");
+    o.pictures.borders = args.has("--borders");
     if (args.has("--view")) {
         const QString view = args.value("--view");
-        const QStringList names = QString::fromLatin1(kRenderViews).split(QLatin1Char(' '));
+        const QStringList names = viewNames();
         for (int k = 0; k < names.size(); ++k) {
             if (view.compare(names[k], Qt::CaseInsensitive) == 0)
-                o.view = k;
+                o.view = viewFromIndex(k);
         }
-        if (o.view < 0)
+        if (!o.view)
             return CliTexts::kUnknownView.arg(view);
     }
     o.out = args.value("--out");
+    o.outDir = args.value("--out-dir");
     if (args.has("--date")) {
-        o.today = QDate::fromString(args.value("--date"), Qt::ISODate);
-        if (!o.today.isValid())
+        o.pictures.today = QDate::fromString(args.value("--date"), Qt::ISODate);
+        if (!o.pictures.today.isValid())
             return CliTexts::kBadDate.arg(args.value("--date"));
     }
     if (args.has("--scale")) {
         bool ok = false;
-        o.scale = args.value("--scale").toInt(&ok);
-        if (!ok || o.scale < 1 || o.scale > kMaxScale)
+        o.pictures.scale = args.value("--scale").toInt(&ok);
+        if (!ok || o.pictures.scale < 1 || o.pictures.scale > kMaxScale)
             return CliTexts::kBadScale.arg(kMaxScale).arg(args.value("--scale"));
     }
-    if (o.view < 0)
-        return CliTexts::kNeedsView;
-    if (o.out.isEmpty())
-        return CliTexts::kNeedsOut;
+    if (args.has("--view") && args.has("--all-views"))
+        return CliTexts::kViewOrAllViews;
+    if (!args.has("--view") && !args.has("--all-views"))
+        return CliTexts::kNeedsViewOrAllViews;
+    if (args.has("--out") && args.has("--out-dir"))
+        return CliTexts::kOutOrOutDir;
+    if (args.has("--out-dir") && o.outDir.isEmpty())
+        return CliTexts::kNoOutDirName;
+    if (o.out.isEmpty() && o.outDir.isEmpty())
+        return CliTexts::kNeedsOutOrOutDir;
+    if (!o.out.isEmpty() && args.operands.size() > 1)
+        return CliTexts::kOneSkinOnly.arg(QStringLiteral("--out"), QStringLiteral("--out-dir"));
     return std::nullopt;
 }
 
-// A strip box shows the document's value, "[Default]" for none.
-QString stripBox(const QString& value) {
-    return value.isEmpty() ? BuiltinStrips::kDefault : value;
+// One skin into one picture: a view, or the sheet of all views.
+int renderOne(const QString& argument, const RenderOptions& o, SkinPictures& pictures, CliIo& io) {
+    const SkinFileArg file = SkinFileArg::from(argument);
+    CGlanceway skin = file.makeDocument();
+    if (Outcome read = skin.LoadFile(file.path); !read)
+        return io.fail(file.readFailure(argument, read.reason()));
+    const QImage picture =
+        o.view ? pictures.view(skin, file.folder, *o.view) : pictures.sheet(skin, file.folder);
+    if (!writePng(picture, o.out))
+        return io.fail(CliTexts::kCannotWritePicture.arg(o.out));
+    return CliIo::kOk;
 }
 
-// The background list as the window's list control holds it.
-struct ListEntries {
-    QStringList entries;
-    void clear() { entries.clear(); }
-    void addItem(const QString& s) { entries.append(s); }
-};
+// Each skin's views into the folder as NAME-VIEW.png; a skin that fails is
+// told and the others go on.
+int renderIntoFolder(const CliArgs& args, const RenderOptions& o, SkinPictures& pictures,
+                     CliIo& io) {
+    const QFileInfo folder(o.outDir);
+    if (!folder.isDir())
+        return io.fail(CliTexts::kFolderMissing.arg(o.outDir));
+    const QDir dir(folder.absoluteFilePath());
+    std::vector<View> views;
+    if (o.view)
+        views.push_back(*o.view);
+    else
+        views.assign(kViews.begin(), kViews.end());
+    const QStringList names = viewNames();
+
+    const QStringList& skins = args.operands;
+    BatchProgress progress(io, "render", skins.size());
+    QSet<QString> written;
+    bool failed = false;
+    for (qsizetype i = 0; i < skins.size(); ++i) {
+        progress.clear();
+        const SkinFileArg file = SkinFileArg::from(skins[i]);
+        CGlanceway skin = file.makeDocument();
+        if (Outcome read = skin.LoadFile(file.path); !read) {
+            io.fail(file.readFailure(skins[i], read.reason()));
+            failed = true;
+        } else {
+            const QString name = QFileInfo(file.path).completeBaseName();
+            for (View v : views) {
+                const QString out =
+                    dir.filePath(name + QLatin1Char('-') + names[viewIndex(v)] + QStringLiteral(".png"));
+                if (written.contains(out)) {
+                    io.fail(CliTexts::kSameOutput.arg(out));
+                    failed = true;
+                    break;
+                }
+                written.insert(out);
+                if (!writePng(pictures.view(skin, file.folder, v), out)) {
+                    io.fail(CliTexts::kCannotWritePicture.arg(out));
+                    failed = true;
+                    break;
+                }
+            }
+        }
+        progress.done(i + 1);
+    }
+    return failed ? CliIo::kFailed : CliIo::kOk;
+}
 
 } // namespace
 
@@ -85,55 +143,8 @@ int runRender(const CliArgs& args, CliIo& io) {
     RenderOptions o;
     if (const std::optional<QString> error = parse(args, o))
         return io.usage(*error, args.command);
-
-    const SkinFileArg file = SkinFileArg::from(o.skin);
-    CGlanceway skin = file.makeDocument();
-    if (Outcome read = skin.LoadFile(file.path); !read)
-        return io.fail(file.readFailure(o.skin, read.reason()));
-
-    const BuiltinArt art;
-    const PaintEffects painter;
-    StripCache strips;
-    const PreviewTools tools{art, painter, strips};
-    PreviewScene scene;
-    PreviewInputs in{skin,
-                     stripBox(skin.ImagesToolbar()),
-                     stripBox(skin.ImagesSecondBar()),
-                     stripBox(skin.ImagesPageSelect()),
-                     stripBox(skin.ImagesPOOM()),
-                     file.folder,
-                     View::Agenda,
-                     o.borders,
-                     o.today,
-                     QLocale()};
-
-    BackgroundSources backgrounds;
-    backgrounds.ownBoxes = {skin.BackgroundAgenda(), skin.BackgroundEmail(), skin.BackgroundTasks(),
-                            skin.BackgroundLaunch(), skin.BackgroundMyGlance()};
-    ListEntries list;
-    skin.LoadBackgroundList(list);
-    backgrounds.shared = list.entries;
-    backgrounds.workingDirectory = file.folder;
-
-    // Opening the skin: the editor starts in the Agenda view with no picture,
-    // selects and shows the first shared background, and redraws; the view
-    // switch follows.  Redrawing each time keeps what the earlier redraws
-    // leave behind (the places of borders a view does not set).
-    if (!backgrounds.shared.isEmpty()) {
-        backgrounds.selected = 0;
-        showSharedBackground(backgrounds, scene.background);
-        DrawPreview(in, scene, tools);
-    }
-    DrawPreview(in, scene, tools);
-    in.view = showView(backgrounds, *viewFromIndex(o.view), scene.background);
-    DrawPreview(in, scene, tools);
-
-    QImage picture = SceneRenderer(art).render(scene);
-    if (o.scale > 1)
-        picture =
-            picture.scaled(picture.size() * o.scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    QSaveFile out(o.out);
-    if (!out.open(QIODevice::WriteOnly) || !picture.save(&out, "PNG") || !out.commit())
-        return io.fail(CliTexts::kCannotWritePicture.arg(o.out));
-    return CliIo::kOk;
+    SkinPictures pictures(o.pictures);
+    if (!o.out.isEmpty())
+        return renderOne(args.operands.front(), o, pictures, io);
+    return renderIntoFolder(args, o, pictures, io);
 }

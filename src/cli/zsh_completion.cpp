@@ -69,6 +69,8 @@ QString optionEntry(const CliOption& option) {
         action = QStringLiteral("(%1)").arg(QString::fromUtf8(option.choices));
     else if (option.files)
         action = filesAction(QString::fromUtf8(option.files));
+    else if (option.folder)
+        action = QStringLiteral("_files -/");
     // A long option takes its value after "=" or as the next word.
     const QString equals = name.startsWith(QLatin1String("--")) ? QStringLiteral("=") : QString();
     return QStringLiteral("'%1%2[%3]:%4:%5'")

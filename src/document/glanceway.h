@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/color.h"
+#include "document/file_stamp.h"
 #include "document/outcome.h"
 #include "document/path_helpers.h"
 #include "document/rect.h"
@@ -191,6 +192,14 @@ private:
     bool sameValues(const CGlanceway& other) const;
 
     WorkingDirectoryProvider workingDirectory_;
+
+    // The text of the file last read or written and the state it was in, so
+    // that saving over that same file unchanged needs no second read.  Not
+    // one of the document's values.
+    struct KeptText {
+        FileStamp stamp;
+        QString text;
+    } kept_;
 
     bool dividedToolbar_ = false;
     QStringList backgrounds_;

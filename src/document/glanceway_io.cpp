@@ -12,9 +12,9 @@
 
 namespace {
 
-Outcome readText(const QString& path, QString& text) {
+Outcome readText(const QString& path, QString& text, FileStamp* stamp) {
     QByteArray bytes;
-    if (Outcome read = SafeFile::read(path, bytes, SkinFileLimits::kMaxBytes); !read)
+    if (Outcome read = SafeFile::read(path, bytes, SkinFileLimits::kMaxBytes, stamp); !read)
         return read;
     text = Windows1252::decode(bytes);
     return Outcome::success();
@@ -50,8 +50,10 @@ Outcome CGlanceway::LoadFile(const QString& sFileName) {
     if (path.isEmpty())
         return Outcome::failure(DocumentTexts::kNoFileSelected);
     QString text;
-    if (Outcome read = readText(path, text); !read)
+    FileStamp stamp;
+    if (Outcome read = readText(path, text, &stamp); !read)
         return read;
+    kept_ = {stamp, text};
     return SkinReader::read(*this, text);
 }
 
@@ -75,8 +77,12 @@ Outcome CGlanceway::SaveFile(const QString& sFileName, bool TrimPaths) {
     CGlanceway saved = *this;
     QString text;
     if (target.kind == Kind::Regular) {
+        // The text read or written last is the file's as long as the file
+        // is in the state it was then.
         QString oldText;
-        if (Outcome read = readText(path, oldText); !read)
+        if (kept_.stamp.valid && FileStamp::of(path) == kept_.stamp)
+            oldText = kept_.text;
+        else if (Outcome read = readText(path, oldText, nullptr); !read)
             return read;
         if (!SkinUpdater::update(saved, oldText, TrimPaths, text).ok())
             return Outcome::failure(DocumentTexts::kUpdateNeedsBackgroundCount.arg(path));
@@ -88,8 +94,11 @@ Outcome CGlanceway::SaveFile(const QString& sFileName, bool TrimPaths) {
     QByteArray bytes;
     if (Outcome checked = fileBytes(path, text, bytes); !checked)
         return checked;
-    Outcome written = SafeFile::write(path, bytes);
-    if (written)
+    FileStamp stamp;
+    Outcome written = SafeFile::write(path, bytes, &stamp);
+    if (written) {
+        saved.kept_ = {stamp, text};
         *this = std::move(saved);
+    }
     return written;
 }

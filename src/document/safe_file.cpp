@@ -18,7 +18,7 @@ Outcome cannotWrite(const QString& path, const QString& why) {
 
 } // namespace
 
-Outcome write(const QString& path, const QByteArray& bytes) {
+Outcome write(const QString& path, const QByteArray& bytes, FileStamp* written) {
     const KeptAttributes::Old old = KeptAttributes::of(path);
     QSaveFile file(path);
     // Unbuffered, so that a short write shows at once instead of vanishing
@@ -41,12 +41,14 @@ Outcome write(const QString& path, const QByteArray& bytes) {
         file.cancelWriting();
         return cannotWrite(path, why);
     }
+    if (written)
+        *written = FileStamp::of(path);
     if (!notKept.isEmpty())
         return Outcome::successWithWarning(notKept.join(QLatin1Char(' ')));
     return Outcome::success();
 }
 
-Outcome read(const QString& path, QByteArray& bytes, qint64 maxBytes) {
+Outcome read(const QString& path, QByteArray& bytes, qint64 maxBytes, FileStamp* read) {
     if (Outcome regular = regularFileCheck(path); !regular)
         return regular;
     QFile file(path);
@@ -57,6 +59,7 @@ Outcome read(const QString& path, QByteArray& bytes, qint64 maxBytes) {
     };
     if (file.size() > maxBytes)
         return tooLarge(file.size());
+    const FileStamp before = read ? FileStamp::ofOpen(file.handle()) : FileStamp();
     // Some files (those of /proc, say) tell a size of 0 and are longer, so
     // the limit holds for what is read, too.
     bytes.clear();
@@ -71,6 +74,10 @@ Outcome read(const QString& path, QByteArray& bytes, qint64 maxBytes) {
         if (bytes.size() + n > maxBytes)
             return tooLarge(bytes.size() + n);
         bytes.append(chunk.data(), n);
+    }
+    if (read) {
+        const FileStamp after = FileStamp::ofOpen(file.handle());
+        *read = before == after && after.size == bytes.size() ? after : FileStamp();
     }
     return Outcome::success();
 }

@@ -34,17 +34,30 @@ Entry skinName(const CGlanceway& skin) {
     return {QStringLiteral("SkinName"), line(QStringLiteral("SkinName"), 3, skin.SkinName())};
 }
 
-std::vector<QString> backgroundBlock(const CGlanceway& skin, bool trimPaths) {
-    const QString key = QStringLiteral("NbrBackgroundAll");
+QString backgroundBlock(const CGlanceway& skin, bool trimPaths) {
+    const QString count = QStringLiteral("NbrBackgroundAll\t= ");
     if (skin.BackgroundCountMarker() < 0)
-        return {line(key, 1, QStringLiteral("0"))};
-    std::vector<QString> lines;
-    lines.reserve(skin.Backgrounds().size() + 1);
-    lines.push_back(line(key, 1, QString::number(skin.Backgrounds().size())));
-    for (const QString& entry : skin.Backgrounds())
-        lines.push_back(
-            line(QStringLiteral("BackgroundAll"), 2, writtenReference(entry, trimPaths)));
-    return lines;
+        return count + QLatin1Char('0') + SkinText::kLineEnd;
+    // Built in one piece: a large list is most of a large file.
+    const QString entry = QStringLiteral("BackgroundAll\t\t= ");
+    const QStringList& list = skin.Backgrounds();
+    qsizetype total = count.size() + 8;
+    for (const QString& e : list)
+        total += entry.size() + e.size() + 2;
+    QString block;
+    block.reserve(total);
+    block += count;
+    block += QString::number(list.size());
+    block += SkinText::kLineEnd;
+    for (const QString& e : list) {
+        block += entry;
+        if (trimPaths)
+            block += writtenReference(e, true);
+        else
+            block += SkinText::blanksTrimmed(e);
+        block += SkinText::kLineEnd;
+    }
+    return block;
 }
 
 namespace {

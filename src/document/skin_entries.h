@@ -30,8 +30,9 @@ QString textValue(const CText& text);
 
 Entry skinName(const CGlanceway& skin);
 
-// "NbrBackgroundAll" and one "BackgroundAll" line per list entry.
-std::vector<QString> backgroundBlock(const CGlanceway& skin, bool trimPaths);
+// "NbrBackgroundAll" and one "BackgroundAll" line per list entry, each line
+// followed by CR LF.
+QString backgroundBlock(const CGlanceway& skin, bool trimPaths);
 
 // The five view backgrounds, Agenda, Email, Tasks, Launch, MyGlance.
 std::vector<Entry> viewBackgrounds(const CGlanceway& skin, bool trimPaths);

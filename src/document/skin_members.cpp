@@ -72,7 +72,8 @@ template <class F> void addColourSet(std::vector<SkinMember>& to, const char* se
     for (const auto& [field, colour] : colours) {
         to.push_back(member(
             group + QLatin1Char('.') + QLatin1String(field), Kind::Colour, kColourForm,
-            ref<CColor>([ set, colour ](auto& s) -> auto& { return set(s).*colour; }), group));
+            ref<CColor>([ set, colour = colour ](auto& s) -> auto& { return set(s).*colour; }),
+            group));
     }
     to.push_back(member(group + QStringLiteral(".HasBeenDefined"), Kind::Boolean, kBooleanForm,
                         SkinMember::Value<bool>{[set](const G& s) { return set(s).HasBeenDefined; },

@@ -1,5 +1,9 @@
 #include "document/skin_text.h"
 
+#include "document/char_scan.h"
+
+#include <cstring>
+
 namespace SkinText {
 
 namespace {
@@ -31,14 +35,18 @@ QStringList splitLines(const QString& text) {
     }
 }
 
-QString trimBlanks(QStringView text) {
+QStringView blanksTrimmed(QStringView text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && text[begin] == QLatin1Char(' '))
         ++begin;
     while (end > begin && text[end - 1] == QLatin1Char(' '))
         --end;
-    return text.mid(begin, end - begin).toString();
+    return text.mid(begin, end - begin);
+}
+
+QString trimBlanks(QStringView text) {
+    return blanksTrimmed(text).toString();
 }
 
 QString collapseEquals(const QString& text) {
@@ -52,28 +60,31 @@ QString collapseEquals(const QString& text) {
     return out;
 }
 
-QString collapseEmptyLines(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    qsizetype copied = 0; // text before this is in `out`
-    for (qsizetype i = nextLineEnd(text, 0); i < text.size(); i = nextLineEnd(text, i)) {
-        qsizetype run = 0;
+void collapseEmptyLines(QString& text) {
+    // Moves the text forward over the dropped line ends, in one pass.
+    const qsizetype size = text.size();
+    char16_t* c = reinterpret_cast<char16_t*>(text.data());
+    qsizetype read = 0;  // text before this has been looked at
+    qsizetype write = 0; // and what stays of it is before this
+    const auto keep = [&](qsizetype end) {
+        if (write != read)
+            std::memmove(c + write, c + read, (end - read) * sizeof(char16_t));
+        write += end - read;
+        read = end;
+    };
+    for (qsizetype i = CharScan::find(c, 0, size, u'\r'); i < size;
+         i = CharScan::find(c, i, size, u'\r')) {
         qsizetype end = i;
-        while (end + 1 < text.size() && text[end] == QLatin1Char('\r') &&
-               text[end + 1] == QLatin1Char('\n')) {
-            ++run;
+        while (end + 1 < size && c[end] == u'\r' && c[end + 1] == u'\n')
             end += 2;
+        if (end - i >= 6) {
+            keep(i + 4); // the first two line ends stay
+            read = end;
         }
-        if (run >= 3) {
-            out += QStringView(text).mid(copied, i - copied);
-            out += kLineEnd;
-            out += kLineEnd;
-            copied = end;
-        }
-        i = end;
+        i = end == i ? i + 1 : end;
     }
-    out += QStringView(text).mid(copied);
-    return out;
+    keep(size);
+    text.truncate(write);
 }
 
 namespace {

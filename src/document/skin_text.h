@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -16,21 +18,46 @@ inline const QString kLineEnd = QStringLiteral("\r\n");
 QStringList splitLines(const QString& text);
 
 // A line is the entry of a key, or the header of a section, when it starts
-// with it without regard to case.  Keys and headers are plain ASCII; the
-// quick comparison hands over to Qt's for any other character.
+// with it without regard to case (as Qt compares without regard to case).
+// Keys and headers are plain ASCII: four characters are compared at a time,
+// and Qt's comparison takes over for any other character.
 inline bool startsWithNoCase(QStringView line, QStringView start) {
-    if (line.size() < start.size())
+    const qsizetype n = start.size();
+    if (line.size() < n)
         return false;
-    for (qsizetype i = 0; i < start.size(); ++i) {
-        char16_t a = line[i].unicode();
-        char16_t b = start[i].unicode();
-        if (a >= 128 || b >= 128)
+    const char16_t* a = line.utf16();
+    const char16_t* b = start.utf16();
+    // A-Z to a-z in each of four 16-bit lanes below 0x80.
+    const auto fold = [](std::uint64_t x) {
+        const std::uint64_t atLeastA = x + 0x003F003F003F003FULL;
+        const std::uint64_t pastZ = x + 0x0025002500250025ULL;
+        return x | (((atLeastA & ~pastZ) & 0x0080008000800080ULL) >> 2);
+    };
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        std::uint64_t x;
+        std::uint64_t y;
+        std::memcpy(&x, a + i, sizeof x);
+        std::memcpy(&y, b + i, sizeof y);
+        if (x == y)
+            continue;
+        if (((x | y) & 0xFF80FF80FF80FF80ULL) != 0)
             return line.startsWith(start, Qt::CaseInsensitive);
-        if (a >= 'A' && a <= 'Z')
-            a += 32;
-        if (b >= 'A' && b <= 'Z')
-            b += 32;
-        if (a != b)
+        if (fold(x) != fold(y))
+            return false;
+    }
+    for (; i < n; ++i) {
+        char16_t x = a[i];
+        char16_t y = b[i];
+        if (x == y)
+            continue;
+        if (x >= 128 || y >= 128)
+            return line.startsWith(start, Qt::CaseInsensitive);
+        if (x >= 'A' && x <= 'Z')
+            x += 32;
+        if (y >= 'A' && y <= 'Z')
+            y += 32;
+        if (x != y)
             return false;
     }
     return true;
@@ -38,12 +65,14 @@ inline bool startsWithNoCase(QStringView line, QStringView start) {
 
 // Leading and trailing blanks removed (tabs and other characters stay).
 QString trimBlanks(QStringView text);
+QStringView blanksTrimmed(QStringView text);
 
 // Every run of "=" becomes one "=".
 QString collapseEquals(const QString& text);
 
-// Every run of three or more CR LF becomes two: empty lines in a row become one.
-QString collapseEmptyLines(const QString& text);
+// Every run of three or more CR LF becomes two, in place: empty lines in a
+// row become one.
+void collapseEmptyLines(QString& text);
 
 // A line of a file as the reader sees it, with the number (from 1) of the
 // file line it came from.

@@ -18,9 +18,7 @@ void appendLines(QString& block, const std::vector<Entry>& entries) {
 }
 
 QString bitmapsBlock(CGlanceway& skin, bool trimPaths) {
-    QString block;
-    for (const QString& line : SkinEntries::backgroundBlock(skin, trimPaths))
-        block += line + SkinText::kLineEnd;
+    QString block = SkinEntries::backgroundBlock(skin, trimPaths);
     appendLines(block, SkinEntries::viewBackgrounds(skin, trimPaths));
     SkinEntries::replaceDefaultStrips(skin);
     appendLines(block, SkinEntries::strips(skin, trimPaths));

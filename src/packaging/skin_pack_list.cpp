@@ -6,6 +6,7 @@
 #include "document/path_helpers.h"
 
 #include <QFileInfo>
+#include <unordered_set>
 
 namespace SkinPackList {
 
@@ -17,6 +18,53 @@ QString fileNameOf(const QString& path) {
     return parse.file();
 }
 
+// A file name in a form that two names share exactly when QString compares
+// them equal without regard to case: each code unit folded as that
+// comparison folds it.
+QString foldedName(const QString& name) {
+    QString folded(name.size(), Qt::Uninitialized);
+    QChar* out = folded.data();
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name[i];
+        if (c.isLowSurrogate() && i > 0 && name[i - 1].isHighSurrogate()) {
+            const char32_t whole = QChar::toCaseFolded(QChar::surrogateToUcs4(name[i - 1], c));
+            out[i] = QChar(QChar::lowSurrogate(whole));
+        } else {
+            out[i] = c.isHighSurrogate() ? c : c.toCaseFolded();
+        }
+    }
+    return folded;
+}
+
+// The list being built, and the names it holds, so that each new file is
+// checked by one look instead of against every entry.
+class PackList {
+public:
+    PackList() = default;
+    explicit PackList(const QStringList& list) {
+        for (const QString& entry : list)
+            add(entry);
+    }
+
+    bool add(const QString& fullPath) {
+        const QString name = fileNameOf(fullPath);
+        if (name.isEmpty()) {
+            if (!list_.isEmpty())
+                return false;
+        } else if (!names_.insert(foldedName(name)).second) {
+            return false;
+        }
+        list_.append(fullPath);
+        return true;
+    }
+
+    QStringList& list() { return list_; }
+
+private:
+    QStringList list_;
+    std::unordered_set<QString> names_;
+};
+
 // The path the device would find `fullPath` at, or `fullPath` itself when
 // there is no such file.
 QString located(const QString& fullPath) {
@@ -26,7 +74,7 @@ QString located(const QString& fullPath) {
 
 // An image the skin names, listed only when it is set and exists, and is not
 // the built-in strip `builtinFile` (empty for backgrounds, which have none).
-void addExisting(QStringList& list, const QString& value, const QString& workingDirectory,
+void addExisting(PackList& list, const QString& value, const QString& workingDirectory,
                  const QString& builtinFile = QString()) {
     if (value.isEmpty())
         return;
@@ -37,31 +85,24 @@ void addExisting(QStringList& list, const QString& value, const QString& working
     if (!builtinFile.isEmpty() &&
         fileNameOf(fullPath).compare(builtinFile, Qt::CaseInsensitive) == 0)
         return;
-    add(list, found);
+    list.add(found);
 }
 
 } // namespace
 
 bool add(QStringList& list, const QString& fullPath) {
-    const QString name = fileNameOf(fullPath);
-    if (name.isEmpty()) {
-        if (!list.isEmpty())
-            return false;
-    } else {
-        for (const QString& entry : list) {
-            if (fileNameOf(entry).compare(name, Qt::CaseInsensitive) == 0)
-                return false;
-        }
-    }
-    list.append(fullPath);
+    PackList pack(list);
+    if (!pack.add(fullPath))
+        return false;
+    list = std::move(pack.list());
     return true;
 }
 
 QStringList build(const CGlanceway& skin, const QString& workingDirectory,
                   const QString& skinFileName) {
-    QStringList list;
+    PackList list;
     for (int i = 0; i <= skin.NumBackgrounds(); ++i)
-        add(list, located(FullFileName(skin.BackgroundItem(i), workingDirectory)));
+        list.add(located(FullFileName(skin.BackgroundItem(i), workingDirectory)));
 
     for (const QString* background :
          {&skin.BackgroundAgenda(), &skin.BackgroundEmail(), &skin.BackgroundTasks(),
@@ -73,8 +114,8 @@ QStringList build(const CGlanceway& skin, const QString& workingDirectory,
     addExisting(list, skin.ImagesPageSelect(), workingDirectory, BuiltinStrips::kPageFile);
     addExisting(list, skin.ImagesPOOM(), workingDirectory, BuiltinStrips::kPoomFile);
 
-    add(list, located(workingDirectory + skinFileName));
-    return list;
+    list.add(located(workingDirectory + skinFileName));
+    return std::move(list.list());
 }
 
 QStringList missing(const QStringList& list) {

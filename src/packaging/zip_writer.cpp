@@ -1,6 +1,8 @@
 #include "packaging/zip_writer.h"
 
 #include "packaging/archive_folder_lock.h"
+#include "packaging/deflate_ahead.h"
+#include "packaging/deflated_source.h"
 #include "packaging/empty_archive.h"
 #include "packaging/packaging_texts.h"
 #include "packaging/stale_temp_files.h"
@@ -12,7 +14,9 @@
 #include <zip.h>
 
 #include <chrono>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -70,15 +74,19 @@ public:
     }
 
     // The file is read only when the archive is closed, where a failure would
-    // name the archive; so it is tried here first.
-    Outcome addFile(const ZipEntries::Entry& entry) {
+    // name the archive; so it is tried here first.  With `ahead`, it comes
+    // deflated from there, as its file `aheadIndex`.
+    Outcome addFile(const ZipEntries::Entry& entry, DeflateAhead* ahead = nullptr,
+                    int aheadIndex = -1) {
         if (QFile file(entry.source); !file.open(QIODevice::ReadOnly))
             return Outcome::failure(
                 PackagingTexts::kCannotRead.arg(entry.source, file.errorString()));
         zip_error_t error;
         zip_error_init(&error);
         zip_source_t* source =
-            zip_source_file_create(QFile::encodeName(entry.source).constData(), 0, -1, &error);
+            ahead ? deflatedSource(*ahead, aheadIndex, entry.source, &error)
+                  : zip_source_file_create(QFile::encodeName(entry.source).constData(), 0, -1,
+                                           &error);
         if (source == nullptr) {
             const QString reason = reasonOf(&error);
             zip_error_fini(&error);
@@ -102,8 +110,8 @@ public:
             return Outcome::failure(
                 PackagingTexts::kCannotAdd.arg(entry.source, reasonOf(zip_get_error(archive_))));
         }
-        if (zip_set_file_compression(archive_, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
-                                     0) < 0)
+        if (!ahead && zip_set_file_compression(archive_, static_cast<zip_uint64_t>(index),
+                                               ZIP_CM_DEFLATE, 0) < 0)
             return Outcome::failure(
                 PackagingTexts::kCannotAdd.arg(entry.source, reasonOf(zip_get_error(archive_))));
         return Outcome::success();
@@ -224,6 +232,8 @@ Outcome cZip::Zip() {
     if (entries.isEmpty())
         return keepEntries ? Outcome::success() : EmptyArchive::write(target);
 
+    // Outlives the archive, whose sources read from it until it is closed.
+    std::unique_ptr<DeflateAhead> ahead;
     OpenArchive archive(target, keepEntries ? ZIP_CREATE : ZIP_CREATE | ZIP_TRUNCATE);
     if (!archive.isOpen())
         return Outcome::failure(archive.openFailure());
@@ -233,10 +243,26 @@ Outcome cZip::Zip() {
                 return added;
         }
     }
+    QList<ZipEntries::Entry> adding;
     for (const ZipEntries::Entry& entry : entries) {
-        if (keepEntries && updating && !archive.takes(entry, freshenFiles_))
-            continue;
-        if (Outcome added = archive.addFile(entry); !added)
+        if (!keepEntries || !updating || archive.takes(entry, freshenFiles_))
+            adding.append(entry);
+    }
+    // Files of a usual size are deflated beside the writing; a very large
+    // one streams through the zip library.
+    QStringList inMemory;
+    std::vector<int> aheadIndex;
+    for (const ZipEntries::Entry& entry : adding) {
+        const bool small = QFileInfo(entry.source).size() <= DeflatedFile::kInMemoryLimit;
+        aheadIndex.push_back(small ? static_cast<int>(inMemory.size()) : -1);
+        if (small)
+            inMemory.append(entry.source);
+    }
+    ahead = std::make_unique<DeflateAhead>(inMemory);
+    for (qsizetype i = 0; i < adding.size(); ++i) {
+        const int index = aheadIndex[static_cast<std::size_t>(i)];
+        if (Outcome added = archive.addFile(adding[i], index >= 0 ? ahead.get() : nullptr, index);
+            !added)
             return added;
     }
     archive.watch(progressHook_, cancelHook_);

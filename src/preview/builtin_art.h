@@ -5,7 +5,8 @@
 #include <QString>
 
 // The device's own pictures and the preview's sample data, drawn by us.
-// Loaded once by whoever owns the preview and shared read-only.
+// Loaded by whoever owns the preview and shared read-only; each picture is
+// decoded the first time it is asked for, as a redraw needs only some of them.
 //
 // Every strip is one row of equal cells on the transparent colour
 // RGB(128,0,128), held as RGB32 with every pixel either exactly that colour or
@@ -24,26 +25,41 @@ public:
 
     BuiltinArt();
 
-    const QImage& ToolbarStrip() const { return toolbar_; }     // 220 x 16, ten 22 x 16 cells
-    const QImage& SecondBarStrip() const { return secondBar_; } // 160 x 16, ten 16 x 16 cells
+    const QImage& ToolbarStrip() const { return toolbar_.get(); }     // 220 x 16, ten 22 x 16 cells
+    const QImage& SecondBarStrip() const { return secondBar_.get(); } // 160 x 16, ten 16 x 16 cells
     const QImage& PageSelectStrip() const {
-        return pageSelect_;
-    }                                                     // 187 x 11, seventeen 11 x 11 cells
-    const QImage& POOMStrip() const { return poom_; }     // 132 x 11, twelve 11 x 11 cells
-    const QImage& DeviceFrame() const { return device_; } // 240 x 320
-    const QImage& MailIcon() const { return mailIcon_; }  // 16 x 16, closed envelope
-    const QImage& LauncherIcon(int i) const { return launcherIcons_.at(i); } // 16 x 16
+        return pageSelect_.get();
+    }                                                           // 187 x 11, seventeen 11 x 11 cells
+    const QImage& POOMStrip() const { return poom_.get(); }     // 132 x 11, twelve 11 x 11 cells
+    const QImage& DeviceFrame() const { return device_.get(); } // 240 x 320
+    const QImage& MailIcon() const { return mailIcon_.get(); }  // 16 x 16, closed envelope
+    const QImage& LauncherIcon(int i) const { return launcherIcons_.at(i).get(); } // 16 x 16
     const QString& LauncherName(int i) const { return launcherNames_.at(i); }
     const SampleMail& Mail(int i) const { return mails_.at(i); }
 
 private:
-    QImage toolbar_;
-    QImage secondBar_;
-    QImage pageSelect_;
-    QImage poom_;
-    QImage device_;
-    QImage mailIcon_;
-    std::array<QImage, kLauncherCount> launcherIcons_;
+    // A compiled-in picture, decoded on first use into the format the painter
+    // works on directly.
+    class Picture {
+    public:
+        Picture() = default;
+        Picture(QString name, QImage::Format format) : name_(std::move(name)), format_(format) {}
+        const QImage& get() const;
+
+    private:
+        QString name_;
+        QImage::Format format_ = QImage::Format_RGB32;
+        mutable QImage image_;
+        mutable bool decoded_ = false;
+    };
+
+    Picture toolbar_;
+    Picture secondBar_;
+    Picture pageSelect_;
+    Picture poom_;
+    Picture device_;
+    Picture mailIcon_;
+    std::array<Picture, kLauncherCount> launcherIcons_;
     std::array<QString, kLauncherCount> launcherNames_;
     std::array<SampleMail, kMailCount> mails_;
 };

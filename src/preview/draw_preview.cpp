@@ -130,7 +130,7 @@ void secondToolbarAndPageSelect(const PreviewInputs& in, PreviewScene& scene,
     {
         const QImage strip =
             StripResolver::resolve(in.secondBarBox, in.workingDirectory, BuiltinStrips::kToolFile,
-                                   tools.art.SecondBarStrip(), tools.strips);
+                                   tools.art, &BuiltinArt::SecondBarStrip, tools.strips);
         const int w = skin.ImagesSecondBarWidth();
         const CellPainter cells(tools.painter, scene.layer, strip, w, skin.ImagesSecondBarHeight(),
                                 mask);
@@ -145,7 +145,7 @@ void secondToolbarAndPageSelect(const PreviewInputs& in, PreviewScene& scene,
     {
         const QImage strip =
             StripResolver::resolve(in.pageSelectBox, in.workingDirectory, BuiltinStrips::kPageFile,
-                                   tools.art.PageSelectStrip(), tools.strips);
+                                   tools.art, &BuiltinArt::PageSelectStrip, tools.strips);
         const int w = skin.ImagesPageSelectWidth();
         const CellPainter cells(tools.painter, scene.layer, strip, w, skin.ImagesPageSelectHeight(),
                                 mask);
@@ -196,7 +196,7 @@ void DrawPreview(const PreviewInputs& in, PreviewScene& scene, const PreviewTool
 
     const QImage toolbar =
         StripResolver::resolve(in.toolbarBox, in.workingDirectory, BuiltinStrips::kToolFile,
-                               tools.art.ToolbarStrip(), tools.strips);
+                               tools.art, &BuiltinArt::ToolbarStrip, tools.strips);
     const PaintEffects::ColorRef mask =
         transparentColour(toolbar, skin.ImagesToolbarWidth(), skin.ImagesToolbarHeight());
     mainToolbar(in, scene, tools, toolbar, mask);

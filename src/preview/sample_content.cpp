@@ -252,7 +252,7 @@ void drawMainArea(const Context& ctx) {
 
     const QImage strip =
         StripResolver::resolve(ctx.in.poomBox, ctx.in.workingDirectory, BuiltinStrips::kPoomFile,
-                               ctx.tools.art.POOMStrip(), ctx.tools.strips);
+                               ctx.tools.art, &BuiltinArt::POOMStrip, ctx.tools.strips);
     CellPainter poom(ctx.tools.painter, s.layer, strip, skin.ImagesPOOMWidth(),
                      skin.ImagesPOOMHeight(), ctx.mask);
     const Layout layout{ctx, poom, L, T, R, B, skin.ImagesPOOMWidth(), skin.ImagesPOOMHeight()};

@@ -5,58 +5,11 @@
 #include "preview/preview_scene.h"
 
 #include <algorithm>
-#include <QFont>
+#include <cstdint>
+#include <cstring>
 #include <QPainter>
-#include <QTextLayout>
 
 namespace {
-
-// Point sizes are the device's, at 96 pixels to the inch.
-constexpr double kPixelsPerPoint = 96.0 / 72.0;
-// Beyond this a caption is all clipped anyway, and rasterising giant glyphs
-// would only slow the redraw.
-constexpr int kMaxPixelSize = 300;
-
-QFont fontOf(const SceneFont& f) {
-    QFont font(f.name);
-    font.setPixelSize(
-        std::clamp(static_cast<int>(f.size * kPixelsPerPoint + 0.5), 1, kMaxPixelSize));
-    font.setBold(f.bold);
-    return font;
-}
-
-// The text wrapped at blanks inside the label's width.  A wrapped line that
-// does not fit whole into the label's height is left out (the first always
-// shows, cut at the foot): fonts that stand in for the device's run their
-// lines closer, and a peeking half line would look like a fault.
-void drawLabel(QPainter& p, const SceneLabel& l) {
-    if (!l.visible || l.text.isEmpty() || l.box.width <= 0 || l.box.height <= 0)
-        return;
-    const QRect box = l.box.rect();
-    QTextLayout layout(l.text, fontOf(l.font));
-    QTextOption option(l.align | Qt::AlignTop);
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    qreal y = 0;
-    int shown = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(box.width());
-        if (shown > 0 && y + line.height() > box.height())
-            break;
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-        ++shown;
-    }
-    layout.endLayout();
-    p.save();
-    // A label shows only what fits inside it.
-    p.setClipRect(box, Qt::IntersectClip);
-    p.setPen(l.color);
-    for (int i = 0; i < shown; ++i)
-        layout.lineAt(i).draw(&p, box.topLeft());
-    p.restore();
-}
 
 void drawLine(QPainter& p, const SceneLine& l) {
     if (!l.visible)
@@ -71,9 +24,47 @@ void drawLine(QPainter& p, const SceneLine& l) {
     p.drawLine(l.x1, l.y1, l.x2, l.y2);
 }
 
-void drawIcon(QPainter& p, const SceneIcon& icon, const QImage& picture) {
+// Whether a row of a premultiplied picture holds any pixel that is not fully
+// transparent (all zero bits).
+bool rowHasPaint(const QImage& layer, int y) {
+    const uchar* row = layer.constScanLine(y);
+    const qsizetype bytes = qsizetype(layer.width()) * 4;
+    std::uint64_t any = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= bytes; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, row + i, sizeof word);
+        any |= word;
+    }
+    for (; i < bytes; ++i)
+        any |= row[i];
+    return any != 0;
+}
+
+// The painted layer over the surface.  Most of it is transparent, which
+// leaves the surface as it is: only the runs of rows with paint are drawn.
+void drawLayer(QPainter& p, const QImage& layer) {
+    if (layer.format() != QImage::Format_ARGB32_Premultiplied) {
+        p.drawImage(QPoint(0, 0), layer);
+        return;
+    }
+    for (int y = 0; y < layer.height();) {
+        if (!rowHasPaint(layer, y)) {
+            ++y;
+            continue;
+        }
+        int end = y + 1;
+        while (end < layer.height() && rowHasPaint(layer, end))
+            ++end;
+        p.drawImage(QPoint(0, y), layer, QRect(0, y, layer.width(), end - y));
+        y = end;
+    }
+}
+
+// The picture is asked for only when the icon shows: most views show none.
+template <class Picture> void drawIcon(QPainter& p, const SceneIcon& icon, Picture&& picture) {
     if (icon.visible)
-        p.drawImage(QPoint(icon.box.left, icon.box.top), picture);
+        p.drawImage(QPoint(icon.box.left, icon.box.top), picture());
 }
 
 // A broken-line outline, two pixels on and two off, written straight into the
@@ -86,11 +77,13 @@ void drawOutline(QImage& frame, const SceneBorder& b, int surfaceTop) {
     const int top = b.box.top;
     const int right = left + std::max(b.box.width, 1) - 1;
     const int bottom = top + std::max(b.box.height, 1) - 1;
+    uchar* bits = frame.bits();
+    const qsizetype bytesPerLine = frame.bytesPerLine();
     const auto plot = [&](int x, int y) {
         if (((x + y) & 2) != 0 || x < 0 || x >= PreviewScene::kWidth || y < 0 ||
             y >= PreviewScene::kHeight)
             return;
-        reinterpret_cast<QRgb*>(frame.scanLine(y + surfaceTop))[x] = colour;
+        reinterpret_cast<QRgb*>(bits + (y + surfaceTop) * bytesPerLine)[x] = colour;
     };
     const int x0 = std::max(left, -1);
     const int x1 = std::min(right, PreviewScene::kWidth);
@@ -113,9 +106,19 @@ SceneRenderer::SceneRenderer(const BuiltinArt& art) : art_(art) {
 }
 
 QImage SceneRenderer::render(const PreviewScene& scene) const {
-    QImage frame = art_.DeviceFrame().convertToFormat(QImage::Format_RGB32);
-    if (frame.size() != QSize(kFrameWidth, kFrameHeight))
-        frame = frame.scaled(kFrameWidth, kFrameHeight);
+    if (device_.isNull()) {
+        device_ = art_.DeviceFrame().convertToFormat(QImage::Format_RGB32);
+        if (device_.size() != QSize(kFrameWidth, kFrameHeight))
+            device_ = device_.scaled(kFrameWidth, kFrameHeight);
+    }
+    // The last frame's memory is painted over again once its caller has let
+    // it go: a new picture of this size costs more to map in than to paint.
+    if (!frame_.isDetached() || frame_.size() != device_.size() ||
+        frame_.format() != device_.format())
+        frame_ = QImage(device_.size(), device_.format());
+    std::memcpy(frame_.bits(), device_.constBits(),
+                static_cast<std::size_t>(device_.sizeInBytes()));
+    QImage& frame = frame_;
     {
         QPainter p(&frame);
         p.translate(0, kSurfaceTop);
@@ -123,24 +126,16 @@ QImage SceneRenderer::render(const PreviewScene& scene) const {
         p.fillRect(QRect(0, 0, PreviewScene::kWidth, PreviewScene::kHeight), Qt::white);
         if (!scene.background.isNull())
             p.drawImage(QPoint(0, 0), scene.background);
-        p.drawImage(QPoint(0, 0), scene.layer);
+        drawLayer(p, scene.layer);
 
         for (std::size_t i = 0; i < scene.imgEmail.size(); ++i)
-            drawIcon(p, scene.imgEmail[i], art_.MailIcon());
+            drawIcon(p, scene.imgEmail[i], [this]() -> const QImage& { return art_.MailIcon(); });
         for (int i = 0; i < PreviewScene::kLauncherCount; ++i)
-            drawIcon(p, scene.imgLauncher[i], art_.LauncherIcon(i));
+            drawIcon(p, scene.imgLauncher[i],
+                     [this, i]() -> const QImage& { return art_.LauncherIcon(i); });
 
-        for (const SceneLabel* l : {&scene.lblToolbar, &scene.lblDate, &scene.lblAgendaHeading,
-                                    &scene.lblAgendaHeading2, &scene.lblAgendaHeading3})
-            drawLabel(p, *l);
-        for (const auto* group : {&scene.lblAgenda, &scene.lblAgendaSubject})
-            for (const SceneLabel& l : *group)
-                drawLabel(p, l);
-        for (const auto* group : {&scene.lblTask, &scene.lblTaskSubject, &scene.lblEmail})
-            for (const SceneLabel& l : *group)
-                drawLabel(p, l);
-        for (const SceneLabel& l : scene.lblLauncher)
-            drawLabel(p, l);
+        drawLabels(p, scene, labels_);
+        labels_.endFrame();
 
         for (const SceneLine* l :
              {&scene.lnAgendaHeading, &scene.lnAgendaHeading2, &scene.lnAgendaHeading3})
@@ -148,7 +143,21 @@ QImage SceneRenderer::render(const PreviewScene& scene) const {
     }
     for (Area a : scene.borderOrder())
         drawOutline(frame, scene.shpBorder[a], kSurfaceTop);
-    return frame;
+    return frame_;
+}
+
+void drawLabels(QPainter& p, const PreviewScene& scene, LabelLayouts& layouts) {
+    for (const SceneLabel* l : {&scene.lblToolbar, &scene.lblDate, &scene.lblAgendaHeading,
+                                &scene.lblAgendaHeading2, &scene.lblAgendaHeading3})
+        layouts.draw(p, *l);
+    for (const auto* group : {&scene.lblAgenda, &scene.lblAgendaSubject})
+        for (const SceneLabel& l : *group)
+            layouts.draw(p, l);
+    for (const auto* group : {&scene.lblTask, &scene.lblTaskSubject, &scene.lblEmail})
+        for (const SceneLabel& l : *group)
+            layouts.draw(p, l);
+    for (const SceneLabel& l : scene.lblLauncher)
+        layouts.draw(p, l);
 }
 
 QImage renderScene(const PreviewScene& scene, const BuiltinArt& art) {

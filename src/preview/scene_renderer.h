@@ -1,5 +1,7 @@
 #pragma once
 
+#include "preview/label_layouts.h"
+
 #include <QImage>
 
 class BuiltinArt;
@@ -24,7 +26,14 @@ public:
 
 private:
     const BuiltinArt& art_;
+    // Kept between frames; none of them changes the picture.
+    mutable LabelLayouts labels_;
+    mutable QImage device_; // the device's picture as the frame starts
+    mutable QImage frame_;  // the last frame, painted over when no one holds it
 };
+
+// Draws every label of the scene, in the order they stack.
+void drawLabels(QPainter& p, const PreviewScene& scene, LabelLayouts& layouts);
 
 // One picture of a scene, for callers that render once.
 QImage renderScene(const PreviewScene& scene, const BuiltinArt& art);

@@ -3,25 +3,28 @@
 #include "document/builtin_strips.h"
 #include "document/image_resolver.h"
 #include "document/path_helpers.h"
+#include "preview/builtin_art.h"
 #include "preview/strip_cache.h"
 
 namespace StripResolver {
 
 QImage resolve(const QString& boxText, const QString& workingDirectory,
-               const QString& defaultFileName, const QImage& builtin, StripCache& cache) {
+               const QString& defaultFileName, const BuiltinArt& art,
+               const QImage& (BuiltinArt::*builtinStrip)() const, StripCache& cache) {
+    const auto builtin = [&] { return (art.*builtinStrip)(); };
     if (boxText.isEmpty() ||
         boxText.trimmed().compare(BuiltinStrips::kDefault, Qt::CaseInsensitive) == 0)
-        return builtin;
+        return builtin();
     const QString fullPath = FullFileName(boxText, workingDirectory);
     CPathParse parse;
     parse.SetFullPath(fullPath);
     if (parse.file().toUpper() == defaultFileName.toUpper())
-        return builtin;
+        return builtin();
     const QString found = ImageResolver::resolve(fullPath);
     if (found.isEmpty())
-        return builtin;
+        return builtin();
     const QImage picture = cache.picture(found);
-    return picture.isNull() ? builtin : picture;
+    return picture.isNull() ? builtin() : picture;
 }
 
 } // namespace StripResolver

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 
+class BuiltinArt;
 class StripCache;
 
 // Which picture a strip name box stands for.  An empty box, "[Default]", the
@@ -10,8 +11,10 @@ class StripCache;
 // that cannot be read as a picture all give the built-in strip.
 namespace StripResolver {
 
-// defaultFileName is compared upper-cased, e.g. "DEFAULTTOOL.BMP".
+// defaultFileName is compared upper-cased, e.g. "DEFAULTTOOL.BMP".  The
+// built-in strip is `(art.*builtin)()`, asked for only when it is the one.
 QImage resolve(const QString& boxText, const QString& workingDirectory,
-               const QString& defaultFileName, const QImage& builtin, StripCache& cache);
+               const QString& defaultFileName, const BuiltinArt& art,
+               const QImage& (BuiltinArt::*builtin)() const, StripCache& cache);
 
 } // namespace StripResolver

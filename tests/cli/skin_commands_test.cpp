@@ -83,7 +83,7 @@ TEST(Cli, UsageErrorsExitWithTwo) {
     const QStringList cases[] = {{},
                                  {"frobnicate"},
                                  {"dump"},
-                                 {"dump", "a.gwy", "b.gwy"},
+                                 {"dump", "a.gwy", "a.gwy"},
                                  {"new"},
                                  {"new", "a.gwy", "--name"},
                                  {"new", "a.gwy", "--colour"},

@@ -123,6 +123,32 @@ TEST(SkinReader, SectionHeadersAndKeysMatchByTheirStart) {
     EXPECT_EQ(s.TextDate().FontName, "");
 }
 
+// A key is looked for from its section's first header down to the next line
+// that opens any section; keys of other sections, a later copy of the
+// header and a header not at the start of its line change nothing.
+TEST(SkinReader, AKeyIsReadOnlyBetweenItsSectionsFirstHeaderAndTheNextHeader) {
+    struct Case {
+        const char* name;
+        std::initializer_list<const char*> lines;
+        CRect main;
+    };
+    const Case cases[] = {
+        {"in its section", {"[Areas]", "Main = 1,1,2,2"}, CRect(1, 1, 2, 2)},
+        {"after another header", {"[Areas]", "[Other]", "Main = 1,1,2,2"}, CRect()},
+        {"under a second copy", {"[Areas]", "[Text]", "[areas]", "Main = 1,1,2,2"}, CRect()},
+        {"first of two", {"[Areas]", "Main = 1,1,2,2", "main = 3,3,4,4"}, CRect(1, 1, 2, 2)},
+        {"comments and empty lines between",
+         {"[Areas]", "// a note", "", "Main = 1,1,2,2"},
+         CRect(1, 1, 2, 2)},
+        {"in another section", {"[Text]", "Main = 1,1,2,2", "[Areas]"}, CRect()},
+        {"header text after the name", {"[AREAS] of mine", "MAIN = 1,1,2,2"}, CRect(1, 1, 2, 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(read(minimal(c.lines)).RectMain(), c.main);
+    }
+}
+
 TEST(SkinReader, BackgroundCountAndListAreSeparateState) {
     const CGlanceway hidden = read(crlf(
         {"[Bitmaps]", "NbrBackgroundAll = -1", "BackgroundAll = a.bmp", "BackgroundAll = b.bmp"}));

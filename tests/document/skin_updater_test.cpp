@@ -7,7 +7,10 @@
 #include "support/qt_printers.h"
 #include "support/test_support.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <QFile>
+#include <sys/stat.h>
 
 namespace {
 
@@ -199,4 +202,55 @@ TEST(SkinUpdater, ACaptionTheFileNeverGaveReadsBackAfterSaving) {
     const CGlanceway again = loaded(updated);
     EXPECT_EQ(again.TextToolbar(), CText());
     EXPECT_EQ(again.TextDate().Align, "Left");
+}
+
+// A save over the file the skin was read from (or last saved to) takes the
+// text it kept, unless the file has changed since: then the file's own lines
+// count, however the change was made, even one that keeps the size and the
+// time of the last change.
+TEST(SkinUpdater, ASaveOverAFileChangedSinceItWasReadKeepsTheFilesNewLines) {
+    const QString before = crlf({"[Bitmaps]", "NbrBackgroundAll = 0", "// note one"});
+    const QString after = crlf({"[Bitmaps]", "NbrBackgroundAll = 0", "// note two"});
+    ASSERT_EQ(before.size(), after.size());
+    struct Case {
+        const char* change;
+        bool replaceFile; // a new file under the name, or the same file rewritten
+        bool saveFirst;   // the text kept is the one the last save wrote
+    };
+    for (const Case c :
+         {Case{"rewritten in place", false, false}, Case{"replaced by a new file", true, false},
+          Case{"rewritten after a save", false, true}}) {
+        SCOPED_TRACE(c.change);
+        testsupport::TempFolder dir;
+        const QString path = dir.file("skin.gwy");
+        writeText(path, before);
+        CGlanceway skin;
+        ASSERT_TRUE(skin.LoadFile(path).ok());
+        if (c.saveFirst) {
+            ASSERT_TRUE(skin.SaveFile(path).ok());
+        }
+        const QByteArray changed = *Windows1252::encode(
+            c.saveFirst ? textOf(path).replace("note one", "note two") : after);
+
+        struct stat old {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &old), 0);
+        if (c.replaceFile) {
+            writeText(dir.file("new.gwy"), QString::fromLatin1(changed));
+            ASSERT_EQ(::rename(QFile::encodeName(dir.file("new.gwy")).constData(),
+                               QFile::encodeName(path).constData()),
+                      0);
+        } else {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_EQ(file.write(changed), changed.size());
+            file.close();
+        }
+        const timespec times[2] = {old.st_atim, old.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+
+        ASSERT_TRUE(skin.SaveFile(path).ok());
+        const QString saved = textOf(path);
+        EXPECT_TRUE(saved.contains("// note two")) << saved.toStdString();
+        EXPECT_FALSE(saved.contains("// note one")) << saved.toStdString();
+    }
 }

@@ -35,3 +35,34 @@ TEST(Windows1252, NamesACharacterBeyondTheBasicPlaneWhole) {
     EXPECT_FALSE(Windows1252::encode(QString(QChar(0xD83D)) + QStringLiteral("x"), &error));
     EXPECT_EQ(error.codePoint, 0xD83Du);
 }
+
+// Plain text is taken in blocks of sixteen; each byte must read and write
+// back the same wherever it falls, in a block or in the rest after the last.
+TEST(Windows1252, EveryByteAtEveryPlaceOfALongLineReadsAndWritesBack) {
+    const QString table = Windows1252::decode([] {
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all.append(static_cast<char>(b));
+        return all;
+    }());
+    for (int at = 0; at < 40; ++at) {
+        for (int b = 0x80; b < 0x100; ++b) {
+            QByteArray line(40, 'a');
+            line[at] = static_cast<char>(b);
+            const QString text = Windows1252::decode(line);
+            ASSERT_EQ(text[at], table[b]) << at << " " << b;
+            ASSERT_EQ(text.count(QLatin1Char('a')), 39) << at << " " << b;
+            const auto back = Windows1252::encode(text);
+            ASSERT_TRUE(back) << at << " " << b;
+            ASSERT_EQ(*back, line) << at << " " << b;
+        }
+    }
+    // A character the code page lacks is found wherever it stands.
+    for (int at = 0; at < 40; ++at) {
+        QString text(40, QLatin1Char('a'));
+        text[at] = QChar(0x0100);
+        Windows1252::EncodeError error;
+        EXPECT_FALSE(Windows1252::encode(text, &error)) << at;
+        EXPECT_EQ(error.position, at);
+    }
+}

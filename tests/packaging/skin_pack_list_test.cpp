@@ -1,10 +1,13 @@
 #include "document/glanceway.h"
+#include "document/path_helpers.h"
 #include "packaging/archive_name.h"
 #include "packaging/skin_pack_list.h"
 #include "support/test_support.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QRandomGenerator>
 
 using testsupport::TempFolder;
 using testsupport::writeBytes;
@@ -135,3 +138,52 @@ TEST_F(SkinPackListBuildTest, ANewSkinListsItsFileAlone) {
 }
 
 } // namespace
+
+namespace {
+
+// The add rule as it reads: a name is refused when any listed file has the
+// same name without regard to case.
+bool addByComparingEach(QStringList& list, const QString& path) {
+    const auto nameOf = [](const QString& p) {
+        CPathParse parse;
+        parse.SetFullPath(p);
+        return parse.file();
+    };
+    const QString name = nameOf(path);
+    if (name.isEmpty() ? !list.isEmpty()
+                       : std::any_of(list.begin(), list.end(), [&](const QString& e) {
+                             return nameOf(e).compare(name, Qt::CaseInsensitive) == 0;
+                         }))
+        return false;
+    list.append(path);
+    return true;
+}
+
+} // namespace
+
+// Listing looks names up among those already listed instead of comparing
+// with each; it takes and refuses exactly the same names, letters beyond
+// ASCII included.
+TEST(SkinPackListTest, AddTakesTheNamesTheRuleTakes) {
+    const QStringList stems{
+        QStringLiteral("back"),       QStringLiteral("BACK"),      QStringLiteral("Back"),
+        QStringLiteral("caf\u00e9"),  QStringLiteral("CAF\u00c9"), QStringLiteral("stra\u00dfe"),
+        QStringLiteral("STRASSE"),    QStringLiteral("\u0160ab"),  QStringLiteral("\u0161AB"),
+        QStringLiteral("k\u212a"),    QStringLiteral("KK"),        QStringLiteral("\U00010400"),
+        QStringLiteral("\U00010428"), QStringLiteral("\u00ff"),    QStringLiteral("\u0178")};
+    const QStringList folders{QStringLiteral("/skins/"), QStringLiteral("C:\\art\\"),
+                              QStringLiteral("/other/")};
+    QRandomGenerator random(7);
+    for (int round = 0; round < 200; ++round) {
+        QStringList fast;
+        QStringList reference;
+        for (int i = 0; i < 12; ++i) {
+            QString path = folders[random.bounded(folders.size())];
+            if (random.bounded(10) > 0)
+                path += stems[random.bounded(stems.size())] + QStringLiteral(".bmp");
+            ASSERT_EQ(SkinPackList::add(fast, path), addByComparingEach(reference, path))
+                << path.toStdString();
+        }
+        ASSERT_EQ(fast, reference);
+    }
+}

@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <zip.h>
 
 using archivereading::entryNames;
@@ -415,3 +416,51 @@ TEST_F(ZipWriterTest, WhileAnotherWriterIsAtWorkOnlyOldLeftoversGo) {
 }
 
 } // namespace
+
+// Entries keep each file's mode, its time (to the two seconds a zip entry
+// holds) and its bytes, whether the file is deflated beside the writing or,
+// being very large, streamed through the zip library; an empty file too.
+TEST_F(ZipWriterTest, EntriesKeepTheirFilesModeTimeAndBytesWhateverTheirSize) {
+    struct File {
+        const char* name;
+        QByteArray bytes;
+        mode_t mode;
+    };
+    const File files[] = {
+        {"small.bmp", noise(3000, 3), 0640},
+        {"empty.txt", QByteArray(), 0600},
+        {"read-only.gif", noise(100, 4), 0444},
+        {"huge.bmp", QByteArray(17 * 1024 * 1024, 'h') + noise(1000, 5), 0644},
+    };
+    cZip zip;
+    zip.SetZipFile(dir.file(QStringLiteral("kept.zip")));
+    const QDateTime when = QDateTime::currentDateTime().addDays(-3);
+    for (const File& f : files) {
+        const QString path = make(QString::fromLatin1(f.name), f.bytes);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), f.mode), 0);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) &&
+                    file.setFileTime(when, QFileDevice::FileModificationTime));
+        zip.AddFileSpec(path);
+    }
+    ASSERT_TRUE(zip.Zip().ok());
+
+    const auto entries = readArchive(zip.ZipFile());
+    ASSERT_EQ(entries.size(), std::size(files));
+    zip_t* archive = zip_open(QFile::encodeName(zip.ZipFile()).constData(), ZIP_RDONLY, nullptr);
+    ASSERT_NE(archive, nullptr);
+    for (std::size_t i = 0; i < std::size(files); ++i) {
+        SCOPED_TRACE(files[i].name);
+        EXPECT_EQ(entries[i].data, files[i].bytes);
+        zip_uint8_t system = 0;
+        zip_uint32_t attributes = 0;
+        ASSERT_EQ(zip_file_get_external_attributes(archive, i, 0, &system, &attributes), 0);
+        EXPECT_EQ(system, ZIP_OPSYS_UNIX);
+        EXPECT_EQ(attributes >> 16, S_IFREG | files[i].mode);
+        zip_stat_t stat;
+        ASSERT_EQ(zip_stat_index(archive, i, 0, &stat), 0);
+        EXPECT_LE(std::abs(static_cast<qint64>(stat.mtime) - when.toSecsSinceEpoch()), 2);
+    }
+    zip_discard(archive);
+    EXPECT_EQ(unzipTest(zip.ZipFile()), 0);
+}

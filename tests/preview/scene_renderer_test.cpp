@@ -135,3 +135,74 @@ TEST(SceneRenderer, IconsAndLinesShowOnlyWhenVisible) {
     EXPECT_EQ(shown.pixel(49, kTop + 60), qRgb(0, 0, 255));
     EXPECT_EQ(shown.pixel(30, kTop + 61), qRgb(255, 255, 255));
 }
+
+// The renderer keeps each label's laid-out text between frames; whatever a
+// label's text, font, box or alignment becomes, its picture is the one a
+// renderer that never drew it before makes.
+TEST(SceneRenderer, AChangedLabelLooksAsIfDrawnTheFirstTime) {
+    struct Change {
+        const char* name;
+        void (*apply)(SceneLabel&);
+    };
+    const Change changes[] = {
+        {"text", [](SceneLabel& l) { l.text = QStringLiteral("Conference Room Meeting"); }},
+        {"font", [](SceneLabel& l) { l.font.name = QStringLiteral("DejaVu Sans"); }},
+        {"size", [](SceneLabel& l) { l.font.size = 12; }},
+        {"bold", [](SceneLabel& l) { l.font.bold = true; }},
+        {"narrower", [](SceneLabel& l) { l.box.width = 30; }},
+        {"wider", [](SceneLabel& l) { l.box.width = 200; }},
+        {"taller", [](SceneLabel& l) { l.box.height = 40; }},
+        {"moved", [](SceneLabel& l) { l.box.left += 7; }},
+        {"right aligned", [](SceneLabel& l) { l.align = Qt::AlignRight; }},
+        {"centred", [](SceneLabel& l) { l.align = Qt::AlignHCenter; }},
+        {"colour", [](SceneLabel& l) { l.color = QColor(200, 0, 0); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        Renderer kept;
+        SceneLabel& l = kept.scene.lblAgendaSubject[0];
+        l.text = QStringLiteral("Meeting Conference Room");
+        l.box = SceneBox{20, 50, 90, 13};
+        l.visible = true;
+        const QImage first = kept.render();
+        c.apply(l);
+        const QImage changed = kept.render();
+        Renderer fresh;
+        fresh.scene = kept.scene;
+        EXPECT_EQ(changed, fresh.render());
+        EXPECT_NE(changed, first);
+    }
+}
+
+// Many labels come and go in an editing session: the renderer forgets the
+// oldest layouts, and what it draws afterwards is still right.
+TEST(SceneRenderer, ManyLabelsOverManyFramesStayRight) {
+    Renderer kept;
+    SceneLabel& l = kept.scene.lblToolbar;
+    l.box = SceneBox{0, 0, 200, 17};
+    l.visible = true;
+    for (int i = 0; i < 700; ++i) {
+        l.text = QStringLiteral("Caption %1").arg(i);
+        kept.render();
+    }
+    l.text = QStringLiteral("Caption 0");
+    Renderer fresh;
+    fresh.scene = kept.scene;
+    EXPECT_EQ(kept.render(), fresh.render());
+}
+
+// The renderer paints into the memory of its last frame only when no one
+// holds that frame any more.
+TEST(SceneRenderer, AFrameHeldStaysAsItWasDrawn) {
+    Renderer r;
+    SceneLabel& l = r.scene.lblToolbar;
+    l.box = SceneBox{0, 0, 200, 17};
+    l.text = QStringLiteral("Agenda");
+    l.visible = true;
+    const QImage agenda = r.render();
+    const QImage agendaCopy = agenda.copy();
+    l.text = QStringLiteral("Tasks");
+    const QImage tasks = r.render();
+    EXPECT_EQ(agenda, agendaCopy);
+    EXPECT_NE(tasks, agenda);
+}

@@ -1,0 +1,181 @@
+#include "document/skin_line_index.h"
+
+#include "document/char_scan.h"
+
+#include <bit>
+
+namespace {
+
+using Key = SkinLineIndex::Key;
+using Section = SkinLineIndex::Section;
+
+struct KeyInfo {
+    const char16_t* name;
+    Section section;
+};
+
+// In the order of the Key enumeration.
+constexpr std::array<KeyInfo, SkinLineIndex::kKeyCount> kKeys{{
+    {u"SkinName", Section::Name},
+    {u"NbrBackgroundAll", Section::Bitmaps},
+    {u"BackgroundLaunch", Section::Bitmaps},
+    {u"BackgroundAgenda", Section::Bitmaps},
+    {u"BackgroundEmail", Section::Bitmaps},
+    {u"BackgroundTasks", Section::Bitmaps},
+    {u"BackgroundMyGlance", Section::Bitmaps},
+    {u"ImagesToolbar", Section::Bitmaps},
+    {u"ImagesSecondBar", Section::Bitmaps},
+    {u"ImagesPOOM", Section::Bitmaps},
+    {u"ImagesPageSelect", Section::Bitmaps},
+    {u"Toolbar1", Section::Areas},
+    {u"Toolbar2", Section::Areas},
+    {u"PageSelect", Section::Areas},
+    {u"OptionBtn", Section::Areas},
+    {u"Main", Section::Areas},
+    {u"Tool1_Agenda", Section::Areas},
+    {u"Tool1_Mail", Section::Areas},
+    {u"Tool1_Tasks", Section::Areas},
+    {u"Tool1_Launcher", Section::Areas},
+    {u"Tool1_MyGlance", Section::Areas},
+    {u"Date", Section::Text},
+    {u"Toolbar", Section::Text},
+    {u"ColorNormalText", Section::MainText},
+    {u"ColorAgendaText", Section::MainText},
+    {u"ColorMailText", Section::MainText},
+    {u"ColorTasksText", Section::MainText},
+    {u"ColorLauncherText", Section::MainText},
+    {u"ColorMyGlanceText", Section::MainText},
+    {u"ColorHeadingText", Section::MainText},
+    {u"ColorHighPriorityText", Section::MainText},
+    {u"ColorLowPriorityText", Section::MainText},
+}};
+
+// The headers as they open a section, in the order of the Section enumeration.
+constexpr std::array<const char16_t*, SkinLineIndex::kSectionCount> kHeaders{
+    u"[Name]", u"[Bitmaps]", u"[Areas]", u"[Text]", u"[MainText]"};
+
+// For each section and each ASCII first letter (in lower case), the keys of
+// that section that start with it: most lines are told apart by one look.
+// The last row holds the keys of every section.
+struct FirstLetters {
+    std::array<std::array<std::uint32_t, 128>, SkinLineIndex::kSectionCount + 1> keys{};
+
+    FirstLetters() {
+        for (int k = 0; k < SkinLineIndex::kKeyCount; ++k) {
+            const char16_t first = SkinText::foldedFirst(kKeys[k].name);
+            keys[static_cast<int>(kKeys[k].section)][first] |= 1u << k;
+            keys[SkinLineIndex::kSectionCount][first] |= 1u << k;
+        }
+    }
+};
+
+const FirstLetters& firstLetters() {
+    static const FirstLetters table;
+    return table;
+}
+
+bool isComment(QStringView line) {
+    return line.size() >= 2 && line[0] == u'/' && line[1] == u'/';
+}
+
+} // namespace
+
+SkinLineIndex::SkinLineIndex(const QString& text) {
+    if (text.contains(u'~')) {
+        // Rare: "~~" breaks lines and runs of tildes shrink, which the
+        // general splitter works out.
+        SkinText::ReaderLines lines = SkinText::readerLines(text);
+        text_ = std::move(lines.text); // the lines keep pointing into it
+        hadTildes_ = true;
+        for (const Line& line : lines.lines)
+            take(line.text, line.number);
+        return;
+    }
+    text_ = text;
+    const char16_t* c = reinterpret_cast<const char16_t*>(text_.constData());
+    const qsizetype size = text_.size();
+    int number = 0;
+    for (qsizetype start = 0;;) {
+        qsizetype end = CharScan::find(c, start, size, u'\r');
+        while (end < size && (end + 1 == size || c[end + 1] != u'\n'))
+            end = CharScan::find(c, end + 1, size, u'\r');
+        const QStringView line(c + start, end - start);
+        ++number;
+        if (!line.isEmpty() && !isComment(line))
+            take(line, number);
+        if (end == size)
+            break;
+        start = end + 2;
+    }
+}
+
+QStringView SkinLineIndex::keyName(Key key) {
+    return kKeys[static_cast<int>(key)].name;
+}
+
+SkinLineIndex::Section SkinLineIndex::sectionOf(Key key) {
+    return kKeys[static_cast<int>(key)].section;
+}
+
+int SkinLineIndex::keyNamed(QStringView name) {
+    for (int k = 0; k < kKeyCount; ++k) {
+        if (name == QStringView(kKeys[k].name))
+            return k;
+    }
+    return -1;
+}
+
+std::uint32_t SkinLineIndex::keysStartingWith(int section, char16_t first) {
+    if (first >= 128)
+        return 0;
+    return firstLetters().keys[section < 0 ? kSectionCount : section][first];
+}
+
+int SkinLineIndex::sectionOpenedBy(QStringView line) {
+    for (int s = 0; s < kSectionCount; ++s) {
+        if (SkinText::startsWithNoCase(line, kHeaders[s]))
+            return s;
+    }
+    return -1;
+}
+
+const SkinLineIndex::Line* SkinLineIndex::entry(Key key) const {
+    const int k = static_cast<int>(key);
+    return (found_ >> k) & 1u ? &entries_[k] : nullptr;
+}
+
+void SkinLineIndex::take(QStringView line, int number) {
+    if (line.isEmpty())
+        return;
+    const char16_t first = SkinText::foldedFirst(line);
+    if (first == u'[') {
+        openSection(line);
+        return;
+    }
+    // No key is a start of this one, so such a line is nothing else.
+    if (first == u'b' && SkinText::startsWithNoCase(line, u"BACKGROUNDALL")) {
+        backgrounds_.push_back({line, number});
+        return;
+    }
+    if (current_ < 0)
+        return;
+    for (std::uint32_t keys = keysStartingWith(current_, first) & ~found_; keys != 0;
+         keys &= keys - 1) {
+        const int k = std::countr_zero(keys);
+        if (SkinText::startsWithNoCase(line, kKeys[k].name)) {
+            entries_[k] = {line, number};
+            found_ |= 1u << k;
+        }
+    }
+}
+
+void SkinLineIndex::openSection(QStringView line) {
+    if (current_ >= 0)
+        endsAtHeader_[current_] = true;
+    // Only the first header of a section counts; the lines under a later
+    // copy are never searched.
+    const int s = sectionOpenedBy(line);
+    current_ = s >= 0 && !headers_[s] ? s : -1;
+    if (current_ >= 0)
+        headers_[s] = true;
+}
