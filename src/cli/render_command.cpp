@@ -117,8 +117,8 @@ int renderIntoFolder(const CliArgs& args, const RenderOptions& o, SkinPictures& 
         } else {
             const QString name = QFileInfo(file.path).completeBaseName();
             for (View v : views) {
-                const QString out =
-                    dir.filePath(name + QLatin1Char('-') + names[viewIndex(v)] + QStringLiteral(".png"));
+                const QString out = dir.filePath(name + QLatin1Char('-') + names[viewIndex(v)] +
+                                                 QStringLiteral(".png"));
                 if (written.contains(out)) {
                     io.fail(CliTexts::kSameOutput.arg(out));
                     failed = true;
