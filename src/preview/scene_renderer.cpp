@@ -113,11 +113,18 @@ QImage SceneRenderer::render(const PreviewScene& scene) const {
     }
     // The last frame's memory is painted over again once its caller has let
     // it go: a new picture of this size costs more to map in than to paint.
-    if (!frame_.isDetached() || frame_.size() != device_.size() ||
-        frame_.format() != device_.format())
-        frame_ = QImage(device_.size(), device_.format());
-    std::memcpy(frame_.bits(), device_.constBits(),
-                static_cast<std::size_t>(device_.sizeInBytes()));
+    if (!frame_.isDetached())
+        frame_ = QImage(kFrameWidth, kFrameHeight, QImage::Format_RGB32);
+    // The device's bars; the surface between them is painted over whole.
+    // Row by row: one long copy between two large pictures can run many
+    // times slower, depending on where in their memory pages they start.
+    const auto copyRows = [&](int from, int to) {
+        for (int y = from; y < to; ++y)
+            std::memcpy(frame_.scanLine(y), device_.constScanLine(y),
+                        static_cast<std::size_t>(device_.bytesPerLine()));
+    };
+    copyRows(0, kSurfaceTop);
+    copyRows(kSurfaceTop + PreviewScene::kHeight, kFrameHeight);
     QImage& frame = frame_;
     {
         QPainter p(&frame);
