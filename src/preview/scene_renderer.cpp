@@ -5,7 +5,6 @@
 #include "preview/preview_scene.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <QPainter>
 
