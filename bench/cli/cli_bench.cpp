@@ -191,9 +191,18 @@ struct ManySkins {
         return head;
     }
 
-    // Ours for the skins `of`: dump, render of the Agenda view and pack.
+    // Ours for the skins `of`: dump, render of the Agenda view and pack.  One
+    // skin is given the forms of one skin, which older builds know too.
     bool ours(const QStringList& of) const {
         const std::string outDir = str(out.path());
+        if (of.size() == 1) {
+            const std::string base = str(out.filePath(QFileInfo(of.front()).completeBaseName()));
+            return runProgram(command({cli(), "dump"}, of, {})) == 0 &&
+                   runProgram(command({cli(), "render"}, of,
+                                      {"--view", "agenda", "--date", "2026-12-21", "--out",
+                                       base + "-agenda.png"})) == 0 &&
+                   runProgram(command({cli(), "pack"}, of, {"-o", base + ".zip", "--force"})) == 0;
+        }
         return runProgram(command({cli(), "dump"}, of, {})) == 0 &&
                runProgram(command(
                    {cli(), "render"}, of,

@@ -19,6 +19,7 @@
 #include "preview/view_switch.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdint>
 #include <cstring>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -149,15 +150,27 @@ void runRedrawBeside(benchmark::State& state, Reference&& reference, const char*
         reference(b), "redraw_us", name);
 }
 
-// A redraw beside copying a frame's bytes into a frame in use.
+// A redraw beside copying a frame's bytes into a frame in use, in one copy.
+// The copy starts at the first or the second row of a taller source, the one
+// that keeps the target from standing just past the source within a memory
+// page: there such a long copy runs some twenty times slower than usual, so
+// the yardstick would depend on where the pictures happen to lie.
 void BM_RedrawToFrameCopy(benchmark::State& state) {
+    QImage source(240, 321, QImage::Format_RGB32);
+    source.fill(Qt::gray);
+    QImage copy(240, 320, QImage::Format_RGB32);
+    const auto bytes = static_cast<std::size_t>(copy.sizeInBytes());
+    const auto gap = [&](int row) {
+        return (reinterpret_cast<std::uintptr_t>(copy.constBits()) -
+                reinterpret_cast<std::uintptr_t>(source.constScanLine(row))) %
+               4096;
+    };
+    const uchar* from = source.constScanLine(gap(0) < 64 ? 1 : 0);
     runRedrawBeside(
         state,
-        [](Bench& b) {
-            return [source = b.art.DeviceFrame().convertToFormat(QImage::Format_RGB32),
-                    copy = QImage(240, 320, QImage::Format_RGB32)]() mutable {
-                std::memcpy(copy.bits(), source.constBits(),
-                            static_cast<std::size_t>(source.sizeInBytes()));
+        [&](Bench&) {
+            return [&] {
+                std::memcpy(copy.bits(), from, bytes);
                 benchmark::DoNotOptimize(copy.constBits());
             };
         },

@@ -19,6 +19,8 @@ public:
     TextOut& operator=(const TextOut&) = delete;
 
     void put(QStringView s) {
+        if (s.isEmpty())
+            return; // an empty view may point nowhere
         if (used_ + s.size() > buffer_.size())
             buffer_.resize(std::max(2 * buffer_.size(), used_ + s.size()));
         std::memcpy(buffer_.data() + used_, s.data(), sizeof(QChar) * std::size_t(s.size()));

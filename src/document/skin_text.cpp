@@ -67,7 +67,7 @@ void collapseEmptyLines(QString& text) {
     qsizetype read = 0;  // text before this has been looked at
     qsizetype write = 0; // and what stays of it is before this
     const auto keep = [&](qsizetype end) {
-        if (write != read)
+        if (write != read && end != read)
             std::memmove(c + write, c + read, (end - read) * sizeof(char16_t));
         write += end - read;
         read = end;

@@ -131,6 +131,8 @@ public:
         QString text(total, Qt::Uninitialized);
         char16_t* out = reinterpret_cast<char16_t*>(text.data());
         const auto put = [&out](QStringView piece) {
+            if (piece.isEmpty())
+                return; // an empty view may point nowhere
             std::memcpy(out, piece.utf16(), piece.size() * sizeof(char16_t));
             out += piece.size();
         };

@@ -5,7 +5,6 @@
 #include "preview/preview_scene.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <QPainter>
 
@@ -22,43 +21,6 @@ void drawLine(QPainter& p, const SceneLine& l) {
     }
     p.setPen(QPen(l.color, 0));
     p.drawLine(l.x1, l.y1, l.x2, l.y2);
-}
-
-// Whether a row of a premultiplied picture holds any pixel that is not fully
-// transparent (all zero bits).
-bool rowHasPaint(const QImage& layer, int y) {
-    const uchar* row = layer.constScanLine(y);
-    const qsizetype bytes = qsizetype(layer.width()) * 4;
-    std::uint64_t any = 0;
-    qsizetype i = 0;
-    for (; i + 8 <= bytes; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, row + i, sizeof word);
-        any |= word;
-    }
-    for (; i < bytes; ++i)
-        any |= row[i];
-    return any != 0;
-}
-
-// The painted layer over the surface.  Most of it is transparent, which
-// leaves the surface as it is: only the runs of rows with paint are drawn.
-void drawLayer(QPainter& p, const QImage& layer) {
-    if (layer.format() != QImage::Format_ARGB32_Premultiplied) {
-        p.drawImage(QPoint(0, 0), layer);
-        return;
-    }
-    for (int y = 0; y < layer.height();) {
-        if (!rowHasPaint(layer, y)) {
-            ++y;
-            continue;
-        }
-        int end = y + 1;
-        while (end < layer.height() && rowHasPaint(layer, end))
-            ++end;
-        p.drawImage(QPoint(0, y), layer, QRect(0, y, layer.width(), end - y));
-        y = end;
-    }
 }
 
 // The picture is asked for only when the icon shows: most views show none.
@@ -113,11 +75,18 @@ QImage SceneRenderer::render(const PreviewScene& scene) const {
     }
     // The last frame's memory is painted over again once its caller has let
     // it go: a new picture of this size costs more to map in than to paint.
-    if (!frame_.isDetached() || frame_.size() != device_.size() ||
-        frame_.format() != device_.format())
-        frame_ = QImage(device_.size(), device_.format());
-    std::memcpy(frame_.bits(), device_.constBits(),
-                static_cast<std::size_t>(device_.sizeInBytes()));
+    if (!frame_.isDetached())
+        frame_ = QImage(kFrameWidth, kFrameHeight, QImage::Format_RGB32);
+    // The device's bars; the surface between them is painted over whole.
+    // Row by row: one long copy between two large pictures can run many
+    // times slower, depending on where in their memory pages they start.
+    const auto copyRows = [&](int from, int to) {
+        for (int y = from; y < to; ++y)
+            std::memcpy(frame_.scanLine(y), device_.constScanLine(y),
+                        static_cast<std::size_t>(device_.bytesPerLine()));
+    };
+    copyRows(0, kSurfaceTop);
+    copyRows(kSurfaceTop + PreviewScene::kHeight, kFrameHeight);
     QImage& frame = frame_;
     {
         QPainter p(&frame);
@@ -126,7 +95,7 @@ QImage SceneRenderer::render(const PreviewScene& scene) const {
         p.fillRect(QRect(0, 0, PreviewScene::kWidth, PreviewScene::kHeight), Qt::white);
         if (!scene.background.isNull())
             p.drawImage(QPoint(0, 0), scene.background);
-        drawLayer(p, scene.layer);
+        p.drawImage(QPoint(0, 0), scene.layer);
 
         for (std::size_t i = 0; i < scene.imgEmail.size(); ++i)
             drawIcon(p, scene.imgEmail[i], [this]() -> const QImage& { return art_.MailIcon(); });
