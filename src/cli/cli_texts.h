@@ -131,7 +131,6 @@ inline const QString kMemberNotes = QStringLiteral(
     "  The file keeps RectTool1Agenda to RectTool1MyGlance only while\n"
     "  DividedToolbar is true, and RectToolbar1 only while it is false.\n"
     "  A view's colour set (ColorExAgenda to ColorExMyGlance) is written only\n"
-    "  while its HasBeenDefined is true; turning it off leaves the set's line\n"
-    "  in a file that has one, so the set reads back as defined.\n");
+    "  while its HasBeenDefined is true; turning it off takes its line out.\n");
 
 } // namespace CliTexts

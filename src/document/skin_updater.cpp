@@ -343,6 +343,8 @@ void updateMainText(LineList& lines, const CGlanceway& skin) {
     for (const Entry& e : SkinEntries::viewColorSets(skin)) {
         if (!e.line.isEmpty())
             placeAtAnchor(lines, e, anchor);
+        else
+            removeEntry(lines, e); // a view's own colours turned off stay off
     }
     for (const Entry& e : SkinEntries::priorityColors(skin))
         placeAtAnchor(lines, e, anchor);

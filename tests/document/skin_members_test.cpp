@@ -160,9 +160,10 @@ TEST(SkinMembers, SomeMembersAreWrittenOnlyWhileInUse) {
 
     CGlanceway skin = everyMemberWritten(dir.path());
     ASSERT_TRUE(skin.SaveFile(dir.file("defined.gwy")).ok());
+    // A view's own colours turned off stay off: the save takes the line out.
     skin.ColorExMail().HasBeenDefined = false;
     ASSERT_TRUE(skin.SaveFile(dir.file("defined.gwy")).ok());
-    EXPECT_TRUE(readBack(dir.file("defined.gwy"), dir.path()).ColorExMail().HasBeenDefined);
+    EXPECT_FALSE(readBack(dir.file("defined.gwy"), dir.path()).ColorExMail().HasBeenDefined);
 }
 
 TEST(SkinMembers, ATextTheMemberCannotTakeIsRefusedAndChangesNothing) {

@@ -131,6 +131,19 @@ TEST(SkinUpdater, AClearedBackgroundIsRemovedSoItStaysCleared) {
     EXPECT_EQ(again.BackgroundEmail(), "mail.bmp");
 }
 
+TEST(SkinUpdater, AViewsOwnColoursTurnedOffStayOff) {
+    const QString before = crlf({"[Bitmaps]", "NbrBackgroundAll = 0", "[MainText]",
+                                 "ColorMailText = 1,2,3\t\t4,5,6\t\t7,8,9\t\t10,11,12",
+                                 "ColorTasksText = 13,14,15\t\t16,17,18\t\t19,20,21\t\t22,23,24"});
+    CGlanceway skin = loaded(before);
+    ASSERT_TRUE(skin.ColorExMail().HasBeenDefined);
+    skin.ColorExMail().HasBeenDefined = false;
+    const CGlanceway again = loaded(saveOver(skin, before));
+    EXPECT_FALSE(again.ColorExMail().HasBeenDefined);
+    EXPECT_TRUE(again.ColorExTasks().HasBeenDefined) << "the other views keep theirs";
+    EXPECT_EQ(again.ColorExTasks().Header, CColor(16, 17, 18));
+}
+
 TEST(SkinUpdater, SavingAndReadingNeverMultipliesSharedBackgrounds) {
     QString text = crlf({"[Bitmaps]", "BackgroundAll = early.bmp", "NbrBackgroundAll = 1",
                          "BackgroundAll = a.bmp", "[Areas]", "BackgroundAll = late.bmp"});

@@ -314,3 +314,13 @@ TEST(PanelEditing, ViewButtonsBordersAndAutoPreserve) {
     EXPECT_TRUE(e.editor("ucRectMail")->AutoSizeRect());
     EXPECT_FALSE(e.w.state().DataChanged()) << "neither tool changes the skin";
 }
+
+TEST(PanelEditing, AViewsOwnColoursTurnedOffStayOffAfterSaving) {
+    EditingWindow e;
+    e.showPanel(4);
+    e.find<LightTab>("LightTab2")->SetActiveTab(3); // Tasks: defined by the example
+    auto* enable = e.find<QCheckBox>("chkEnableColors");
+    ASSERT_TRUE(enable->isChecked());
+    enable->click();
+    EXPECT_FALSE(e.saved().ColorExTasks().HasBeenDefined);
+}
