@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QString::fromLatin1(kHueloomVersion));
     // Task bars group the window with the desktop entry of that name.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.hueloom.Hueloom"));
-    QApplication::setWindowIcon(programIcon());
+    QApplication::setWindowIcon(programIcon(64));
 
     // The skin to open is the whole text after the program's name, as typed.
     const QString argument = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));

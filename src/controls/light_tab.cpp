@@ -98,8 +98,6 @@ LightTab::LightTab(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Children go inside the body frame.
     setContentsMargins(2, kFrameTop + 2, 2, 2);
-    layout_.count = 4;
-    relayout();
 }
 
 void LightTab::SetCaption(const QString& captions) {
@@ -118,7 +116,7 @@ void LightTab::SetNumberOfTabs(int count) {
     count = std::clamp(count, 0, kMaxTabs);
     if (active_ >= count)
         active_ = 0;
-    layout_.count = count;
+    count_ = count;
     relayout();
 }
 
@@ -135,30 +133,37 @@ void LightTab::raiseTab(int index) {
     // click or the keyboard puts on it again.
     focusRect_ = false;
     // The flat tabs' bottom edges depend on whether tab 0 is the active one.
-    renderStrip();
-    renderRaised();
+    picturesStale_ = true;
     update();
 }
 
 void LightTab::relayout() {
-    const QFontMetricsF fm(font());
-    const int count = layout_.count;
-    layout_ =
-        layoutTabs(captions_, count, [&fm](const QString& s) { return fm.horizontalAdvance(s); });
-    renderStrip();
-    renderRaised();
+    layoutStale_ = true;
+    picturesStale_ = true;
     updateGeometry();
     update();
 }
 
+const TabLayout& LightTab::layout() const {
+    if (layoutStale_) {
+        const QFontMetricsF fm(font());
+        layout_ = layoutTabs(captions_, count_,
+                             [&fm](const QString& s) { return fm.horizontalAdvance(s); });
+        layoutStale_ = false;
+    }
+    return layout_;
+}
+
 QRect LightTab::raisedRect() const {
-    if (active_ >= layout_.count)
+    const TabLayout& tabs = layout();
+    if (active_ >= tabs.count)
         return {};
     const auto i = std::size_t(active_);
-    return QRect(layout_.left[i] - 1, 0, layout_.width[i] + kRaisedExtraWidth, kRaisedHeight);
+    return QRect(tabs.left[i] - 1, 0, tabs.width[i] + kRaisedExtraWidth, kRaisedHeight);
 }
 
 void LightTab::renderStrip() {
+    const TabLayout& tabs = layout();
     strip_ = QImage(std::max(1, width()), kStripHeight, QImage::Format_RGB32);
     strip_.fill(SystemColors::color(SystemColors::kButtonFace, palette()));
     const QColor workspace = SystemColors::color(SystemColors::kAppWorkspace, palette());
@@ -166,10 +171,10 @@ void LightTab::renderStrip() {
     QPainter p(&strip_);
     p.setFont(font());
     p.setPen(palette().color(QPalette::ButtonText));
-    for (int i = 0; i < layout_.count; ++i) {
-        const int l = layout_.left[std::size_t(i)];
-        outline(strip_, l, layout_.right(i), kStripHeight, offset, false, workspace);
-        p.drawText(QRect(l + 5, 3, layout_.width[std::size_t(i)], kStripHeight),
+    for (int i = 0; i < tabs.count; ++i) {
+        const int l = tabs.left[std::size_t(i)];
+        outline(strip_, l, tabs.right(i), kStripHeight, offset, false, workspace);
+        p.drawText(QRect(l + 5, 3, tabs.width[std::size_t(i)], kStripHeight),
                    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Caption(i));
     }
 }
@@ -193,6 +198,11 @@ void LightTab::renderRaised() {
 }
 
 void LightTab::paintEvent(QPaintEvent*) {
+    if (picturesStale_) {
+        renderStrip();
+        renderRaised();
+        picturesStale_ = false;
+    }
     QPainter p(this);
     p.fillRect(rect(), SystemColors::color(SystemColors::kButtonFace, palette()));
     // The body: an outer and an inner frame from the strip down to the
@@ -221,7 +231,7 @@ void LightTab::paintEvent(QPaintEvent*) {
 }
 
 void LightTab::resizeEvent(QResizeEvent* event) {
-    renderStrip();
+    picturesStale_ = true;
     QWidget::resizeEvent(event);
 }
 
@@ -233,7 +243,7 @@ void LightTab::mousePressEvent(QMouseEvent* event) {
         // what is seen there is the active tab.
         clicked = active_;
     } else if (pos.y() >= kStripTop && pos.y() < kStripTop + kStripHeight) {
-        clicked = tabAt(layout_, pos.x() - kStripLeft);
+        clicked = tabAt(layout(), pos.x() - kStripLeft);
     }
     if (clicked < 0)
         return QWidget::mousePressEvent(event);
@@ -249,7 +259,7 @@ void LightTab::keyPressEvent(QKeyEvent* event) {
     // Arrow keys move to the neighbouring tab, as a click on it would.
     const int step = event->key() == Qt::Key_Left ? -1 : event->key() == Qt::Key_Right ? 1 : 0;
     const int next = active_ + step;
-    if (step == 0 || layout_.count == 0 || next < 0 || next >= layout_.count)
+    if (step == 0 || count_ == 0 || next < 0 || next >= count_)
         return QWidget::keyPressEvent(event);
     raiseTab(next);
     focusRect_ = true;
@@ -279,13 +289,15 @@ void LightTab::changeEvent(QEvent* event) {
 }
 
 QSize LightTab::sizeHint() const {
-    const int w = layout_.count ? kStripLeft + layout_.right(layout_.count - 1) + 6 : 40;
+    const TabLayout& tabs = layout();
+    const int w = tabs.count ? kStripLeft + tabs.right(tabs.count - 1) + 6 : 40;
     return withContents(QSize(std::max(w, 120), 80),
                         QWidget::layout() ? QWidget::layout()->sizeHint() : QSize());
 }
 
 QSize LightTab::minimumSizeHint() const {
-    const int w = layout_.count ? kStripLeft + layout_.right(layout_.count - 1) + 6 : 8;
+    const TabLayout& tabs = layout();
+    const int w = tabs.count ? kStripLeft + tabs.right(tabs.count - 1) + 6 : 8;
     return withContents(QSize(w, kFrameTop + 4),
                         QWidget::layout() ? QWidget::layout()->minimumSize() : QSize());
 }

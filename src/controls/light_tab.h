@@ -28,7 +28,7 @@ public:
 
     // 0 to 10.  When the active tab is not below the new count, tab 0 becomes
     // active; no AfterTabChange either way.
-    int NumberOfTabs() const { return layout_.count; }
+    int NumberOfTabs() const { return count_; }
     void SetNumberOfTabs(int count);
 
     // Raises the tab and reports it, also when it was active already.  An
@@ -37,7 +37,7 @@ public:
     int ActiveTab() const { return active_; }
     void SetActiveTab(int index);
 
-    const TabLayout& layout() const { return layout_; }
+    const TabLayout& layout() const;
     // Where the raised tab lies, in the control's coordinates; empty when no
     // shown tab is active.
     QRect raisedRect() const;
@@ -60,6 +60,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The captions, their count or the font changed: the tabs are measured
+    // and drawn again when next needed, so setting up a control costs one
+    // measuring and one drawing.
     void relayout();
     QSize withContents(QSize strip, QSize contents) const;
     void raiseTab(int index);
@@ -68,8 +71,12 @@ private:
 
     QString captions_ = QString::fromLatin1(kDefaultCaption);
     int active_ = 0;
-    TabLayout layout_;
+    int count_ = 4;
+    mutable TabLayout layout_;
+    mutable bool layoutStale_ = true;
+    // The strip and the raised tab are drawn ahead into these.
     QImage strip_;
     QImage raised_;
+    bool picturesStale_ = true;
     bool focusRect_ = false;
 };

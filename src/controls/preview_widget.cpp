@@ -25,8 +25,16 @@ void PreviewWidget::setScene(PreviewScene* scene, const SceneRenderer* renderer)
 }
 
 void PreviewWidget::refresh() {
-    frame_ = scene_ != nullptr && renderer_ != nullptr ? renderer_->render(*scene_) : QImage();
+    stale_ = true;
     update();
+}
+
+const QImage& PreviewWidget::frame() const {
+    if (stale_) {
+        stale_ = false;
+        frame_ = scene_ != nullptr && renderer_ != nullptr ? renderer_->render(*scene_) : QImage();
+    }
+    return frame_;
 }
 
 void PreviewWidget::setScale(int scale) {
@@ -81,9 +89,10 @@ void PreviewWidget::updateCursor(QPoint widgetPos) {
 void PreviewWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().window());
-    if (!frame_.isNull()) {
+    const QImage& picture = frame();
+    if (!picture.isNull()) {
         const double step = widgetPixelsPerFramePixel();
-        p.drawImage(QRectF(0, 0, frame_.width() * step, frame_.height() * step), frame_);
+        p.drawImage(QRectF(0, 0, picture.width() * step, picture.height() * step), picture);
     }
 }
 

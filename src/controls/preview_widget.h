@@ -28,14 +28,15 @@ public:
     // The scene shown and the renderer that draws it; both outlive the widget
     // or are cleared with setScene(nullptr, nullptr).
     void setScene(PreviewScene* scene, const SceneRenderer* renderer);
-    // Draws the scene again after it changed (after every redraw).
+    // The scene changed (after every redraw): it is drawn again when next
+    // shown or asked for, so several changes in a row cost one drawing.
     void refresh();
 
     int scale() const { return scale_; }
     void setScale(int scale);
 
-    // The frame as last drawn.
-    const QImage& frame() const { return frame_; }
+    // The frame of the scene as it is now.
+    const QImage& frame() const;
     // A widget position as a pixel of the preview surface.
     QPoint toSurface(QPointF widgetPos) const;
 
@@ -67,7 +68,8 @@ private:
 
     PreviewScene* scene_ = nullptr;
     const SceneRenderer* renderer_ = nullptr;
-    QImage frame_;
+    mutable QImage frame_;
+    mutable bool stale_ = false;
     int scale_ = 1;
     DragController drag_;
 };

@@ -9,6 +9,7 @@
 #include "editor/image_import.h"
 #include "editor/image_name_box.h"
 #include "editor/panels/image_slot_row.h"
+#include "editor/tool_icons.h"
 #include "editor/picture_names.h"
 #include "platform/prompter.h"
 #include "preview/skin_image_reader.h"
@@ -64,7 +65,7 @@ frmAddBackground::frmAddBackground(EditorContext& context, QString& importFolder
     cmdImport = chooseButton("cmdImport", kOpenBackgroundTip, this);
     cmdImport->setText(kOpenButton);
     cmdImport2 = chooseButton("cmdImport2", kImportBackgroundTip, this);
-    cmdImport2->setIcon(importIcon(this));
+    cmdImport2->setIcon(importIcon());
     nameRow->addWidget(cboBackground, 1);
     nameRow->addWidget(cmdImport);
     nameRow->addWidget(cmdImport2);

@@ -22,7 +22,6 @@
 #include "editor/panels/main_text_panel.h"
 #include "editor/panels/text_panel.h"
 #include "editor/panels/toolbars_panel.h"
-#include "editor/program_icon.h"
 #include "editor/tool_ids.h"
 #include "editor/undo_history.h"
 #include "editor/zip_command.h"
@@ -75,7 +74,6 @@ frmMain::frmMain(const EditorServices& services, QWidget* parent)
       preview_(state_, services_.today), context_{state_, services_, preview_, cdlg_},
       recent_(services_.settings) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowIcon(programIcon());
     undo_ = new UndoHistory(
         state_, [this] { refillControls(); }, undoLimit(services_.settings), this);
     FileCommandsHost& host = *this;
@@ -115,7 +113,7 @@ void frmMain::buildWindow() {
     toolBar->setFloatable(false);
     toolBar->setToolButtonStyle(Qt::ToolButtonFollowStyle);
     addToolBar(toolBar);
-    buildMainTools(*abMain, menuBar(), toolBar, style(), undo_->stack());
+    buildMainTools(*abMain, menuBar(), toolBar, undo_->stack());
     connect(abMain, &ToolBand::toolClicked, this, &frmMain::toolClicked);
 
     central_ = new QStackedWidget(this);

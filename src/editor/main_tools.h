@@ -1,7 +1,6 @@
 #pragma once
 
 class QMenuBar;
-class QStyle;
 class QToolBar;
 class QUndoStack;
 class ToolBand;
@@ -9,5 +8,4 @@ class ToolBand;
 // The window's tools with their captions, descriptions and shortcuts, placed
 // in the File, Edit and Help menus and on the toolbar in their fixed order.
 // Undo and Redo are the undo stack's own actions.
-void buildMainTools(ToolBand& band, QMenuBar* menuBar, QToolBar* toolBar, const QStyle* style,
-                    QUndoStack& undo);
+void buildMainTools(ToolBand& band, QMenuBar* menuBar, QToolBar* toolBar, QUndoStack& undo);

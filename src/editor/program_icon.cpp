@@ -20,6 +20,8 @@ constexpr std::array<int, 8> kSizes{16, 22, 24, 32, 48, 64, 128, 256};
 // without decoding eight pictures it may never need.
 class ProgramIconEngine : public QIconEngine {
 public:
+    explicit ProgramIconEngine(int largest) : largest_(largest) {}
+
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
         const int wanted = std::max(size.width(), size.height());
         int chosen = kSizes.back();
@@ -44,8 +46,10 @@ public:
     }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> sizes;
-        for (int s : kSizes)
-            sizes.append(QSize(s, s));
+        for (int s : kSizes) {
+            if (s <= largest_)
+                sizes.append(QSize(s, s));
+        }
         return sizes;
     }
     QIconEngine* clone() const override { return new ProgramIconEngine(*this); }
@@ -54,12 +58,13 @@ private:
     static std::size_t indexOf(int size) {
         return std::size_t(std::find(kSizes.begin(), kSizes.end(), size) - kSizes.begin());
     }
+    int largest_;
     std::array<QPixmap, kSizes.size()> loaded_;
 };
 
 } // namespace
 
-QIcon programIcon() {
+QIcon programIcon(int largest) {
     initIcons();
-    return QIcon(new ProgramIconEngine);
+    return QIcon(new ProgramIconEngine(largest));
 }

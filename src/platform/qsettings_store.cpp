@@ -1,5 +1,6 @@
 #include "platform/qsettings_store.h"
 
+#include <optional>
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -11,6 +12,18 @@ namespace {
 QString settingsKey(const QString& section, const QString& key) {
     auto escape = [](QString s) { return s.replace(QLatin1Char('/'), QLatin1String("%2F")); };
     return escape(section) + QLatin1Char('/') + escape(key);
+}
+
+// The stored text of a key, or nothing when the key is not there.
+std::optional<QString> storedText(const QSettings& s, const QString& key) {
+    const QVariant v = s.value(key);
+    if (!v.isValid())
+        return std::nullopt;
+    // An unquoted value holding commas, as a hand-edited file may have, comes
+    // back from QSettings as a list; its text is what was there.
+    if (v.metaType().id() == QMetaType::QStringList)
+        return v.toStringList().join(QLatin1Char(','));
+    return v.toString();
 }
 
 } // namespace
@@ -28,14 +41,7 @@ QString QSettingsStore::fileFor(const QString& app) const {
 QString QSettingsStore::get(const QString& app, const QString& section, const QString& key,
                             const QString& defaultValue) const {
     const QSettings s(fileFor(app), QSettings::IniFormat);
-    const QVariant v = s.value(settingsKey(section, key));
-    if (!v.isValid())
-        return defaultValue;
-    // An unquoted value holding commas, as a hand-edited file may have, comes
-    // back from QSettings as a list; its text is what was there.
-    if (v.metaType().id() == QMetaType::QStringList)
-        return v.toStringList().join(QLatin1Char(','));
-    return v.toString();
+    return storedText(s, settingsKey(section, key)).value_or(defaultValue);
 }
 
 bool QSettingsStore::set(const QString& app, const QString& section, const QString& key,
@@ -45,7 +51,12 @@ bool QSettingsStore::set(const QString& app, const QString& section, const QStri
     QSettings s(fileFor(app), QSettings::IniFormat);
     if (s.status() != QSettings::NoError || !s.isWritable())
         return false;
-    s.setValue(settingsKey(section, key), value);
+    const QString where = settingsKey(section, key);
+    // A value stored already is not written again: each write is a whole new
+    // file, flushed to the disk.
+    if (storedText(s, where) == value)
+        return true;
+    s.setValue(where, value);
     s.sync();
     return s.status() == QSettings::NoError;
 }

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -123,6 +125,36 @@ TEST(QSettingsStore, KeepsOneIniFilePerApplicationInItsFolder) {
     EXPECT_NE(ini.indexOf("EnableBorders=True"), -1) << ini.constData();
     // Nothing else is left beside it (the write goes through a temporary file).
     EXPECT_EQ(QDir(folder.path() + "sub/dir").entryList(QDir::Files), QStringList{"Hueloom.ini"});
+}
+
+TEST(QSettingsStore, WritesTheFileOnlyForAValueNotStoredYet) {
+    testsupport::TempFolder folder;
+    QSettingsStore store(folder.path());
+    ASSERT_TRUE(store.set("Hueloom", "MRU", "MRU1", "/skins/a.gwy"));
+    const QString ini = store.fileFor("Hueloom");
+    const QDateTime old(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+    auto age = [&] {
+        QFile file(ini);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+    };
+    auto written = [&] { return QFileInfo(ini).lastModified().toUTC() != old; };
+
+    age();
+    EXPECT_TRUE(store.set("Hueloom", "MRU", "MRU1", "/skins/a.gwy"));
+    EXPECT_FALSE(written()) << "the same value again";
+
+    for (const char* value : {"/skins/b.gwy", ""}) {
+        age();
+        EXPECT_TRUE(store.set("Hueloom", "MRU", "MRU1", value));
+        EXPECT_TRUE(written()) << value;
+        EXPECT_EQ(store.get("Hueloom", "MRU", "MRU1", "dflt"), value);
+    }
+    // An empty value is stored, not taken for a missing key.
+    age();
+    EXPECT_TRUE(store.set("Hueloom", "MRU", "MRU2", ""));
+    EXPECT_TRUE(written());
+    EXPECT_EQ(store.get("Hueloom", "MRU", "MRU2", "dflt"), "");
 }
 
 TEST(QSettingsStore, ReadsAHandEditedValueWithCommasWhole) {

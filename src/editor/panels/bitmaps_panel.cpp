@@ -11,6 +11,7 @@
 #include "editor/image_name_box.h"
 #include "editor/panels/image_slot.h"
 #include "editor/preview_controller.h"
+#include "editor/tool_icons.h"
 #include "platform/prompter.h"
 
 #include <QFileInfo>
@@ -151,7 +152,7 @@ BitmapsPanel::BitmapsPanel(EditorContext& context, QWidget* parent) : SkinPanel(
     grid->setHorizontalSpacing(3);
     grid->setVerticalSpacing(3);
     grid->setColumnStretch(1, 1);
-    const QIcon import = importIcon(this);
+    const QIcon import = importIcon();
     for (int i = 0; i < 5; ++i) {
         const auto at = std::size_t(i);
         backgroundSlots[at] =

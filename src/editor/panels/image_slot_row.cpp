@@ -5,9 +5,6 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
-#include <QStyle>
 #include <QToolButton>
 
 namespace {
@@ -17,27 +14,6 @@ QString name(const char* n) {
 }
 
 } // namespace
-
-QIcon importIcon(const QWidget* panel) {
-    // An arrow going down into a tray: the picture comes into the skin's
-    // folder.  Drawn here, as the desktop's own icons are files to read.
-    QPixmap picture(16, 16);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor ink = panel->palette().color(QPalette::ButtonText);
-    p.setPen(QPen(QColor(0, 128, 64), 2));
-    p.drawLine(QPointF(8, 1), QPointF(8, 9));
-    p.setBrush(QColor(0, 128, 64));
-    p.setPen(Qt::NoPen);
-    p.drawPolygon(QPolygonF({QPointF(4, 7), QPointF(12, 7), QPointF(8, 11.5)}));
-    p.setPen(QPen(ink, 1.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawPolyline(
-        QPolygonF({QPointF(2, 10), QPointF(2, 14.5), QPointF(14, 14.5), QPointF(14, 10)}));
-    p.end();
-    return QIcon::fromTheme(QStringLiteral("document-import"), QIcon(picture));
-}
 
 ImageSlotRow addImageSlotRow(QGridLayout* grid, int row, const EditorTexts::SlotTexts& texts,
                              const ImageSlotNames& names, const QIcon& importIcon,

@@ -29,7 +29,3 @@ struct ImageSlotNames {
 // open and import buttons in 2 and 3.
 ImageSlotRow addImageSlotRow(QGridLayout* grid, int row, const EditorTexts::SlotTexts& texts,
                              const ImageSlotNames& names, const QIcon& importIcon, QWidget* parent);
-
-// The import buttons' picture; made once for a panel's rows, since the
-// desktop's icons are read from files.
-QIcon importIcon(const QWidget* panel);

@@ -10,6 +10,7 @@
 #include "editor/panels/image_slot.h"
 #include "editor/preview_controller.h"
 #include "editor/strip_cells.h"
+#include "editor/tool_icons.h"
 #include "platform/prompter.h"
 #include "preview/skin_image_reader.h"
 
@@ -138,7 +139,7 @@ ToolbarsPanel::ToolbarsPanel(EditorContext& context, RectEditors editors, QWidge
     grid->setHorizontalSpacing(3);
     grid->setVerticalSpacing(6);
     grid->setColumnStretch(1, 1);
-    const QIcon import = importIcon(this);
+    const QIcon import = importIcon();
     for (int i = 0; i < 4; ++i) {
         const auto at = std::size_t(i);
         stripSlots[at] = addImageSlotRow(grid, i, kStripSlots[at], kSlotNames[at], import, this);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QIcon>
+
+// The pictures on the window's tools and import buttons.  They are drawn, at
+// whatever size and pixel density they are shown in, rather than looked up in
+// the desktop's icon theme: opening a theme reads its index and folders, which
+// would cost the window a sixth of its start-up, and drawn pictures look the
+// same on every desktop.
+QIcon newIcon();
+QIcon openIcon();
+QIcon saveIcon();
+QIcon undoIcon();
+QIcon redoIcon();
+// An arrow going down into a tray: the picture comes into the skin's folder.
+QIcon importIcon();
