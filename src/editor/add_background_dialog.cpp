@@ -9,8 +9,8 @@
 #include "editor/image_import.h"
 #include "editor/image_name_box.h"
 #include "editor/panels/image_slot_row.h"
-#include "editor/tool_icons.h"
 #include "editor/picture_names.h"
+#include "editor/tool_icons.h"
 #include "platform/prompter.h"
 #include "preview/skin_image_reader.h"
 

@@ -28,8 +28,7 @@ public:
         return scaledPixmap(size, mode, state, 1.0);
     }
     // `size` is in device pixels here.
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State,
-                         qreal) override {
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal) override {
         const int side = std::min(size.width(), size.height());
         QPixmap picture(side, side);
         picture.fill(Qt::transparent);
@@ -90,8 +89,8 @@ void drawOpen(QPainter& p, const QPalette& palette) {
     p.drawPolygon(QPolygonF({QPointF(1.5, 3.5), QPointF(6, 3.5), QPointF(7.5, 5), QPointF(13.5, 5),
                              QPointF(13.5, 13.5), QPointF(1.5, 13.5)}));
     p.setBrush(QColor(246, 204, 96));
-    p.drawPolygon(QPolygonF(
-        {QPointF(1.5, 13.5), QPointF(4, 7.5), QPointF(15.5, 7.5), QPointF(13.5, 13.5)}));
+    p.drawPolygon(
+        QPolygonF({QPointF(1.5, 13.5), QPointF(4, 7.5), QPointF(15.5, 7.5), QPointF(13.5, 13.5)}));
 }
 
 void drawSave(QPainter& p, const QPalette&) {

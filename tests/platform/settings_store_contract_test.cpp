@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 #include <memory>
-#include <QDir>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
