@@ -10,22 +10,19 @@ AreaEditing::AreaEditing(EditorState& state, PreviewController& preview, EditorB
                          QObject* parent)
     : QObject(parent), state_(state), preview_(preview), editors_(std::move(editors)),
       highlighter_(new AreaHighlighter(preview, this)) {
-    for (const AreaEditor& row : areaEditors()) {
-        ucRect* editor = editors_(QString::fromLatin1(row.editor));
-        if (editor == nullptr)
-            continue;
-        const Area area = row.area;
-        highlighter_->watch(editor, area);
-        // The editor has written into its rectangle already.
-        connect(editor, &ucRect::Change, this, [this, area] {
-            state_.SetDataChanged(true);
-            preview_.highlightArea(area);
-        });
-    }
     connect(&preview_, &PreviewController::areaDropped, this, &AreaEditing::areaDropped);
     // An area taken on the preview stands out, and the arrow keys move it.
     connect(&preview_, &PreviewController::areaPressed, &preview_,
             &PreviewController::highlightArea);
+}
+
+void AreaEditing::watchEditor(ucRect* editor, Area area) {
+    highlighter_->watch(editor, area);
+    // The editor has written into its rectangle already.
+    connect(editor, &ucRect::Change, this, [this, area] {
+        state_.SetDataChanged(true);
+        preview_.highlightArea(area);
+    });
 }
 
 void AreaEditing::watch(QWidget* control, Area area) {

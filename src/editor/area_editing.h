@@ -25,6 +25,10 @@ public:
     AreaEditing(EditorState& state, PreviewController& preview, EditorByName editors,
                 QObject* parent = nullptr);
 
+    // The editor of `area`: its change marks the skin changed and highlights
+    // the area, as focus on it does.  Each editor is watched once its panel
+    // has been built.
+    void watchEditor(ucRect* editor, Area area);
     // Focus on `control` (a caption's list or colour box) highlights `area`.
     void watch(QWidget* control, Area area);
 

@@ -22,6 +22,7 @@
 #include "editor/panels/main_text_panel.h"
 #include "editor/panels/text_panel.h"
 #include "editor/panels/toolbars_panel.h"
+#include "editor/tab_chain.h"
 #include "editor/tool_ids.h"
 #include "editor/undo_history.h"
 #include "editor/zip_command.h"
@@ -169,15 +170,13 @@ QWidget* frmMain::buildSkinForm() {
     picSection = new QStackedWidget(LightTab1);
     picSection->setObjectName(QStringLiteral("picSection"));
     body->addWidget(picSection);
-    bitmaps_ = new BitmapsPanel(context_, picSection);
-    toolbars_ = new ToolbarsPanel(
-        context_, [this](const QString& name) { return rectEditor(name); }, picSection);
-    areas_ = new AreasPanel(context_, picSection);
-    text_ = new TextPanel(context_, picSection);
-    mainText_ = new MainTextPanel(context_, picSection);
-    panels_ = {bitmaps_, toolbars_, areas_, text_, mainText_};
-    for (SkinPanel* p : panels_)
-        picSection->addWidget(p);
+    for (QWidget*& page : pages_) {
+        page = new QWidget(picSection);
+        auto* holder = new QVBoxLayout(page);
+        holder->setContentsMargins(0, 0, 0, 0);
+        picSection->addWidget(page);
+    }
+    panel(kBitmapsPanel);
     right->addWidget(LightTab1, 1);
     row->addLayout(right, 1);
 
@@ -198,9 +197,87 @@ QWidget* frmMain::buildSkinForm() {
     return form;
 }
 
+SkinPanel& frmMain::panel(int index) {
+    const auto i = std::size_t(index);
+    if (panels_[i] != nullptr)
+        return *panels_[i];
+    QWidget* page = pages_[i];
+    SkinPanel* built = nullptr;
+    switch (index) {
+    case kBitmapsPanel:
+        built = bitmaps_ = new BitmapsPanel(context_, page);
+        break;
+    case kToolbarsPanel:
+        // A strip measured while the Areas panel is not built yet is shown
+        // there when it is.
+        built = toolbars_ = new ToolbarsPanel(
+            context_, [this](const QString& name) { return builtRectEditor(name); }, page);
+        break;
+    case kAreasPanel:
+        built = areas_ = new AreasPanel(context_, page);
+        break;
+    case kTextPanel:
+        built = text_ = new TextPanel(context_, page);
+        break;
+    default:
+        built = mainText_ = new MainTextPanel(context_, page);
+        break;
+    }
+    page->layout()->addWidget(built);
+    // Tab goes from the tab strip into the panel, as if it had been there
+    // from the start.
+    followInTabOrder(LightTab1, built);
+    panels_[i] = built;
+    connectPanel(index);
+    if (controlsLoaded_) {
+        const bool loading = state_.formLoading();
+        state_.setFormLoading(true);
+        built->loadFromDocument();
+        state_.setFormLoading(loading);
+        fitToContents();
+    }
+    return *built;
+}
+
+void frmMain::buildPanels() {
+    for (int i = 0; i < kPanelCount; ++i)
+        panel(i);
+}
+
+bool frmMain::panelBuilt(int index) const {
+    return index >= 0 && index < kPanelCount && panels_[std::size_t(index)] != nullptr;
+}
+
+void frmMain::connectPanel(int index) {
+    if (areaEditing_ == nullptr)
+        return;
+    QWidget* page = pages_[std::size_t(index)];
+    for (const AreaEditor& row : areaEditors()) {
+        if (auto* editor = page->findChild<ucRect*>(QString::fromLatin1(row.editor))) {
+            areaEditing_->watchEditor(editor, row.area);
+            nudge_->watchEditor(editor);
+            if (row.followsAutoPreserve)
+                editor->SetAutoSizeRect(abMain->isChecked(Id::kAutoPreserve));
+        }
+    }
+    // The captions' lists and colour boxes stand for their caption's area.
+    if (index == kTextPanel)
+        for (const auto& [frame, area] : {std::pair{&text_->date, Area::DateCaption},
+                                          std::pair{&text_->toolbar, Area::ToolbarCaption}})
+            for (QWidget* control :
+                 QList<QWidget*>{frame->align, frame->fontSize, frame->fontWeight, frame->color})
+                areaEditing_->watch(control, area);
+}
+
 void frmMain::connectPreview() {
     preview_.attach(picSkin);
-    preview_.setSources({[this] { return toolbars_->stripBoxTexts(); },
+    preview_.setSources({[this] {
+                             // Before the Toolbars panel is built its boxes
+                             // would show the skin's own names.
+                             return toolbars_ != nullptr
+                                        ? toolbars_->stripBoxTexts()
+                                        : ToolbarsPanel::stripNamesShown(state_.skin());
+                         },
                          [this] { return bitmaps_->ownBackgroundTexts(); },
                          [this] { return bitmaps_->sharedEntries(); },
                          [this] { return bitmaps_->sharedSelected(); },
@@ -209,19 +286,16 @@ void frmMain::connectPreview() {
 }
 
 void frmMain::connectAreaEditing() {
+    // A drop or an arrow key on the preview moves the area through its
+    // editor, whose panel is built for it if need be.
     areaEditing_ = new AreaEditing(
         state_, preview_, [this](const QString& name) { return rectEditor(name); }, this);
-    // The captions' lists and colour boxes stand for their caption's area.
     nudge_ = new NudgeKeys(
         state_, preview_, *undo_, [this](const QString& name) { return rectEditor(name); }, picSkin,
         this);
-    for (const AreaEditor& row : areaEditors())
-        nudge_->watchEditor(rectEditor(QString::fromLatin1(row.editor)));
-    for (const auto& [frame, area] : {std::pair{&text_->date, Area::DateCaption},
-                                      std::pair{&text_->toolbar, Area::ToolbarCaption}})
-        for (QWidget* control :
-             QList<QWidget*>{frame->align, frame->fontSize, frame->fontWeight, frame->color})
-            areaEditing_->watch(control, area);
+    for (int i = 0; i < kPanelCount; ++i)
+        if (panelBuilt(i))
+            connectPanel(i);
 }
 
 void frmMain::connectDrops() {
@@ -353,7 +427,13 @@ void frmMain::toolClicked(const QString& id) {
                 files_->OpenRecent(i);
 }
 
-ucRect* frmMain::rectEditor(const QString& name) const {
+ucRect* frmMain::rectEditor(const QString& name) {
+    panel(kAreasPanel);
+    panel(kTextPanel);
+    return builtRectEditor(name);
+}
+
+ucRect* frmMain::builtRectEditor(const QString& name) const {
     return picForm->findChild<ucRect*>(name);
 }
 
@@ -362,14 +442,17 @@ void frmMain::commitEdit() {
     if (focused != nullptr && isAncestorOf(focused))
         picForm->setFocus(Qt::OtherFocusReason);
     for (SkinPanel* p : panels_)
-        p->commitPending();
+        if (p != nullptr)
+            p->commitPending();
 }
 
 void frmMain::LoadSkinIntoControls(bool sameSkin) {
     state_.setFormLoading(true);
     txtSkinName->setText(state_.skin().SkinName());
+    controlsLoaded_ = true;
     for (SkinPanel* p : panels_)
-        p->loadFromDocument();
+        if (p != nullptr)
+            p->loadFromDocument();
     state_.setFormLoading(false);
     preview_.DrawPreview();
     state_.SetDataChanged(false);
@@ -387,8 +470,10 @@ void frmMain::refillControls() {
     state_.setFormLoading(true);
     if (txtSkinName->text() != state_.skin().SkinName())
         txtSkinName->setText(state_.skin().SkinName());
+    controlsLoaded_ = true;
     for (SkinPanel* p : panels_)
-        p->loadFromDocument();
+        if (p != nullptr)
+            p->loadFromDocument();
     state_.setFormLoading(false);
     // The view stays; its background may be another one now.
     preview_.ShowView(preview_.miCurrentView());
@@ -437,9 +522,10 @@ void frmMain::setSkinTools(bool enabled) {
 void frmMain::panelChosen(int index) {
     if (index < 0 || index >= picSection->count())
         return;
+    panel(index);
     picSection->setCurrentIndex(index);
     // Auto Preserve is about the edges typed on the Areas and Text panels.
-    abMain->setEnabled(Id::kAutoPreserve, index == 2 || index == 3);
+    abMain->setEnabled(Id::kAutoPreserve, index == kAreasPanel || index == kTextPanel);
 }
 
 void frmMain::toggleBorders() {
@@ -455,7 +541,7 @@ void frmMain::toggleAutoPreserve() {
 void frmMain::applyAutoPreserve(bool on) {
     // The per-view toolbar buttons always keep their size.
     for (const AreaEditor& row : areaEditors())
-        if (ucRect* editor = rectEditor(QString::fromLatin1(row.editor));
+        if (ucRect* editor = builtRectEditor(QString::fromLatin1(row.editor));
             editor && row.followsAutoPreserve)
             editor->SetAutoSizeRect(on);
 }
@@ -514,6 +600,7 @@ bool frmMain::packingGoesOn() {
 
 void frmMain::goToMember(const QString& member, int index) {
     const MemberControl where = controlOfMember(member);
+    buildPanels();
     QWidget* control = picForm->findChild<QWidget*>(where.control);
     if (control == nullptr)
         return;

@@ -8,6 +8,7 @@
 #include "editor/recent_files.h"
 #include "platform/dialog_wrapper.h"
 
+#include <array>
 #include <memory>
 #include <QMainWindow>
 
@@ -39,6 +40,16 @@ class frmMain : public QMainWindow, private FileCommandsHost {
     Q_OBJECT
 
 public:
+    // The panels under LightTab1, in the order of its tabs.
+    enum Panel : int {
+        kBitmapsPanel,
+        kToolbarsPanel,
+        kAreasPanel,
+        kTextPanel,
+        kMainTextPanel,
+        kPanelCount
+    };
+
     explicit frmMain(const EditorServices& services, QWidget* parent = nullptr);
     ~frmMain() override;
 
@@ -65,8 +76,15 @@ public:
     // Runs the command of a tool, as a click on it does.
     void toolClicked(const QString& id);
 
-    // The rectangle editor of that name on any panel.
-    ucRect* rectEditor(const QString& name) const;
+    // The rectangle editor of that name on any panel; the panels holding
+    // editors are built if they have not been shown yet.
+    ucRect* rectEditor(const QString& name);
+
+    // Builds every panel not built yet.  The window starts with the Bitmaps
+    // panel only; each other one is built, and filled from the skin, when it
+    // is first shown or its controls are first needed.
+    void buildPanels();
+    bool panelBuilt(int index) const;
 
     QSize sizeHint() const override;
 
@@ -89,6 +107,13 @@ private:
 
     void buildWindow();
     QWidget* buildSkinForm();
+    // The panel under tab `index` of LightTab1, built on first use.
+    SkinPanel& panel(int index);
+    // Ties a panel just built to the window: its area editors to the area
+    // highlighting, the arrow keys and Auto Preserve.
+    void connectPanel(int index);
+    // The rectangle editor of that name if its panel has been built.
+    ucRect* builtRectEditor(const QString& name) const;
     void connectPreview();
     void connectAreaEditing();
     void connectDrops();
@@ -129,7 +154,12 @@ private:
     AreasPanel* areas_ = nullptr;
     TextPanel* text_ = nullptr;
     MainTextPanel* mainText_ = nullptr;
-    QList<SkinPanel*> panels_;
+    // The pages of picSection, each holding its panel once built.
+    std::array<QWidget*, 5> pages_{};
+    std::array<SkinPanel*, 5> panels_{};
+    // A skin has been loaded into the controls: a panel built later is
+    // filled from it.
+    bool controlsLoaded_ = false;
     QLabel* lblStatus = nullptr;
     QCheckBox* chkShowBorders = nullptr;
     AreaEditing* areaEditing_ = nullptr;

@@ -1,19 +1,27 @@
 #include "editor/image_name_box.h"
 
 #include <QAbstractItemView>
+#include <QCompleter>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 ImageNameBox::ImageNameBox(QWidget* parent) : QComboBox(parent) {
-    setEditable(true);
-    setInsertPolicy(QComboBox::NoInsert);
     // Names are typed as they stand; the box does not finish them from the
-    // list.
-    setCompleter(nullptr);
+    // list.  A line edit handed in with a completer of its own keeps the box
+    // from making one; the drop-down, which setEditable() would build at
+    // once, is built when first opened.
+    auto* edit = new QLineEdit(this);
+    edit->setCompleter(new QCompleter(edit));
+    setLineEdit(edit);
+    delete edit->completer();
+    setInsertPolicy(QComboBox::NoInsert);
 }
 
 void ImageNameBox::showPopup() {
     emit aboutToDropDown();
+    // A long folder scrolls in the list.
+    view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QComboBox::showPopup();
 }
 

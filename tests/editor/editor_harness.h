@@ -29,7 +29,14 @@ public:
     QString copyExample(const QString& folderName = QStringLiteral("aurora"));
     QString skinOf(const QString& folder) const { return folder + QStringLiteral("aurora.gwy"); }
 
-    template <class T> T* find(const QString& name) const { return window_->findChild<T*>(name); }
+    // A control by its name.  One on a panel not shown yet is built, as the
+    // window builds it when the panel is first shown.
+    template <class T> T* find(const QString& name) const {
+        if (T* control = window_->findChild<T*>(name))
+            return control;
+        window_->buildPanels();
+        return window_->findChild<T*>(name);
+    }
     bool toolEnabled(const QString& id) const;
     bool skinShown() const;
 

@@ -280,6 +280,23 @@ TEST(ImageSlots, DropDownsListTheFoldersUsablePicturesByName) {
     EXPECT_TRUE(p.dropDown("cboImagesSecondBar").contains(u"late.bmp"_s));
 }
 
+TEST(ImageSlots, TypedNamesAreNotFinishedFromTheList) {
+    PictureWindow p;
+    for (const Slot& slot : kBackgrounds) {
+        ImageNameBox* b = p.box(slot.box);
+        p.dropDown(slot.box);
+        ASSERT_GT(b->count(), 1) << slot.box;
+        EXPECT_TRUE(b->isEditable()) << slot.box;
+        EXPECT_EQ(b->completer(), nullptr) << slot.box;
+        b->setFocus();
+        b->lineEdit()->selectAll();
+        // "shared_dawn.bmp" and two more begin so.
+        QTest::keyClicks(b, u"shared_d"_s);
+        EXPECT_EQ(b->currentText(), u"shared_d"_s) << slot.box;
+        EXPECT_EQ(b->lineEdit()->selectedText(), QString()) << slot.box;
+    }
+}
+
 TEST(ImageSlots, PickingAPictureFromTheListStoresIt) {
     PictureWindow p;
     p.pick("cboLauncherBackground", u"shared_dawn.bmp"_s);

@@ -159,6 +159,12 @@ void ToolbarsPanel::commitPending() {
         slot->commit();
 }
 
+std::array<QString, 4> ToolbarsPanel::stripNamesShown(const CGlanceway& skin) {
+    return {shown(stripName(skin, StripKind::Toolbar)),
+            shown(stripName(skin, StripKind::SecondBar)),
+            shown(stripName(skin, StripKind::PageSelect)), shown(stripName(skin, StripKind::POOM))};
+}
+
 std::array<QString, 4> ToolbarsPanel::stripBoxTexts() const {
     return {stripSlots[Toolbar].box->currentText(), stripSlots[SecondBar].box->currentText(),
             stripSlots[PageSelect].box->currentText(), stripSlots[POOM].box->currentText()};

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+class CGlanceway;
 class ImageSlot;
 class ucRect;
 
@@ -28,6 +29,8 @@ public:
 
     // What the preview reads: toolbar, second toolbar, page select, POOM.
     std::array<QString, 4> stripBoxTexts() const;
+    // What the boxes show of a skin before anything is typed, in that order.
+    static std::array<QString, 4> stripNamesShown(const CGlanceway& skin);
 
     std::array<ImageSlotRow, 4> stripSlots;
 
