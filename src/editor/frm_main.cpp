@@ -83,11 +83,6 @@ frmMain::frmMain(const EditorServices& services, QWidget* parent)
     connectPreview();
     connectAreaEditing();
     connectDrops();
-    checkDock_ = new CheckDock(this);
-    addDockWidget(Qt::BottomDockWidgetArea, checkDock_);
-    checkDock_->hide();
-    connect(checkDock_, &CheckDock::goToMember, this, &frmMain::goToMember);
-    connect(checkDock_, &QDockWidget::visibilityChanged, this, [this] { fitToContents(); });
     outside_ = new OutsideChanges(
         state_, services_.prompter, [this] { files_->openSkin(state_.skinPath()); },
         [this] { preview_.ShowView(preview_.miCurrentView()); }, this);
@@ -98,7 +93,8 @@ frmMain::frmMain(const EditorServices& services, QWidget* parent)
 frmMain::~frmMain() {
     // The controls, and whatever listens to their focus, go while the
     // document and the preview they point at are still there.
-    checkDock_->disconnect(this);
+    if (checkDock_ != nullptr)
+        checkDock_->disconnect(this);
     delete areaEditing_;
     delete nudge_;
     delete takeCentralWidget();
@@ -581,14 +577,14 @@ bool frmMain::checkSkin() {
     const std::vector<SkinCheck::Problem> problems =
         onDisk ? SkinCheck::checkFile(state_.skinPath())
                : SkinCheck::checkDocument(state_.skin(), state_.workingDirectory());
-    checkDock_->showProblems(problems, onDisk ? state_.skinPath() : kCheckUnsaved);
+    checkDock().showProblems(problems, onDisk ? state_.skinPath() : kCheckUnsaved);
     return !SkinCheck::hasErrors(problems);
 }
 
 bool frmMain::packingGoesOn() {
     // What is packed is the saved skin: its file is checked.
     const std::vector<SkinCheck::Problem> problems = SkinCheck::checkFile(state_.skinPath());
-    checkDock_->showProblems(problems, state_.skinPath());
+    checkDock().showProblems(problems, state_.skinPath());
     const auto errors = std::count_if(problems.begin(), problems.end(), [](const auto& p) {
         return p.severity == SkinCheck::Severity::Error;
     });
@@ -596,6 +592,18 @@ bool frmMain::packingGoesOn() {
         return true;
     return services_.prompter.yesNo(kCheckTitle, kCheckBeforePacking.arg(errors),
                                     PromptIcon::Warning) == PromptAnswer::Yes;
+}
+
+CheckDock& frmMain::checkDock() {
+    // Made by the first check: most sessions never show it.
+    if (checkDock_ == nullptr) {
+        checkDock_ = new CheckDock(this);
+        addDockWidget(Qt::BottomDockWidgetArea, checkDock_);
+        checkDock_->hide();
+        connect(checkDock_, &CheckDock::goToMember, this, &frmMain::goToMember);
+        connect(checkDock_, &QDockWidget::visibilityChanged, this, [this] { fitToContents(); });
+    }
+    return *checkDock_;
 }
 
 void frmMain::goToMember(const QString& member, int index) {

@@ -71,7 +71,8 @@ public:
     bool checkSkin();
     // Shows the control of a skin's member, on its panel and tab.
     void goToMember(const QString& member, int index);
-    CheckDock& checkDock() { return *checkDock_; }
+    // The Skin Check report, hidden until a check shows it.
+    CheckDock& checkDock();
 
     // Runs the command of a tool, as a click on it does.
     void toolClicked(const QString& id);
