@@ -1,6 +1,7 @@
 // An undo step on the example skin (the snapshot brought back, every control
 // refilled, the preview redrawn) beside one redraw of the preview; and the
 // memory held after 10,000 edits with the history bounded.
+#include "controls/preview_widget.h"
 #include "doubles/memory_settings_store.h"
 #include "doubles/recording_help_launcher.h"
 #include "doubles/scripted_dialog_backend.h"
@@ -31,7 +32,15 @@ struct Window {
 
     Window() {
         window->startup(QStringLiteral(HUELOOM_SOURCE_DIR "/examples/aurora/aurora.gwy"));
+        // Every panel has been shown once, as in a session of editing.
+        window->buildPanels();
         window->show();
+    }
+    // The preview draws its frame when it is next shown; the figures count
+    // that drawing too.
+    void drawFrame() {
+        benchmark::DoNotOptimize(
+            window->findChild<PreviewWidget*>(QStringLiteral("picSkin"))->frame().constBits());
     }
     // One edit the way a drop on the preview makes it.
     void edit(int i) { window->preview().areaDropped(Area::Main, QPoint(i % 7, 30 + i % 5)); }
@@ -49,8 +58,10 @@ long residentKiB() {
 
 void BM_Redraw(benchmark::State& state) {
     Window w;
-    for (auto _ : state)
+    for (auto _ : state) {
         w.window->preview().DrawPreview();
+        w.drawFrame();
+    }
 }
 BENCHMARK(BM_Redraw)->Unit(benchmark::kMicrosecond);
 
@@ -64,6 +75,7 @@ void BM_UndoStep(benchmark::State& state) {
             stack.undo();
         else
             stack.redo();
+        w.drawFrame();
         back = !back;
     }
 }
