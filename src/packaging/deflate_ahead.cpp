@@ -30,7 +30,7 @@ DeflateAhead::~DeflateAhead() {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    changed_.notify_all();
+    mayStart_.notify_all();
     for (std::thread& t : workers_)
         t.join();
 }
@@ -48,7 +48,7 @@ bool DeflateAhead::mayStartNext() const {
 void DeflateAhead::work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [this] { return stopping_ || mayStartNext(); });
+        mayStart_.wait(lock, [this] { return stopping_ || mayStartNext(); });
         if (stopping_)
             return;
         const int i = next_++;
@@ -57,22 +57,30 @@ void DeflateAhead::work() {
         auto file = std::make_shared<const DeflatedFile>(DeflatedFile::of(paths_.at(i)));
         lock.lock();
         done_[static_cast<std::size_t>(i)] = std::move(file);
-        changed_.notify_all();
+        if (i == waitingFor_)
+            finished_.notify_one();
     }
 }
 
 std::shared_ptr<const DeflatedFile> DeflateAhead::take(int i) {
     std::unique_lock lock(mutex_);
-    if (i >= taken_) {
+    if (i > taken_) {
         taken_ = i;
-        changed_.notify_all();
+        mayStart_.notify_all();
     }
-    changed_.wait(lock, [&] { return done_[static_cast<std::size_t>(i)] != nullptr; });
+    if (done_[static_cast<std::size_t>(i)] == nullptr) {
+        waitingFor_ = i;
+        // The file may not be started yet (it was past the bounds).
+        mayStart_.notify_one();
+        finished_.wait(lock, [&] { return done_[static_cast<std::size_t>(i)] != nullptr; });
+        waitingFor_ = -1;
+    }
     std::shared_ptr<const DeflatedFile> file = std::move(done_[static_cast<std::size_t>(i)]);
     if (i + 1 > taken_) {
         taken_ = i + 1;
         bytesAhead_ -= sizes_[static_cast<std::size_t>(i)];
-        changed_.notify_all();
+        // Room for one more file ahead.
+        mayStart_.notify_one();
     }
     return file;
 }

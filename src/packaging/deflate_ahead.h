@@ -32,9 +32,14 @@ private:
     std::vector<std::int64_t> sizes_;
     std::vector<std::shared_ptr<const DeflatedFile>> done_;
     std::mutex mutex_;
-    std::condition_variable changed_;
-    int next_ = 0;  // the first file no worker has started
-    int taken_ = 0; // the files before this one have been taken
+    // Workers wait on the first for a file they may start, the writer on the
+    // second for the file it takes next: a finished file wakes the writer
+    // only when it is the one it waits for.
+    std::condition_variable mayStart_;
+    std::condition_variable finished_;
+    int waitingFor_ = -1; // the file the writer waits for, or -1
+    int next_ = 0;        // the first file no worker has started
+    int taken_ = 0;       // the files before this one have been taken
     std::int64_t bytesAhead_ = 0;
     bool stopping_ = false;
     int workerCount_ = 0; // set before the first worker starts
