@@ -25,6 +25,10 @@ foreach(program hueloom hueloom-cli)
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
 endforeach()
+# hueloom-cli's picture commands, loaded from there when one runs.
+if(TARGET hueloom-cli-paint)
+  install(TARGETS hueloom-cli-paint LIBRARY DESTINATION ${HUELOOM_PAINTING_MODULE_DIR})
+endif()
 
 # --- The user guide ---------------------------------------------------------
 # Copied beside the built programs, where a program run from the build tree

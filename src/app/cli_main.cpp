@@ -1,12 +1,12 @@
 // hueloom-cli: the editor's document, preview and packaging code without a
 // window.  It never needs a display.
 #include "cli/cli_commands.h"
+#include "cli/painting_module.h"
 #include "document/file_size_signal.h"
 #include "platform/quiet_runtime_warning.h"
 
 #include <memory>
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 int main(int argc, char** argv) {
     ignoreFileSizeSignal();
@@ -16,19 +16,21 @@ int main(int argc, char** argv) {
 
     InstallQuietRuntimeWarning();
 
-    // Painting commands run on the offscreen platform unless told otherwise.
-    const CliCommand* command = args.isEmpty() ? nullptr : findCliCommand(args.front());
-    std::unique_ptr<QCoreApplication> app;
-    if (command && command->needsGui) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    } else {
-        app = std::make_unique<QCoreApplication>(argc, argv);
-    }
-
     QTextStream out(stdout);
     QTextStream err(stderr);
     CliIo io{out, err};
+
+    // Painting commands run on Qt's GUI side, which their module brings.
+    // Without the module their help still shows, and running one says why it
+    // cannot.
+    const CliCommand* command = args.isEmpty() ? nullptr : findCliCommand(args.front());
+    std::unique_ptr<QCoreApplication> app;
+    QString why;
+    const PaintingCommands* painting =
+        command && command->needsGui ? paintingCommands(why) : nullptr;
+    if (painting != nullptr)
+        app.reset(painting->makeApplication(argc, argv));
+    else
+        app = std::make_unique<QCoreApplication>(argc, argv);
     return runCli(args, io);
 }

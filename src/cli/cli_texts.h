@@ -44,6 +44,12 @@ inline const QString kFailedOn = QStringLiteral("%1: %2");
 inline const QString kAlreadyExists =
     QStringLiteral("%1 already exists; new never overwrites a file");
 inline const QString kCannotWritePicture = QStringLiteral("%1: cannot write the picture");
+// The module of the commands that read or paint pictures.
+inline const QString kPaintingModuleMissing =
+    QStringLiteral("this installation lacks its picture commands' module (looked for %1)");
+inline const QString kPaintingModuleUnloadable = QStringLiteral("cannot load %1: %2");
+inline const QString kPaintingModuleForeign =
+    QStringLiteral("%1 is not the picture commands' module of this hueloom-cli");
 inline const QString kFolderMissing = QStringLiteral("the folder %1 does not exist");
 inline const QString kOutputIsFolder = QStringLiteral("%1 is a folder");
 inline const QString kOutputExists = QStringLiteral("%1 already exists; --force replaces it");
