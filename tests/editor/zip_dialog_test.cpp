@@ -386,7 +386,10 @@ TEST_F(ZipDialogTest, AFailedWriteIsToldAndTheOldArchiveStaysWhole) {
 }
 
 TEST_F(ZipDialogTest, ALargeArchiveShowsItsProgressAndCancelThereStopsIt) {
-    for (int i = 0; i < 3; ++i) {
+    // Large enough that the writing outlasts the window's answer to the bar,
+    // also on a machine busy with other work.
+    constexpr int kPictures = 6;
+    for (int i = 0; i < kPictures; ++i) {
         const QString name = u"big%1.bmp"_s.arg(i);
         picture(name, noise(8 * 1024 * 1024, quint32(i + 1)));
         ASSERT_TRUE(skin.AddBackground(name).ok());
@@ -436,5 +439,5 @@ TEST_F(ZipDialogTest, ALargeArchiveShowsItsProgressAndCancelThereStopsIt) {
     EXPECT_EQ(d.result(), QDialog::Accepted);
     QString output;
     EXPECT_EQ(unzipTest(archive, &output), 0) << output;
-    EXPECT_EQ(readArchive(archive).size(), 4u);
+    EXPECT_EQ(readArchive(archive).size(), std::size_t(kPictures + 1));
 }
