@@ -442,13 +442,17 @@ void frmMain::commitEdit() {
             p->commitPending();
 }
 
-void frmMain::LoadSkinIntoControls(bool sameSkin) {
-    state_.setFormLoading(true);
-    txtSkinName->setText(state_.skin().SkinName());
+void frmMain::loadBuiltPanels() {
     controlsLoaded_ = true;
     for (SkinPanel* p : panels_)
         if (p != nullptr)
             p->loadFromDocument();
+}
+
+void frmMain::LoadSkinIntoControls(bool sameSkin) {
+    state_.setFormLoading(true);
+    txtSkinName->setText(state_.skin().SkinName());
+    loadBuiltPanels();
     state_.setFormLoading(false);
     preview_.DrawPreview();
     state_.SetDataChanged(false);
@@ -466,10 +470,7 @@ void frmMain::refillControls() {
     state_.setFormLoading(true);
     if (txtSkinName->text() != state_.skin().SkinName())
         txtSkinName->setText(state_.skin().SkinName());
-    controlsLoaded_ = true;
-    for (SkinPanel* p : panels_)
-        if (p != nullptr)
-            p->loadFromDocument();
+    loadBuiltPanels();
     state_.setFormLoading(false);
     // The view stays; its background may be another one now.
     preview_.ShowView(preview_.miCurrentView());

@@ -100,6 +100,9 @@ private:
     void skinSaved() override;
     // Shows the document again in every control, as after an undo.
     void refillControls();
+    // Shows the document in every panel built so far; a panel built later
+    // fills itself.  The loading flag is set.
+    void loadBuiltPanels();
     void showSkin() override;
     void clearPreviewPicture() override;
     void RefreshMRUMenu() override;
