@@ -2,6 +2,7 @@
 
 #include "document/new_skin.h"
 #include "document/path_helpers.h"
+#include "document/same_folder.h"
 #include "editor/editor_services.h"
 #include "editor/editor_state.h"
 #include "editor/editor_texts.h"
@@ -147,7 +148,7 @@ bool FileCommands::SaveAs() {
     CGlanceway candidate = state_.skin();
     candidate.SetWorkingDirectoryProvider([folder] { return folder; });
     QStringList notCopied;
-    if (!sameFolder(folder, oldFolder)) {
+    if (!isSameFolder(folder, oldFolder)) {
         const PromptAnswer copy = services_.prompter.yesNoCancel(kSaveAsTitle, kSaveAsOtherFolder);
         if (copy == PromptAnswer::Cancel)
             return false;
@@ -200,14 +201,6 @@ void FileCommands::addToRecent(const QString& path) {
         recentWarned_ = true;
         services_.prompter.info(kRecentMissingTitle, kRecentNotStored, PromptIcon::Warning);
     }
-}
-
-bool sameFolder(const QString& a, const QString& b) {
-    const QString canonicalA = QFileInfo(a).canonicalFilePath();
-    const QString canonicalB = QFileInfo(b).canonicalFilePath();
-    if (!canonicalA.isEmpty() && !canonicalB.isEmpty())
-        return canonicalA == canonicalB;
-    return a == b;
 }
 
 std::optional<QString> commandLineSkin(const QString& argument, const QString& workingDirectory) {

@@ -83,9 +83,5 @@ private:
     bool recentWarned_ = false;
 };
 
-// Two spellings of one folder: the same folder on disk (a link, "..", a
-// trailing separator), compared as this file system compares names.
-bool sameFolder(const QString& a, const QString& b);
-
 // The file the start-up argument names, as a full path, or nothing.
 std::optional<QString> commandLineSkin(const QString& argument, const QString& workingDirectory);

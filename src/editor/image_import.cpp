@@ -2,6 +2,7 @@
 
 #include "document/image_names.h"
 #include "document/image_resolver.h"
+#include "document/same_folder.h"
 #include "editor/editor_texts.h"
 #include "editor/image_rename.h"
 #include "platform/prompter.h"
@@ -72,7 +73,7 @@ std::optional<QString> TakeChosenImage(const Choice& choice, const QString& work
         return !needsRename || ImageRename::offerRename(choice.source, name, prompter);
     };
 
-    if (folder.compare(workingDirectory, Qt::CaseInsensitive) == 0)
+    if (isSameFolder(folder, workingDirectory))
         return renamedInPlace() ? std::optional(name) : std::nullopt;
     if (!autoCopy)
         return renamedInPlace() ? std::optional(folder + name) : std::nullopt;

@@ -313,16 +313,6 @@ TEST(EditorHelp, ContentsAndWebPagesGoThroughTheLauncher) {
     EXPECT_EQ(h.help.webPages[1].path(), u"/pocketpc/"_s);
 }
 
-TEST(EditorSaveAs, SameFolderIsTheFolderOnDisk) {
-    testsupport::TempFolder t;
-    QDir().mkpath(t.file(u"Skins"_s));
-    QDir().mkpath(t.file(u"skins"_s));
-    EXPECT_TRUE(sameFolder(t.file(u"Skins/"_s), t.file(u"Skins/../Skins/"_s)));
-    // Folders told apart by letter case are two folders here.
-    EXPECT_FALSE(sameFolder(t.file(u"Skins/"_s), t.file(u"skins/"_s)));
-    EXPECT_TRUE(sameFolder(u"/no/such/"_s, u"/no/such/"_s));
-}
-
 TEST(EditorSave, WhatTheSaveCouldNotKeepIsTold) {
     EditorHarness h;
     const QString example = h.copyExample();
