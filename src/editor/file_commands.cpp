@@ -180,7 +180,8 @@ bool FileCommands::SaveAs() {
 }
 
 bool FileCommands::writeSkin(CGlanceway& skin, const QString& path) {
-    const Outcome saved = skin.SaveFile(path, false);
+    // The text the skin was read from goes along, wherever it is written.
+    const Outcome saved = skin.SaveFileAs(path, false);
     if (!saved) {
         services_.prompter.info(kCannotSaveTitle, kCannotSave.arg(path, saved.reason()),
                                 PromptIcon::Critical);

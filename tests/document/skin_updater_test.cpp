@@ -267,3 +267,37 @@ TEST(SkinUpdater, ASaveOverAFileChangedSinceItWasReadKeepsTheFilesNewLines) {
         EXPECT_FALSE(saved.contains("// note one")) << saved.toStdString();
     }
 }
+
+// Save As writes the text the skin was read from, updated as a save over
+// that file would update it, whatever the target holds: nothing, or
+// another skin whose lines must not mix in.  A skin never read from a file
+// gets the template.
+TEST(SkinUpdater, SaveAsStartsFromTheTextTheSkinWasReadFrom) {
+    testsupport::TempFolder dir;
+    const QByteArray updated =
+        testsupport::readBytes(testsupport::fixture("golden/handwritten.updated.gwy"));
+    const QString read = dir.file("harbour.gwy");
+    testsupport::writeBytes(read,
+                            testsupport::readBytes(testsupport::fixture("golden/handwritten.gwy")));
+    writeText(dir.file("other.gwy"), crlf({"[Name]", "// another skin's note", "[Bitmaps]",
+                                           "NbrBackgroundAll = 0", "X-Other = 1"}));
+    for (const char* target : {"new.gwy", "other.gwy"}) {
+        SCOPED_TRACE(target);
+        CGlanceway skin;
+        ASSERT_TRUE(skin.LoadFile(read).ok());
+        skin.RectMain() = CRect(0, 30, 240, 269);
+        skin.SetBackgroundTasks(QString());
+        EXPECT_TRUE(skin.AddBackground(QStringLiteral("pier.bmp")).ok());
+        ASSERT_TRUE(skin.SaveFileAs(dir.file(target)).ok());
+        EXPECT_EQ(testsupport::readBytes(dir.file(target)), updated);
+        EXPECT_EQ(skin.SourceVersion().hash, FileVersion::hashOf(updated));
+    }
+
+    CGlanceway fresh;
+    ApplyNewSkinValues(fresh);
+    CGlanceway same = fresh;
+    ASSERT_TRUE(fresh.SaveFileAs(dir.file("fresh.gwy")).ok());
+    ASSERT_TRUE(same.SaveFile(dir.file("template.gwy")).ok());
+    EXPECT_EQ(testsupport::readBytes(dir.file("fresh.gwy")),
+              testsupport::readBytes(dir.file("template.gwy")));
+}
