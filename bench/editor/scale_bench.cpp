@@ -119,8 +119,8 @@ void BM_StartUpToExample(benchmark::State& state) {
     const double n = double(state.iterations());
     state.counters["ours_ms"] = std::chrono::duration<double, std::milli>(ours).count() / n;
     state.counters["example_ms"] = std::chrono::duration<double, std::milli>(reference).count() / n;
-    state.counters["ratio"] =
-        std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(reference).count();
+    state.counters["ratio"] = std::chrono::duration<double>(ours).count() /
+                              std::chrono::duration<double>(reference).count();
 }
 BENCHMARK(BM_StartUpToExample)
     ->Arg(100)

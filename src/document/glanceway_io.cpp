@@ -15,8 +15,8 @@ namespace {
 Outcome readText(const QString& path, QString& text, FileVersion* version) {
     QByteArray bytes;
     FileStamp stamp;
-    if (Outcome read = SafeFile::read(path, bytes, SkinFileLimits::kMaxBytes,
-                                      version ? &stamp : nullptr);
+    if (Outcome read =
+            SafeFile::read(path, bytes, SkinFileLimits::kMaxBytes, version ? &stamp : nullptr);
         !read)
         return read;
     text = Windows1252::decode(bytes);

@@ -54,8 +54,10 @@ TEST(SameFolder, IsTheFolderOnDisk) {
         {u"C:\\skins\\"_s, u"D:\\skins\\"_s, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(isSameFolder(c.a, c.b), c.same) << c.a.toStdString() << " / " << c.b.toStdString();
-        EXPECT_EQ(isSameFolder(c.b, c.a), c.same) << c.b.toStdString() << " / " << c.a.toStdString();
+        EXPECT_EQ(isSameFolder(c.a, c.b), c.same)
+            << c.a.toStdString() << " / " << c.b.toStdString();
+        EXPECT_EQ(isSameFolder(c.b, c.a), c.same)
+            << c.b.toStdString() << " / " << c.a.toStdString();
     }
 }
 
@@ -74,20 +76,13 @@ TEST(InsideFolder, FilesInTheFolderOrBelowItLinksResolved) {
         QString file;
         bool inside;
     } cases[] = {
-        {f(u"skins/bg.bmp"_s), true},
-        {f(u"skins/art/bar.bmp"_s), true},
-        {f(u"skins/art/../bg.bmp"_s), true},
-        {f(u"link-to-skins/bg.bmp"_s), true},
-        {f(u"in-link.bmp"_s), true},
-        {f(u"skins/missing.bmp"_s), true},
-        {f(u"skins/../out.bmp"_s), false},
-        {f(u"out.bmp"_s), false},
-        {f(u"Skins/bg.bmp"_s), false},
-        {f(u"skins2/bg.bmp"_s), false},
-        {f(u"skins/passwd.bmp"_s), false},
-        {f(u"skins/out-link.bmp"_s), false},
-        {f(u"skins/dangling.bmp"_s), false},
-        {u"/etc/passwd"_s, false},
+        {f(u"skins/bg.bmp"_s), true},        {f(u"skins/art/bar.bmp"_s), true},
+        {f(u"skins/art/../bg.bmp"_s), true}, {f(u"link-to-skins/bg.bmp"_s), true},
+        {f(u"in-link.bmp"_s), true},         {f(u"skins/missing.bmp"_s), true},
+        {f(u"skins/../out.bmp"_s), false},   {f(u"out.bmp"_s), false},
+        {f(u"Skins/bg.bmp"_s), false},       {f(u"skins2/bg.bmp"_s), false},
+        {f(u"skins/passwd.bmp"_s), false},   {f(u"skins/out-link.bmp"_s), false},
+        {f(u"skins/dangling.bmp"_s), false}, {u"/etc/passwd"_s, false},
     };
     for (const QString& folder : {f(u"skins/"_s), f(u"link-to-skins"_s)}) {
         const InsideFolder inside(folder);
