@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/prompter.h"
+
 #include <array>
 #include <QString>
 
@@ -342,6 +344,19 @@ inline const QString kSkinChanged =
 inline const QString kSkinChangedLosing =
     QStringLiteral("The skin %1 was changed outside Hueloom.\n\nWould you like to read it again? "
                    "The changes you made here since you last saved would be lost.");
+
+// The skin file deleted or moved away by another program.  %1 is its path.
+inline const QString kSkinGoneTitle = QStringLiteral("Skin File Gone");
+inline const QString kSkinGone =
+    QStringLiteral("The skin file %1 was deleted or moved outside Hueloom.\n\nThe skin stays open "
+                   "here as it is, with its changes; Save will write the file again.");
+// Save over a skin file that another program changed.  %1 is its path.
+inline const QString kOverwriteChanged =
+    QStringLiteral("The skin file %1 was changed outside Hueloom since Hueloom last read or saved "
+                   "it.\n\nWould you like to overwrite it with the skin as it is here, or to save "
+                   "the skin under another name?");
+inline const AnswerCaptions kOverwriteAnswers{QStringLiteral("&Overwrite"),
+                                              QStringLiteral("Save &As...")};
 
 // Check Skin: the report of every problem a device user would meet.
 inline const QString kCheckSkin = QStringLiteral("Chec&k Skin");

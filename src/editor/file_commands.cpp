@@ -3,6 +3,7 @@
 #include "document/new_skin.h"
 #include "document/path_helpers.h"
 #include "document/same_folder.h"
+#include "document/skin_file_limits.h"
 #include "editor/editor_services.h"
 #include "editor/editor_state.h"
 #include "editor/editor_texts.h"
@@ -37,6 +38,7 @@ void FileCommands::New() {
     ApplyNewSkinValues(fresh);
     host_.clearPreviewPicture();
     state_.setSkinFileName(QString());
+    state_.setSkinFileVersion({});
     state_.replaceSkin(std::move(fresh));
     host_.showSkin();
     host_.LoadSkinIntoControls();
@@ -104,6 +106,7 @@ bool FileCommands::openSkin(const QString& path) {
     state_.setWorkingDirectory(parts.Path());
     state_.setSkinFileName(parts.file());
     host_.showWorkingDirectory();
+    state_.setSkinFileVersion(fresh.SourceVersion());
     state_.replaceSkin(std::move(fresh));
     addToRecent(path);
     host_.showSkin();
@@ -113,6 +116,13 @@ bool FileCommands::openSkin(const QString& path) {
 
 bool FileCommands::Save() {
     host_.commitEdit();
+    if (!state_.skinFileName().isEmpty()) {
+        const PromptAnswer overwrite = askBeforeOverwriting();
+        if (overwrite == PromptAnswer::Cancel)
+            return false;
+        if (overwrite == PromptAnswer::No)
+            return SaveAs();
+    }
     const bool saved =
         state_.skinFileName().isEmpty() ? SaveAs() : writeSkin(state_.skin(), state_.skinPath());
     if (saved && !state_.skinFileName().isEmpty()) {
@@ -179,6 +189,16 @@ bool FileCommands::SaveAs() {
     return true;
 }
 
+PromptAnswer FileCommands::askBeforeOverwriting() {
+    const QString path = state_.skinPath();
+    const FileVersion onDisk = FileVersion::of(path, SkinFileLimits::kMaxBytes);
+    // Gone: Save writes it again.
+    if (!onDisk.exists() || onDisk.sameAs(state_.skinFileVersion()))
+        return PromptAnswer::Yes;
+    return services_.prompter.yesNoCancel(kSkinChangedTitle, kOverwriteChanged.arg(path),
+                                          PromptIcon::Warning, kOverwriteAnswers);
+}
+
 bool FileCommands::writeSkin(CGlanceway& skin, const QString& path) {
     // The text the skin was read from goes along, wherever it is written.
     const Outcome saved = skin.SaveFileAs(path, false);
@@ -187,6 +207,9 @@ bool FileCommands::writeSkin(CGlanceway& skin, const QString& path) {
                                 PromptIcon::Critical);
         return false;
     }
+    // The file as written is the editor's: a change of it is another
+    // program's.
+    state_.setSkinFileVersion(skin.SourceVersion());
     // Saved, but something of the old file could not be kept (its owner, or
     // other names it had).
     if (!saved.warning().isEmpty())

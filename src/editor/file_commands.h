@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/prompter.h"
+
 #include <optional>
 #include <QString>
 
@@ -72,6 +74,10 @@ public:
     bool openSkin(const QString& path);
 
 private:
+    // Before Save writes over the skin file: when another program changed it
+    // since the editor read or saved it, the user is asked.  Yes overwrites
+    // it, No saves under another name, Cancel saves nothing.
+    PromptAnswer askBeforeOverwriting();
     bool writeSkin(CGlanceway& skin, const QString& path);
     void addToRecent(const QString& path);
 
