@@ -3,13 +3,7 @@
 // pictures that exist beside the skin, each beside the same work on the
 // example skin in the same run.  Both should grow no faster than the
 // pictures: an edit not at all.
-#include "controls/preview_widget.h"
-#include "doubles/memory_settings_store.h"
-#include "doubles/recording_help_launcher.h"
-#include "doubles/scripted_dialog_backend.h"
-#include "doubles/scripted_prompter.h"
-#include "editor/editor_services.h"
-#include "editor/frm_main.h"
+#include "bench_window.h"
 
 #include "../bench_pair.h"
 #include "../bench_skins.h"
@@ -69,30 +63,14 @@ const ScaleSkin& scaleSkin(int pictures) {
     return *skin;
 }
 
-struct Window {
-    ScriptedPrompter prompter;
-    ScriptedDialogBackend dialogs;
-    MemorySettingsStore settings;
-    RecordingHelpLauncher help;
-    QTemporaryDir folder;
-    EditorServices services{
-        prompter,      dialogs,  settings, help, [] { return QDate(2026, 3, 14); },
-        folder.path(), QString()};
-    std::unique_ptr<frmMain> window = std::make_unique<frmMain>(services);
-
-    // Start-up as the program runs it: the skin of the command line read,
-    // the window shown and its first frame drawn.
-    explicit Window(const QString& skin) {
-        window->startup(skin);
-        window->show();
-        benchmark::DoNotOptimize(
-            window->findChild<PreviewWidget*>(QStringLiteral("picSkin"))->frame().constBits());
-    }
-    // One edit the way a drop on the preview makes it, with its frame.
+// Start-up as the program runs it: the skin of the command line read, the
+// window shown and its first frame drawn.
+struct Window : BenchWindow {
+    explicit Window(const QString& skin) : BenchWindow(skin) { drawFrame(); }
+    // One edit with its frame.
     void edit(int i) {
-        window->preview().areaDropped(Area::Main, QPoint(i % 7, 30 + i % 5));
-        benchmark::DoNotOptimize(
-            window->findChild<PreviewWidget*>(QStringLiteral("picSkin"))->frame().constBits());
+        BenchWindow::edit(i);
+        drawFrame();
     }
 };
 
