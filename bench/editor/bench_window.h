@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <QApplication>
 #include <QTemporaryDir>
 
 // The editor window as the program builds it, started on `skin` and shown,
@@ -38,3 +39,15 @@ struct BenchWindow {
     // One edit the way a drop on the preview makes it.
     void edit(int i) { window->preview().areaDropped(Area::Main, QPoint(i % 7, 30 + i % 5)); }
 };
+
+// The main() of an editor benchmark: the window offscreen unless a platform
+// is named.
+inline int runEditorBenchmarks(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    QApplication app(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
