@@ -123,6 +123,7 @@ inline const QString kInvalidFileName = QStringLiteral(
 // Failures while taking a picture: told in one box, after which the slot,
 // the skin and the files are as they were.
 inline const QString kImageNotTakenTitle = QStringLiteral("Image Not Taken");
+inline const QString kImageCopiedTitle = QStringLiteral("Image Copied");
 // %1 the picture, %2 the folder, %3 the reason.
 inline const QString kImageNotCopied =
     QStringLiteral("Hueloom could not copy %1 into %2.\n\n%3\n\nThe skin and the pictures in its "
