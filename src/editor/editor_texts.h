@@ -224,6 +224,9 @@ inline const QString kZipAddFilter = QStringLiteral(
 inline const QString kZipFilter = QStringLiteral("Zip Files (*.zip)|*.zip");
 inline const QString kZipExtension = QStringLiteral("zip");
 inline const QString kZipMissingTip = QStringLiteral("This file does not exist.");
+// %1 the file, every link followed.
+inline const QString kZipOutsideTip =
+    QStringLiteral("This file comes from outside the skin's folder: %1");
 // %1 the file chosen, %2 the listed file of the same name.
 inline const QString kZipAlreadyListed =
     QStringLiteral("%1 was not added: the list already holds %2, and a zip file keeps only one "
