@@ -71,6 +71,10 @@ void frmZip::buildControls() {
     lstFiles->setObjectName(QStringLiteral("lstFiles"));
     lstFiles->setAccessibleName(kZipFilesLabel);
     lstFiles->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Room for the mark of a file from outside the skin's folder, at the
+    // size of small icons, so that a line keeps the height of its text.
+    const int mark = style()->pixelMetric(QStyle::PM_SmallIconSize);
+    lstFiles->setIconSize(QSize(mark, mark));
     Label1->setBuddy(lstFiles);
     cmdAdd = new QPushButton(kZipAdd, this);
     cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
@@ -158,7 +162,7 @@ void frmZip::markFiles() {
     // link that leads out, a path of a skin received from someone): it is
     // marked, and its tooltip says which file it is.
     const QIcon mark = style()->standardIcon(QStyle::SP_MessageBoxWarning);
-    QPixmap blank(lstFiles->iconSize().isValid() ? lstFiles->iconSize() : QSize(16, 16));
+    QPixmap blank(lstFiles->iconSize());
     blank.fill(Qt::transparent);
     for (int i = 0; i < lstFiles->count(); ++i) {
         QListWidgetItem* item = lstFiles->item(i);
