@@ -51,9 +51,9 @@ inline constexpr Code kAllCodes[] = {
     kUnreadable,     kMissingCount,   kLfLineEnds,      kNotWindows1252, kUtf8Text,
     kMissingSection, kOutsideSection, kWrongSection,    kDuplicateEntry, kLineSplit,
     kValueCut,       kShortColorSet,  kBackgroundCount, kMissingPicture, kPictureCase,
-    kPictureName,    kPicturePath,    kBadPicture,      kPictureOutside,      kBackgroundSize, kStripCells,
-    kCellSize,       kAreaSize,       kAreaOutside,     kAreaOverlap,    kCaptionHidden,
-    kCaptionFont,    kCaptionAlign,   kSkinName,        kFontName};
+    kPictureName,    kPicturePath,    kBadPicture,      kPictureOutside, kBackgroundSize,
+    kStripCells,     kCellSize,       kAreaSize,        kAreaOutside,    kAreaOverlap,
+    kCaptionHidden,  kCaptionFont,    kCaptionAlign,    kSkinName,       kFontName};
 
 inline Problem problem(const Code& code, const QString& message, const QString& member = {},
                        int index = -1) {

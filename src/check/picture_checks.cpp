@@ -8,8 +8,8 @@
 #include "preview/preview_scene.h"
 #include "preview/skin_image_reader.h"
 
-#include <QFileInfo>
 #include <map>
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace DocumentChecks {
@@ -52,7 +52,8 @@ public:
         if (onDisk != QFileInfo(wanted).fileName())
             report(SkinCheck::kPictureCase, CheckTexts::kPictureCase.arg(name, onDisk));
         if (!picture.outside.isEmpty())
-            report(SkinCheck::kPictureOutside, CheckTexts::kPictureOutside.arg(name, picture.outside));
+            report(SkinCheck::kPictureOutside,
+                   CheckTexts::kPictureOutside.arg(name, picture.outside));
 
         const QSize size = decode_ ? SkinImageReader::read(found, QImage::Format_RGB32).size()
                                    : SkinImageReader::probe(found);

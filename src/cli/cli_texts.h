@@ -60,8 +60,8 @@ inline const QString kLeavingOut = QStringLiteral("leaving out %1");
 // %1 the file (links followed), %2 its name in the archive.
 inline const QString kFromOutside =
     QStringLiteral("packing %1, from outside the skin's folder, as %2");
-inline const QString kOutsideRefused = QStringLiteral(
-    "these files are outside the skin's folder; --inside-only refuses them:\n  %1");
+inline const QString kOutsideRefused =
+    QStringLiteral("these files are outside the skin's folder; --inside-only refuses them:\n  %1");
 inline const QString kOutsideFile = QStringLiteral("%1 (as %2)");
 inline const QString kRemovedLeftover =
     QStringLiteral("removed %1, left behind by a pack that was interrupted");

@@ -9,7 +9,6 @@
 #include "platform/prompter.h"
 
 #include <algorithm>
-#include <vector>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -22,6 +21,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <vector>
 
 using namespace EditorTexts;
 
@@ -175,7 +175,7 @@ void frmZip::markFiles() {
             item->setData(Qt::ForegroundRole, QVariant());
         // The others keep room for the mark, so that the names stay in line.
         item->setIcon(!from.isEmpty() ? mark : anyOutside ? QIcon(blank) : QIcon());
-        const QString tip = gone ? kZipMissingTip
+        const QString tip = gone              ? kZipMissingTip
                             : !from.isEmpty() ? kZipOutsideTip.arg(QDir::toNativeSeparators(from))
                                               : QString();
         item->setToolTip(tip);

@@ -153,10 +153,9 @@ TEST_F(PackCommandTest, APictureMissingOrNoneFailsThePackUnlessSkipped) {
     skin.SetImagesPOOM(QStringLiteral("poom.bmp"));
     skin.SetBackgroundTasks(QStringLiteral("notes.bmp"));
     ASSERT_TRUE(skin.SaveFile(skinPath).ok());
-    const QStringList problems{folder + "gone.bmp: it does not exist",
-                               folder + "lost.bmp: it does not exist",
-                               folder + "notes.bmp: it is not a picture",
-                               folder + "poom.bmp: it does not exist"};
+    const QStringList problems{
+        folder + "gone.bmp: it does not exist", folder + "lost.bmp: it does not exist",
+        folder + "notes.bmp: it is not a picture", folder + "poom.bmp: it does not exist"};
 
     const CliRun refused = pack({skinPath});
     EXPECT_EQ(refused.status, 1);
@@ -206,10 +205,11 @@ TEST_F(PackCommandTest, FilesFromOutsideTheFolderAreNamedOrRefused) {
     ASSERT_EQ(packed.status, 0) << packed.err.toStdString();
     EXPECT_EQ(packed.err, "hueloom-cli: warning: packing " + away +
                               "private.bmp, from outside the skin's folder, as bg.bmp\n"
-                              "hueloom-cli: warning: packing " + up +
+                              "hueloom-cli: warning: packing " +
+                              up +
                               ", from outside the skin's folder, as up.bmp\n"
-                              "hueloom-cli: warning: packing " + away +
-                              "far.bmp, from outside the skin's folder, as far.bmp\n");
+                              "hueloom-cli: warning: packing " +
+                              away + "far.bmp, from outside the skin's folder, as far.bmp\n");
     EXPECT_EQ(entryBytes(defaultArchive, QStringLiteral("bg.bmp")), QByteArray("BM private"));
     QFile::remove(defaultArchive);
 

@@ -133,15 +133,13 @@ TEST_F(ZipDialogTest, ListsTheSkinsFilesInOrderGreysTheMissingAndMarksThoseFromO
     skin.SetImagesPOOM(u"poom.gif"_s);
     frmZip& d = open();
 
-    EXPECT_EQ(d.files(),
-              QStringList({dir.file(u"dusk.jpg"_s), elsewhere.file(u"dawn.bmp"_s),
-                           dir.file(u"gone.bmp"_s), dir.file(u"absent.bmp"_s),
-                           dir.file(u"mail.bmp"_s), dir.file(u"bar.bmp"_s), dir.file(u"poom.gif"_s),
-                           dir.file(u"blue.gwy"_s)}));
+    EXPECT_EQ(d.files(), QStringList({dir.file(u"dusk.jpg"_s), elsewhere.file(u"dawn.bmp"_s),
+                                      dir.file(u"gone.bmp"_s), dir.file(u"absent.bmp"_s),
+                                      dir.file(u"mail.bmp"_s), dir.file(u"bar.bmp"_s),
+                                      dir.file(u"poom.gif"_s), dir.file(u"blue.gwy"_s)}));
     const QColor grey = d.palette().color(QPalette::Disabled, QPalette::Text);
-    const QString fromOutside =
-        u"This file comes from outside the skin's folder: "_s +
-        QFileInfo(elsewhere.file(u"dawn.bmp"_s)).canonicalFilePath();
+    const QString fromOutside = u"This file comes from outside the skin's folder: "_s +
+                                QFileInfo(elsewhere.file(u"dawn.bmp"_s)).canonicalFilePath();
     for (int i = 0; i < d.lstFiles->count(); ++i) {
         const QListWidgetItem* item = d.lstFiles->item(i);
         SCOPED_TRACE(item->text().toStdString());

@@ -100,10 +100,10 @@ TEST_F(SkinPackListBuildTest, ListsTheSkinsFilesInOrder) {
     skin.SetImagesPageSelect(QStringLiteral("DefaultTool.bmp")); // not page select's own
     skin.SetImagesPOOM(QStringLiteral("DEFAULTPOOM.BMP"));
 
-    EXPECT_EQ(build(), (QStringList{wd + "shared.bmp", wd + "gone.bmp", wd + "lost.bmp",
-                                    wd + "email.bmp", wd + "back.bmp", wd + "ack.bmp",
-                                    other + "glance.jpg", wd + "bar2.gif", wd + "DefaultTool.bmp",
-                                    wd + "my.blue.gwy"}));
+    EXPECT_EQ(build(),
+              (QStringList{wd + "shared.bmp", wd + "gone.bmp", wd + "lost.bmp", wd + "email.bmp",
+                           wd + "back.bmp", wd + "ack.bmp", other + "glance.jpg", wd + "bar2.gif",
+                           wd + "DefaultTool.bmp", wd + "my.blue.gwy"}));
     // A picture the skin names is never left out unseen: every missing one is
     // there to be told.
     EXPECT_EQ(SkinPackList::missing(build()), (QStringList{wd + "gone.bmp", wd + "lost.bmp"}));
