@@ -21,17 +21,18 @@ using namespace CliTexts;
 namespace {
 
 // The named pictures that cannot go into the archive: missing (as the
-// checker says), or not pictures at all.  Each is "PATH: why".
+// checker says), or not pictures at all.  Each is "PATH: why"; `paths`
+// receives the paths.
 QStringList unpackable(const std::vector<NamedPictures::Picture>& pictures,
-                       const QStringList& files, QStringList& paths) {
+                       const QSet<QString>& listed, QSet<QString>& paths) {
     QStringList lines;
     for (const NamedPictures::Picture& p : pictures) {
         if (p.found.isEmpty()) {
             lines.append(kPictureMissing.arg(p.wanted));
-            paths.append(p.wanted);
-        } else if (files.contains(p.found) && PictureSignature::isNotAPicture(p.found)) {
+            paths.insert(p.wanted);
+        } else if (listed.contains(p.found) && PictureSignature::isNotAPicture(p.found)) {
             lines.append(kNotAPicture.arg(p.found));
-            paths.append(p.found);
+            paths.insert(p.found);
         }
     }
     return lines;
@@ -42,12 +43,14 @@ QStringList unpackable(const std::vector<NamedPictures::Picture>& pictures,
 // skin's folder.  False (told) when the archive cannot be made as asked.
 bool takePictures(const std::vector<NamedPictures::Picture>& pictures, QStringList& files,
                   const CliArgs& args, CliIo& io) {
-    QStringList leftOut;
-    const QStringList problems = unpackable(pictures, files, leftOut);
+    // Looked up once a picture: a skin may have thousands.
+    const QSet<QString> listed(files.begin(), files.end());
+    QSet<QString> leftOut;
+    const QStringList problems = unpackable(pictures, listed, leftOut);
     // Each as the file it is and its name in the archive.
     std::vector<std::pair<QString, QString>> outside;
     for (const NamedPictures::Picture& p : pictures) {
-        if (!p.outside.isEmpty() && files.contains(p.found) && !leftOut.contains(p.found))
+        if (!p.outside.isEmpty() && listed.contains(p.found) && !leftOut.contains(p.found))
             outside.emplace_back(p.outside, QFileInfo(p.found).fileName());
     }
     bool ok = true;
@@ -66,8 +69,8 @@ bool takePictures(const std::vector<NamedPictures::Picture>& pictures, QStringLi
         return false;
     for (const QString& line : problems)
         io.warn(kLeavingOut.arg(line));
-    for (const QString& path : leftOut)
-        files.removeAll(path);
+    if (!leftOut.isEmpty())
+        files.removeIf([&leftOut](const QString& path) { return leftOut.contains(path); });
     for (const auto& [path, entry] : outside)
         io.warn(kFromOutside.arg(path, entry));
     return true;

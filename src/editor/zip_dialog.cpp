@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSet>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <vector>
@@ -147,7 +148,8 @@ bool frmZip::addToList(const QString& path) {
 }
 
 void frmZip::markFiles() {
-    const QStringList missing = SkinPackList::missing(files());
+    const QStringList missingList = SkinPackList::missing(files());
+    const QSet<QString> missing(missingList.begin(), missingList.end());
     const InsideFolder folder(workingDirectory_);
     std::vector<QString> outside(static_cast<std::size_t>(lstFiles->count()));
     bool anyOutside = false;
