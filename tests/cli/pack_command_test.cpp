@@ -74,6 +74,14 @@ protected:
         defaultArchive = folder + QStringLiteral("my.zip");
     }
 
+    // A pack that failed with `message` alone and wrote nothing.
+    void expectRefused(const CliRun& run, const QString& message) const {
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "hueloom-cli: " + message + "\n");
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(defaultArchive));
+    }
+
     TempFolder dir;
     QString folder;
     QString skinPath;
@@ -157,13 +165,9 @@ TEST_F(PackCommandTest, APictureMissingOrNoneFailsThePackUnlessSkipped) {
         folder + "gone.bmp: it does not exist", folder + "lost.bmp: it does not exist",
         folder + "notes.bmp: it is not a picture", folder + "poom.bmp: it does not exist"};
 
-    const CliRun refused = pack({skinPath});
-    EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.err, "hueloom-cli: these pictures of the skin cannot be packed; "
-                           "--skip-missing leaves them out:\n  " +
-                               problems.join("\n  ") + "\n");
-    EXPECT_TRUE(refused.out.isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(defaultArchive));
+    expectRefused(pack({skinPath}), "these pictures of the skin cannot be packed; "
+                                    "--skip-missing leaves them out:\n  " +
+                                        problems.join("\n  "));
 
     const CliRun skipped = pack({skinPath, QStringLiteral("--skip-missing")});
     ASSERT_EQ(skipped.status, 0) << skipped.err.toStdString();
@@ -213,13 +217,9 @@ TEST_F(PackCommandTest, FilesFromOutsideTheFolderAreNamedOrRefused) {
     EXPECT_EQ(entryBytes(defaultArchive, QStringLiteral("bg.bmp")), QByteArray("BM private"));
     QFile::remove(defaultArchive);
 
-    const CliRun refused = pack({skinPath, QStringLiteral("--inside-only")});
-    EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.err, "hueloom-cli: these files are outside the skin's folder; "
-                           "--inside-only refuses them:\n  " +
-                               outside.join("\n  ") + "\n");
-    EXPECT_TRUE(refused.out.isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(defaultArchive));
+    expectRefused(pack({skinPath, QStringLiteral("--inside-only")}),
+                  "these files are outside the skin's folder; --inside-only refuses them:\n  " +
+                      outside.join("\n  "));
 
     // A link inside the folder is no file from outside.
     skin.SetBackgroundEmail(QString());
