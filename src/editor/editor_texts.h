@@ -125,6 +125,7 @@ inline const QString kInvalidFileName = QStringLiteral(
 // Failures while taking a picture: told in one box, after which the slot,
 // the skin and the files are as they were.
 inline const QString kImageNotTakenTitle = QStringLiteral("Image Not Taken");
+inline const QString kImageCopiedTitle = QStringLiteral("Image Copied");
 // %1 the picture, %2 the folder, %3 the reason.
 inline const QString kImageNotCopied =
     QStringLiteral("Hueloom could not copy %1 into %2.\n\n%3\n\nThe skin and the pictures in its "
@@ -225,6 +226,9 @@ inline const QString kZipAddFilter = QStringLiteral(
 inline const QString kZipFilter = QStringLiteral("Zip Files (*.zip)|*.zip");
 inline const QString kZipExtension = QStringLiteral("zip");
 inline const QString kZipMissingTip = QStringLiteral("This file does not exist.");
+// %1 the file, every link followed.
+inline const QString kZipOutsideTip =
+    QStringLiteral("This file comes from outside the skin's folder: %1");
 // %1 the file chosen, %2 the listed file of the same name.
 inline const QString kZipAlreadyListed =
     QStringLiteral("%1 was not added: the list already holds %2, and a zip file keeps only one "
