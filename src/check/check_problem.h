@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 
 // One thing wrong with a skin, as the checker reports it.
@@ -18,6 +19,9 @@ struct Problem {
     // concerns the file as a whole.
     QString member;
     int index = -1; // the entry of a list member ("Backgrounds"), from 0
+    // What scripts may want beyond the message, as the JSON form gives it
+    // (a contrast's view, area, colour and ratios); empty for most codes.
+    QJsonObject details;
 };
 
 inline QString severityName(Severity s) {

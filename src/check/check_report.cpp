@@ -22,6 +22,8 @@ QJsonArray problemsToJson(const std::vector<Problem>& problems) {
             o[QStringLiteral("member")] = p.member;
         if (p.index >= 0)
             o[QStringLiteral("index")] = p.index;
+        for (auto it = p.details.begin(); it != p.details.end(); ++it)
+            o[it.key()] = it.value();
         array.append(o);
     }
     return array;

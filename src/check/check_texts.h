@@ -107,6 +107,13 @@ inline const QString kCaptionTooLow =
 inline const QString kCaptionAlign = QStringLiteral(
     "%1 is aligned \"%2\", which is none of Left, Center and Right: the device keeps whatever "
     "alignment it had before");
+inline const QString kLowContrast = QStringLiteral(
+    "%1 view: %2 (%3) on the picture under %4 (%5): %6:1 for %7 % of its pixels, below the %8:1 "
+    "that %9 needs; worst on row %10 (%11:1)");
+inline const QString kCaptionsArea = QStringLiteral("its area");
+inline const QString kMainArea = QStringLiteral("the Main area");
+inline const QString kNormalText = QStringLiteral("text under %1 points");
+inline const QString kLargeText = QStringLiteral("text of %1 points or more");
 
 // Names and texts
 inline constexpr int kSkinNameMaxLength = 32;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "check/check_problem.h"
+#include "preview/legibility.h"
 
 #include <QString>
 #include <vector>
@@ -23,6 +24,11 @@ void areas(const CGlanceway& skin, std::vector<SkinCheck::Problem>& out);
 
 // The two captions: shown, big enough for their font, aligned.
 void captions(const CGlanceway& skin, std::vector<SkinCheck::Problem>& out);
+
+// Each text of each view against the picture under it: below what its size
+// needs, it is hard to read on the device.
+void contrast(const CGlanceway& skin, const QString& workingDirectory,
+              const LegibilityThresholds& thresholds, std::vector<SkinCheck::Problem>& out);
 
 // Names and texts the file cannot carry back as they are, the skin name's
 // rules, and the background count.

@@ -40,11 +40,22 @@ Problem readFailure(const Outcome& read, const SkinLayout& layout) {
     return p;
 }
 
+// The entry the device reads a member's value from.  The heading, high and
+// low colours of a full set for all views come from the set's own line; the
+// entries of single colours count only without one.
+int keyOfValue(const QString& member, const CGlanceway& skin) {
+    const int key = SkinKeys::keyOfMember(member);
+    if (key >= 0 && SkinKeys::keys()[key].kind == SkinKeys::Kind::Color &&
+        skin.ColorExNormal().HasBeenDefined)
+        return SkinKeys::keyOfMember(member.section(QLatin1Char('.'), 0, 0));
+    return key;
+}
+
 // A value's problem is shown at the line the device reads the value from.
-void placeOnLine(Problem& p, const SkinLayout& layout) {
+void placeOnLine(Problem& p, const SkinLayout& layout, const CGlanceway& skin) {
     if (p.line != 0 || p.member.isEmpty())
         return;
-    const int key = SkinKeys::keyOfMember(p.member);
+    const int key = keyOfValue(p.member, skin);
     if (key < 0)
         return;
     int line = -1;
@@ -78,6 +89,7 @@ std::vector<Problem> checkDocument(const CGlanceway& skin, const QString& workin
     DocumentChecks::pictures(skin, workingDirectory, options.decodePictures, problems);
     DocumentChecks::areas(skin, problems);
     DocumentChecks::captions(skin, problems);
+    DocumentChecks::contrast(skin, workingDirectory, options.contrast, problems);
     return problems;
 }
 
@@ -115,7 +127,7 @@ std::vector<Problem> checkFile(const QString& path, const Options& options) {
     }
     std::vector<Problem> values = checkDocument(skin, folder, options);
     for (Problem& p : values) {
-        placeOnLine(p, layout);
+        placeOnLine(p, layout, skin);
         problems.push_back(std::move(p));
     }
     return finished(std::move(problems), path);

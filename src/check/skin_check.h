@@ -1,6 +1,7 @@
 #pragma once
 
 #include "check/check_problem.h"
+#include "preview/legibility.h"
 
 #include <QString>
 #include <vector>
@@ -13,10 +14,15 @@ class CGlanceway;
 namespace SkinCheck {
 
 struct Options {
+    Options() = default;
+    explicit Options(bool decode) : decodePictures(decode) {}
+
     // Reads every picture in full.  Without it only the header is read,
     // which finds what is no picture, a cut-short BMP and absurd sizes, but
     // not a picture damaged further in.
     bool decodePictures = false;
+    // What each text needs against the picture under it.
+    LegibilityThresholds contrast;
 };
 
 // Reads the skin file at `path` as the device and the editor read it and

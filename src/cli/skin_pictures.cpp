@@ -2,27 +2,13 @@
 
 #include "cli/view_sheet.h"
 
-#include "document/builtin_strips.h"
 #include "document/glanceway.h"
-#include "preview/draw_preview.h"
+#include "preview/opened_view.h"
 #include "preview/preview_texts.h"
-#include "preview/view_switch.h"
 
 #include <array>
 
 namespace {
-
-// A strip box shows the document's value, "[Default]" for none.
-QString stripBox(const QString& value) {
-    return value.isEmpty() ? BuiltinStrips::kDefault : value;
-}
-
-// The background list as the window's list control holds it.
-struct ListEntries {
-    QStringList entries;
-    void clear() { entries.clear(); }
-    void addItem(const QString& s) { entries.append(s); }
-};
 
 QImage scaled(const QImage& picture, int scale) {
     if (scale <= 1)
@@ -35,44 +21,9 @@ QImage scaled(const QImage& picture, int scale) {
 SkinPictures::SkinPictures(Options options) : options_(std::move(options)) {}
 
 QImage SkinPictures::frame(const CGlanceway& skin, const QString& folder, View v) {
-    const PreviewTools tools{art_, painter_, strips_};
     PreviewScene scene;
-    PreviewInputs in{skin,
-                     stripBox(skin.ImagesToolbar()),
-                     stripBox(skin.ImagesSecondBar()),
-                     stripBox(skin.ImagesPageSelect()),
-                     stripBox(skin.ImagesPOOM()),
-                     folder,
-                     View::Agenda,
-                     options_.borders,
-                     options_.today,
-                     options_.locale};
-
-    BackgroundSources backgrounds;
-    backgrounds.ownBoxes = {skin.BackgroundAgenda(), skin.BackgroundEmail(), skin.BackgroundTasks(),
-                            skin.BackgroundLaunch(), skin.BackgroundMyGlance()};
-    ListEntries list;
-    skin.LoadBackgroundList(list);
-    backgrounds.shared = list.entries;
-    backgrounds.workingDirectory = folder;
-
-    // Opening the skin: the editor starts in the Agenda view with no picture,
-    // selects and shows the first shared background, and redraws; the view
-    // switch follows.  Redrawing each time keeps what the earlier redraws
-    // leave behind (the places of borders a view does not set).  A redraw
-    // never looks at the picture, so only the one shown last is read.
-    BackgroundChange opening;
-    if (!backgrounds.shared.isEmpty()) {
-        backgrounds.selected = 0;
-        opening = chooseSharedBackground(backgrounds);
-        DrawPreview(in, scene, tools);
-    }
-    DrawPreview(in, scene, tools);
-    const BackgroundChange switched = chooseViewBackground(backgrounds, v);
-    applyBackground(switched.kind == BackgroundChange::Kind::Keep ? opening : switched,
-                    scene.background);
-    in.view = v;
-    DrawPreview(in, scene, tools);
+    drawOpenedView(openedInputs(skin, folder, options_.borders, options_.today, options_.locale), v,
+                   scene, PreviewTools{art_, painter_, strips_});
     return renderer_.render(scene);
 }
 

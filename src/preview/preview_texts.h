@@ -57,6 +57,25 @@ inline const std::array<QString, 3> kMailBodies{
     QStringLiteral("Thanks, the numbers look right to me. Can we go over them on Monday?"),
     QStringLiteral("Your parcel left our warehouse this morning and should arrive in two days.")};
 
+// The texts whose legibility is measured, in the order of LegibleText, and
+// their names for scripts.
+inline const std::array<QString, 6> kLegibleTextNames{QStringLiteral("the Toolbar caption"),
+                                                      QStringLiteral("the Date caption"),
+                                                      QStringLiteral("the headings"),
+                                                      QStringLiteral("the high priority rows"),
+                                                      QStringLiteral("the normal priority rows"),
+                                                      QStringLiteral("the low priority rows")};
+inline const std::array<QString, 6> kLegibleTextKeys{
+    QStringLiteral("toolbar-caption"), QStringLiteral("date-caption"),
+    QStringLiteral("heading"),         QStringLiteral("high"),
+    QStringLiteral("normal"),          QStringLiteral("low")};
+
+// The legend of the legibility outlines: the ratio for text under 14 points,
+// then from 14 points on.
+inline const QString kLegibilityClear = QStringLiteral("clear: %1:1 or more (%2:1 from 14 pt)");
+inline const QString kLegibilityWeak = QStringLiteral("weak: %1:1 to %2:1 (%3:1 to %4:1)");
+inline const QString kLegibilityUnreadable = QStringLiteral("unreadable: under %1:1 (%2:1)");
+
 // Error 481 of the painter.
 inline const QString kInvalidPicture = QStringLiteral("Invalid picture");
 

@@ -61,6 +61,13 @@ void drawOutline(QImage& frame, const SceneBorder& b, int surfaceTop) {
     }
 }
 
+// The bottom of the surface: the white screen and the background picture.
+void paintScreen(QPainter& p, const QImage& background) {
+    p.fillRect(QRect(0, 0, PreviewScene::kWidth, PreviewScene::kHeight), Qt::white);
+    if (!background.isNull())
+        p.drawImage(QPoint(0, 0), background);
+}
+
 } // namespace
 
 SceneRenderer::SceneRenderer(const BuiltinArt& art) : art_(art) {
@@ -92,9 +99,7 @@ QImage SceneRenderer::render(const PreviewScene& scene) const {
         QPainter p(&frame);
         p.translate(0, kSurfaceTop);
         p.setClipRect(QRect(0, 0, PreviewScene::kWidth, PreviewScene::kHeight));
-        p.fillRect(QRect(0, 0, PreviewScene::kWidth, PreviewScene::kHeight), Qt::white);
-        if (!scene.background.isNull())
-            p.drawImage(QPoint(0, 0), scene.background);
+        paintScreen(p, scene.background);
         p.drawImage(QPoint(0, 0), scene.layer);
 
         for (std::size_t i = 0; i < scene.imgEmail.size(); ++i)
@@ -127,6 +132,13 @@ void drawLabels(QPainter& p, const PreviewScene& scene, LabelLayouts& layouts) {
             layouts.draw(p, l);
     for (const SceneLabel& l : scene.lblLauncher)
         layouts.draw(p, l);
+}
+
+QImage renderScreen(const PreviewScene& scene) {
+    QImage screen(PreviewScene::kWidth, PreviewScene::kHeight, QImage::Format_RGB32);
+    QPainter p(&screen);
+    paintScreen(p, scene.background);
+    return screen;
 }
 
 QImage renderScene(const PreviewScene& scene, const BuiltinArt& art) {

@@ -35,5 +35,9 @@ private:
 // Draws every label of the scene, in the order they stack.
 void drawLabels(QPainter& p, const PreviewScene& scene, LabelLayouts& layouts);
 
+// The surface as the frame shows it before anything is drawn on it: the white
+// screen and the background picture, 240 x 269, opaque.  Needs no fonts.
+QImage renderScreen(const PreviewScene& scene);
+
 // One picture of a scene, for callers that render once.
 QImage renderScene(const PreviewScene& scene, const BuiltinArt& art);

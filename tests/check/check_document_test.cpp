@@ -16,12 +16,19 @@ namespace {
 
 using SkinCheck::Problem;
 
-// A new skin with a visible date: the editor's usual starting point, clean.
-CGlanceway cleanSkin(const QString& folder) {
+CGlanceway newSkin(const QString& folder) {
     CGlanceway skin;
     skin.SetWorkingDirectoryProvider([folder] { return folder; });
     ApplyNewSkinValues(skin);
+    return skin;
+}
+
+// A new skin with a visible date and a darker red: the editor's usual
+// starting point, clean.
+CGlanceway cleanSkin(const QString& folder) {
+    CGlanceway skin = newSkin(folder);
     skin.TextDate().Location = CRect(2, 24, 154, 41);
+    skin.ColorExNormal().High = CColor(192, 0, 0);
     return skin;
 }
 
@@ -46,6 +53,24 @@ TEST(CheckDocument, ANewSkinWithADateIsClean) {
     const std::vector<Problem> problems =
         SkinCheck::checkDocument(cleanSkin(dir.path()), dir.path());
     EXPECT_TRUE(problems.empty()) << report(problems).toStdString();
+}
+
+TEST(CheckDocument, ANewSkinsRedIsTooLightForTheWhiteScreen) {
+    // 255,0,0 on white is 4.00:1; the views whose lists show high priority
+    // rows say so, each pointing at the colour.
+    testsupport::TempFolder dir;
+    CGlanceway skin = newSkin(dir.path());
+    skin.TextDate().Location = CRect(2, 24, 154, 41);
+    const std::vector<Problem> problems = SkinCheck::checkDocument(skin, dir.path());
+    ASSERT_EQ(problems.size(), 3u) << report(problems).toStdString();
+    const char* views[] = {"Agenda", "Email", "Tasks"};
+    for (std::size_t i = 0; i < problems.size(); ++i) {
+        EXPECT_EQ(problems[i].code, "low-contrast");
+        EXPECT_EQ(problems[i].member, "ColorExNormal.High");
+        EXPECT_EQ(problems[i].details.value("view").toString(), views[i]);
+        EXPECT_EQ(problems[i].details.value("ratio").toDouble(), 4.0);
+        EXPECT_TRUE(problems[i].message.contains("4.00:1")) << problems[i].message.toStdString();
+    }
 }
 
 struct Unkept {

@@ -87,7 +87,7 @@ TEST(CliFileFaults, ASaveThatCouldNotKeepEverythingWarns) {
               "hueloom-cli: warning: " + DocumentTexts::kLinksSeparated.arg(path).arg(1) + "\n");
 }
 
-// The limit of `ulimit -f 43`: a PNG of the example's Agenda view is larger.
+// The limit of `ulimit -f 32`: a PNG of the example's Agenda view is larger.
 TEST(CliFileFaults, ARenderPastAFileSizeLimitFailsAndLeavesNoPicture) {
     testsupport::TempFolder dir;
     const QString skin = QStringLiteral(HUELOOM_SOURCE_DIR "/examples/aurora/aurora.gwy");
@@ -98,7 +98,7 @@ TEST(CliFileFaults, ARenderPastAFileSizeLimitFailsAndLeavesNoPicture) {
             testsupport::writeBytes(out, "the old picture");
         QProcess cli;
         cli.setChildProcessModifier([] {
-            rlimit limit{43 * 1024, 43 * 1024};
+            rlimit limit{32 * 1024, 32 * 1024};
             setrlimit(RLIMIT_FSIZE, &limit);
         });
         cli.start(QStringLiteral(HUELOOM_CLI), {"render", skin, "--view", "agenda", "--out", out});

@@ -112,12 +112,12 @@ QImage auroraAgenda() {
     p.setRenderHint(QPainter::Antialiasing);
     // A dark band at the top, where the toolbar and the light captions sit.
     sky(p, {{0, QColor(8, 40, 62)},
-            {0.13, QColor(20, 80, 100)},
-            {0.19, QColor(205, 236, 240)},
+            {0.15, QColor(16, 70, 92)},
+            {0.17, QColor(205, 236, 240)},
             {0.4, QColor(236, 248, 250)},
             {1, QColor(250, 252, 255)}});
-    curtain(p, 34, 6, 0.035, 0.4, 30, QColor(80, 240, 170), 150, 11);
-    curtain(p, 26, 5, 0.05, 2.1, 22, QColor(90, 190, 255), 100, 12);
+    curtain(p, 30, 6, 0.035, 0.4, 28, QColor(80, 240, 170), 90, 11);
+    curtain(p, 24, 5, 0.05, 2.1, 20, QColor(90, 190, 255), 70, 12);
     ridge(p, 232, 14, QColor(214, 226, 240), 13);
     ridge(p, 248, 10, QColor(232, 240, 250), 14);
     veil(p, QColor(255, 255, 255, 90));
@@ -151,15 +151,15 @@ QImage sharedDawn() {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     sky(p, {{0, QColor(64, 28, 78)},
-            {0.13, QColor(150, 70, 112)},
-            {0.19, QColor(250, 208, 192)},
+            {0.15, QColor(112, 48, 98)},
+            {0.17, QColor(250, 208, 192)},
             {0.55, QColor(255, 238, 222)},
             {1, QColor(255, 222, 190)}});
     QRadialGradient sun(QPointF(170, 250), 90);
     sun.setColorAt(0, QColor(255, 200, 120, 200));
     sun.setColorAt(1, QColor(255, 200, 120, 0));
     p.fillRect(0, 0, kW, kH, sun);
-    curtain(p, 32, 6, 0.03, 3.0, 28, QColor(255, 140, 190), 110, 31);
+    curtain(p, 28, 6, 0.03, 3.0, 26, QColor(255, 140, 190), 80, 31);
     ridge(p, 244, 12, QColor(196, 160, 196), 32);
     ridge(p, 256, 8, QColor(170, 130, 175), 33);
     veil(p, QColor(255, 255, 255, 70));
@@ -172,9 +172,9 @@ QImage sharedDusk() {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     sky(p, {{0, QColor(34, 18, 74)},
-            {0.6, QColor(96, 40, 112)},
-            {0.86, QColor(196, 88, 96)},
-            {1, QColor(240, 150, 80)}});
+            {0.6, QColor(72, 30, 98)},
+            {0.86, QColor(128, 52, 92)},
+            {1, QColor(190, 96, 64)}});
     stars(p, 50, 120, 41);
     curtain(p, 40, 10, 0.03, 0.7, 44, QColor(90, 220, 170), 90, 42);
     ridge(p, 250, 10, QColor(40, 16, 50), 43);

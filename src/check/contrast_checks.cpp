@@ -1,0 +1,74 @@
+#include "check/check_codes.h"
+#include "check/check_texts.h"
+#include "check/document_checks.h"
+#include "document/glanceway.h"
+#include "preview/builtin_art.h"
+#include "preview/legibility.h"
+#include "preview/opened_view.h"
+#include "preview/paint_effects.h"
+#include "preview/preview_texts.h"
+#include "preview/strip_cache.h"
+
+namespace DocumentChecks {
+
+namespace {
+
+QString rgbOf(const QColor& c) {
+    return QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+SkinCheck::Problem lowContrast(const CGlanceway& skin, const LegibilityReading& r,
+                               double required) {
+    const bool caption = r.area != Area::Main;
+    const QString& text = PreviewTexts::kLegibleTextNames[std::size_t(r.text)];
+    const QString size = QString::number(LegibilityThresholds::kLargePoints);
+    const QString ratio = ratioText(r.contrast.ratio, required);
+    const QString worst = ratioText(r.contrast.worstRowRatio, required);
+    const QString message =
+        CheckTexts::kLowContrast
+            .arg(PreviewTexts::kViewCaptions[std::size_t(viewIndex(r.view))], text, rgbOf(r.color),
+                 caption ? CheckTexts::kCaptionsArea : CheckTexts::kMainArea,
+                 areaRect(skin, r.area).StringVal(), ratio, QString::number(kLegibleShare * 100),
+                 QString::number(required),
+                 r.points >= LegibilityThresholds::kLargePoints ? CheckTexts::kLargeText.arg(size)
+                                                                : CheckTexts::kNormalText.arg(size))
+            .arg(r.contrast.worstRow)
+            .arg(worst);
+    SkinCheck::Problem p = SkinCheck::problem(SkinCheck::kLowContrast, message, r.colorMember);
+    p.details = QJsonObject{
+        {QStringLiteral("view"), PreviewTexts::kViewCaptions[std::size_t(viewIndex(r.view))]},
+        {QStringLiteral("text"), PreviewTexts::kLegibleTextKeys[std::size_t(r.text)]},
+        {QStringLiteral("area"),
+         QString::fromLatin1(areaEditor(r.area, skin.DividedToolbar()).member)},
+        {QStringLiteral("color"), rgbOf(r.color)},
+        {QStringLiteral("ratio"), ratio.toDouble()},
+        {QStringLiteral("required"), required},
+        {QStringLiteral("worstRow"), r.contrast.worstRow},
+        {QStringLiteral("worstRowRatio"), worst.toDouble()}};
+    return p;
+}
+
+} // namespace
+
+void contrast(const CGlanceway& skin, const QString& workingDirectory,
+              const LegibilityThresholds& thresholds, std::vector<SkinCheck::Problem>& out) {
+    // The preview of each view as the editor shows it when the skin is
+    // opened; neither the date nor the locale changes a picture under a text.
+    BuiltinArt art;
+    PaintEffects painter;
+    StripCache strips;
+    const PreviewTools tools{art, painter, strips};
+    PreviewInputs in = openedInputs(skin, workingDirectory, false, QDate(2001, 7, 5), QLocale::c());
+    for (View v : kViews) {
+        PreviewScene scene;
+        drawOpenedView(in, v, scene, tools);
+        in.view = v;
+        for (const LegibilityReading& r : measureLegibility(in, scene)) {
+            const double required = thresholds.required(r.points);
+            if (r.contrast.ratio < required)
+                out.push_back(lowContrast(skin, r, required));
+        }
+    }
+}
+
+} // namespace DocumentChecks

@@ -1,0 +1,65 @@
+#include "preview/opened_view.h"
+
+#include "document/builtin_strips.h"
+#include "document/glanceway.h"
+#include "preview/view_switch.h"
+
+namespace {
+
+// A strip box shows the document's value, "[Default]" for none.
+QString stripBox(const QString& value) {
+    return value.isEmpty() ? BuiltinStrips::kDefault : value;
+}
+
+// The background list as the window's list control holds it.
+struct ListEntries {
+    QStringList entries;
+    void clear() { entries.clear(); }
+    void addItem(const QString& s) { entries.append(s); }
+};
+
+} // namespace
+
+PreviewInputs openedInputs(const CGlanceway& skin, const QString& folder, bool borders,
+                           const QDate& today, const QLocale& locale) {
+    return PreviewInputs{skin,
+                         stripBox(skin.ImagesToolbar()),
+                         stripBox(skin.ImagesSecondBar()),
+                         stripBox(skin.ImagesPageSelect()),
+                         stripBox(skin.ImagesPOOM()),
+                         folder,
+                         View::Agenda,
+                         borders,
+                         today,
+                         locale};
+}
+
+void drawOpenedView(PreviewInputs in, View v, PreviewScene& scene, const PreviewTools& tools) {
+    const CGlanceway& skin = in.skin;
+    BackgroundSources backgrounds;
+    backgrounds.ownBoxes = {skin.BackgroundAgenda(), skin.BackgroundEmail(), skin.BackgroundTasks(),
+                            skin.BackgroundLaunch(), skin.BackgroundMyGlance()};
+    ListEntries list;
+    skin.LoadBackgroundList(list);
+    backgrounds.shared = list.entries;
+    backgrounds.workingDirectory = in.workingDirectory;
+
+    // Opening the skin: the editor starts in the Agenda view with no picture,
+    // selects and shows the first shared background, and redraws; the view
+    // switch follows.  Redrawing each time keeps what the earlier redraws
+    // leave behind (the places of borders a view does not set).  A redraw
+    // never looks at the picture, so only the one shown last is read.
+    in.view = View::Agenda;
+    BackgroundChange opening;
+    if (!backgrounds.shared.isEmpty()) {
+        backgrounds.selected = 0;
+        opening = chooseSharedBackground(backgrounds);
+        DrawPreview(in, scene, tools);
+    }
+    DrawPreview(in, scene, tools);
+    const BackgroundChange switched = chooseViewBackground(backgrounds, v);
+    applyBackground(switched.kind == BackgroundChange::Kind::Keep ? opening : switched,
+                    scene.background);
+    in.view = v;
+    DrawPreview(in, scene, tools);
+}
