@@ -31,9 +31,9 @@ _hueloom_cli()
         new) options="--name -h --help --"; operands=skin; valued="--name" ;;
         set) options="--trim-paths --list -h --help --"; operands=assignments; valued="" ;;
         resave) options="--trim-paths -h --help --"; operands=skin; valued="" ;;
-        render) options="--view --all-views --out --out-dir --borders --date --scale -h --help --"; operands=skins; valued="--view --out --out-dir --date --scale" ;;
+        render) options="--view --all-views --out --out-dir --borders --date --scale --legibility --min-contrast --min-contrast-large -h --help --"; operands=skins; valued="--view --out --out-dir --date --scale --min-contrast --min-contrast-large" ;;
         pack) options="-o --out-dir --force --skip-missing --inside-only -h --help --"; operands=skins; valued="-o --out-dir" ;;
-        check) options="--format --decode -h --help --"; operands=skins; valued="--format" ;;
+        check) options="--format --decode --min-contrast --min-contrast-large -h --help --"; operands=skins; valued="--format --min-contrast --min-contrast-large" ;;
         help) options="-h --help --"; operands=command; valued="" ;;
         completion) options="-h --help --"; operands=shell; valued="" ;;
         *) return ;;
@@ -45,9 +45,13 @@ _hueloom_cli()
         "render --out-dir") _hueloom_cli_folders; return ;;
         "render --date") return ;;
         "render --scale") return ;;
+        "render --min-contrast") return ;;
+        "render --min-contrast-large") return ;;
         "pack -o") _hueloom_cli_files '*.[zZ][iI][pP]'; return ;;
         "pack --out-dir") _hueloom_cli_folders; return ;;
         "check --format") COMPREPLY=($(compgen -W "text json" -- "$cur")); return ;;
+        "check --min-contrast") return ;;
+        "check --min-contrast-large") return ;;
     esac
 
     # Count the operands before the word being completed; after "--" every

@@ -5,6 +5,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_texts.h"
+#include "cli/contrast_options.h"
 
 #include <QJsonDocument>
 #include <QLoggingCategory>
@@ -19,6 +20,8 @@ int runCheck(const CliArgs& args, CliIo& io) {
     const bool json = format == QLatin1String("json");
     SkinCheck::Options options;
     options.decodePictures = args.has("--decode");
+    if (const std::optional<QString> bad = parseContrastOptions(args, options.contrast))
+        return io.usage(*bad, args.command);
 
     // A picture that cannot be read is a problem of the report; the image
     // readers' own complaints about it would only repeat that on stderr.

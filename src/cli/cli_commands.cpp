@@ -14,6 +14,12 @@ namespace {
 constexpr CliOption kTrimPaths{"--trim-paths", nullptr,
                                "write every picture by its bare file name"};
 
+constexpr CliOption kMinContrast{
+    "--min-contrast", "RATIO",
+    "the contrast text under 14 points needs with the picture under it (4.5)"};
+constexpr CliOption kMinContrastLarge{"--min-contrast-large", "RATIO",
+                                      "the contrast text of 14 points or more needs (3)"};
+
 constexpr std::array kNewOptions{
     CliOption{"--name", "NAME", "the skin's name (blanks become \"_\")"},
 };
@@ -46,11 +52,17 @@ constexpr std::array kRenderOptions{
     CliOption{"--borders", nullptr, "draw the outlines of the areas"},
     CliOption{"--date", "YYYY-MM-DD", "the day the preview shows (today by default)"},
     CliOption{"--scale", "N", "make each pixel an N x N block, N from 1 to 16"},
+    CliOption{"--legibility", nullptr,
+              "outline each text's area by how well it reads on the picture under it"},
+    kMinContrast,
+    kMinContrastLarge,
 };
 
 constexpr std::array kCheckOptions{
     CliOption{"--format", "FORMAT", "text (the default) or json", "text json"},
     CliOption{"--decode", nullptr, "decode every picture in full, not only its header"},
+    kMinContrast,
+    kMinContrastLarge,
 };
 
 // One row per command, in the order the help lists them.  Adding a command
@@ -87,17 +99,20 @@ constexpr std::array kCommands{
                kResaveOptions, CliOperands::Skin, "hueloom-cli resave aurora.gwy --trim-paths"},
     CliCommand{"render", runRender,
                "render SKIN --view agenda|email|tasks|launcher|myglance --out FILE.png "
-               "[--borders] [--date YYYY-MM-DD] [--scale N]\n"
+               "[--borders] [--date YYYY-MM-DD] [--scale N] [--legibility]\n"
                "render SKIN --all-views --out SHEET.png [--borders] [--date YYYY-MM-DD] "
-               "[--scale N]\n"
+               "[--scale N] [--legibility]\n"
                "render SKIN... --view VIEW|--all-views --out-dir DIR [--borders] "
-               "[--date YYYY-MM-DD] [--scale N]",
+               "[--date YYYY-MM-DD] [--scale N] [--legibility]",
                "paint one view of a skin as a PNG",
                "Paints the preview as the editor shows it right after opening the skin\n"
                "and choosing the view, and writes it as a PNG.  --all-views paints the\n"
                "five views side by side on one sheet, each with its name under it.  With\n"
                "--out-dir, each skin NAME.gwy gives NAME-VIEW.png there for the view, or\n"
-               "for each of the five; a skin that fails is told and the others go on.",
+               "for each of the five; a skin that fails is told and the others go on.\n"
+               "--legibility outlines the area of each text by its contrast with the\n"
+               "picture under it, as check measures it: green clear, amber weak, red\n"
+               "unreadable, with the ratio at the corner; a sheet gets the legend.",
                kRenderOptions, CliOperands::Skins,
                "hueloom-cli render aurora.gwy --view email --out email.png --scale 2", nullptr,
                true},
@@ -116,12 +131,16 @@ constexpr std::array kCommands{
                "skins, each gets its own archive, its entries printed under its path; a\n"
                "skin that fails is told and the others go on.",
                kPackOptions, CliOperands::Skins, "hueloom-cli pack aurora.gwy -o aurora.zip"},
-    CliCommand{"check", runCheck, "check SKIN... [--format text|json] [--decode]",
+    CliCommand{"check", runCheck,
+               "check SKIN... [--format text|json] [--decode] [--min-contrast RATIO] "
+               "[--min-contrast-large RATIO]",
                "list every problem of skins, as a compiler lists errors",
                "Reads each skin as the editor opens it and reports every problem a device\n"
                "user would meet: FILE:LINE: error[CODE]: message, one a line (or a JSON\n"
-               "array with --format json).  Exits 1 when any skin has an error; warnings\n"
-               "alone leave it 0.",
+               "array with --format json).  Each text of each view is measured against\n"
+               "the picture under it: the contrast 90 % of its area's pixels reach, and\n"
+               "its worst row (low-contrast).  Exits 1 when any skin has an error;\n"
+               "warnings alone leave it 0.",
                kCheckOptions, CliOperands::Skins, "hueloom-cli check skins/*.gwy --format json"},
     CliCommand{"help",
                runHelp,

@@ -24,6 +24,8 @@ inline const QString kBadDate = QStringLiteral("--date wants YYYY-MM-DD, not \"%
 inline const QString kBadScale =
     QStringLiteral("--scale wants a whole number from 1 to %1, not \"%2\"");
 inline const QString kUnknownMember = QStringLiteral("unknown member \"%1\"");
+inline const QString kBadContrast =
+    QStringLiteral("%1 wants a contrast ratio from 1 to 21, such as 4.5, not \"%2\"");
 inline const QString kBadFormat = QStringLiteral("--format wants text or json, not \"%1\"");
 inline const QString kNotAnAssignment = QStringLiteral("\"%1\" is not an assignment Member=value");
 inline const QString kListMember = QStringLiteral(

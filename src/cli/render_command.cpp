@@ -5,6 +5,7 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_texts.h"
+#include "cli/contrast_options.h"
 #include "cli/png_file.h"
 #include "cli/render_views.h"
 #include "cli/skin_file_arg.h"
@@ -25,7 +26,7 @@ struct RenderOptions {
     std::optional<View> view; // none: all five
     QString out;              // one picture
     QString outDir;           // NAME-VIEW.png for each skin and view
-    SkinPictures::Options pictures{false, QDate::currentDate(), QLocale(), 1};
+    SkinPictures::Options pictures{false, QDate::currentDate(), QLocale(), 1, false, {}};
 };
 
 QStringList viewNames() {
@@ -37,6 +38,9 @@ std::optional<QString> parse(const CliArgs& args, RenderOptions& o) {
     if (const std::optional<QString> problem = checkSkins(args))
         return problem;
     o.pictures.borders = args.has("--borders");
+    o.pictures.legibility = args.has("--legibility");
+    if (const std::optional<QString> bad = parseContrastOptions(args, o.pictures.thresholds))
+        return bad;
     if (args.has("--view")) {
         const QString view = args.value("--view");
         const QStringList names = viewNames();

@@ -3,6 +3,7 @@
 #include "cli/view_sheet.h"
 
 #include "document/glanceway.h"
+#include "preview/legibility_overlay.h"
 #include "preview/opened_view.h"
 #include "preview/preview_texts.h"
 
@@ -22,9 +23,16 @@ SkinPictures::SkinPictures(Options options) : options_(std::move(options)) {}
 
 QImage SkinPictures::frame(const CGlanceway& skin, const QString& folder, View v) {
     PreviewScene scene;
-    drawOpenedView(openedInputs(skin, folder, options_.borders, options_.today, options_.locale), v,
-                   scene, PreviewTools{art_, painter_, strips_});
-    return renderer_.render(scene);
+    PreviewInputs in =
+        openedInputs(skin, folder, options_.borders, options_.today, options_.locale);
+    drawOpenedView(in, v, scene, PreviewTools{art_, painter_, strips_});
+    QImage picture = renderer_.render(scene);
+    if (options_.legibility) {
+        in.view = v;
+        drawLegibility(picture, measureLegibility(in, scene), options_.thresholds,
+                       SceneRenderer::kSurfaceTop);
+    }
+    return picture;
 }
 
 QImage SkinPictures::view(const CGlanceway& skin, const QString& folder, View v) {
@@ -35,5 +43,8 @@ QImage SkinPictures::sheet(const CGlanceway& skin, const QString& folder) {
     std::array<QImage, kViewCount> frames;
     for (View v : kViews)
         frames[static_cast<std::size_t>(viewIndex(v))] = frame(skin, folder, v);
-    return scaled(viewSheet(frames, PreviewTexts::kViewCaptions), options_.scale);
+    QImage picture = viewSheet(frames, PreviewTexts::kViewCaptions);
+    if (options_.legibility)
+        picture = withLegibilityLegend(picture, options_.thresholds);
+    return scaled(picture, options_.scale);
 }

@@ -2,6 +2,7 @@
 
 #include "document/views.h"
 #include "preview/builtin_art.h"
+#include "preview/legibility.h"
 #include "preview/paint_effects.h"
 #include "preview/scene_renderer.h"
 #include "preview/strip_cache.h"
@@ -23,6 +24,10 @@ public:
         QDate today;
         QLocale locale;
         int scale = 1; // each pixel an N x N block
+        // Each text's area outlined by how well it reads, as check measures
+        // it; a sheet gets the legend.
+        bool legibility = false;
+        LegibilityThresholds thresholds;
     };
 
     explicit SkinPictures(Options options);

@@ -1,5 +1,7 @@
 #include "cli/view_sheet.h"
 
+#include "preview/legibility_overlay.h"
+
 #include <algorithm>
 #include <QFont>
 #include <QPainter>
@@ -13,6 +15,12 @@ constexpr int kNameHeight = 20; // the line the name stands on
 constexpr int kNamePixels = 14;
 const QColor kPaper(246, 246, 246);
 const QColor kInk(48, 48, 48);
+
+QFont nameFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(kNamePixels);
+    return font;
+}
 
 } // namespace
 
@@ -28,9 +36,7 @@ QImage viewSheet(const std::array<QImage, kViewCount>& frames,
                  2 * kMargin + height + kNameGap + kNameHeight, QImage::Format_RGB32);
     sheet.fill(kPaper);
     QPainter p(&sheet);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(kNamePixels);
-    p.setFont(font);
+    p.setFont(nameFont());
     p.setPen(kInk);
     for (int i = 0; i < kViewCount; ++i) {
         const int left = kMargin + i * (width + kGap);
@@ -39,4 +45,16 @@ QImage viewSheet(const std::array<QImage, kViewCount>& frames,
                    Qt::AlignHCenter | Qt::AlignVCenter, names[static_cast<std::size_t>(i)]);
     }
     return sheet;
+}
+
+QImage withLegibilityLegend(const QImage& sheet, const LegibilityThresholds& thresholds) {
+    QImage taller(sheet.width(), sheet.height() + kNameHeight + kMargin, QImage::Format_RGB32);
+    taller.fill(kPaper);
+    QPainter p(&taller);
+    p.drawImage(QPoint(0, 0), sheet);
+    p.setFont(nameFont());
+    p.setPen(kInk);
+    drawLegibilityLegend(
+        p, QRect(kMargin, sheet.height(), sheet.width() - 2 * kMargin, kNameHeight), thresholds);
+    return taller;
 }

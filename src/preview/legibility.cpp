@@ -94,6 +94,7 @@ std::vector<LegibilityReading> measureLegibility(const PreviewInputs& in, const 
             return;
         r.color = toQColor(colour);
         r.points = label->font.size;
+        r.align = label->align;
         r.colorMember = memberOf(skin, colour);
         r.contrast = measureArea(backdrop, r.box, r.color.rgb());
         readings.push_back(std::move(r));

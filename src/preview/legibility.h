@@ -42,8 +42,10 @@ struct LegibilityReading {
     Area area = Area::Main;
     QRect box;
     QColor color;
-    // The font's size in points, which sets the contrast it needs.
+    // The font's size in points, which sets the contrast it needs, and where
+    // in the area the text stands.
     double points = 0;
+    Qt::Alignment align = Qt::AlignLeft;
     // The colour member, as hueloom-cli dump names it ("TextDate.Color",
     // "ColorExMail.High"): the set that applies in the view.
     QString colorMember;

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kLine = 2;       // the outline's width, inside the area
+constexpr int kLine = 2;       // the outline's width, around the area
 constexpr int kTagPixels = 9;  // the tag's font
 constexpr int kMarkLength = 6; // the worst row's mark
 
@@ -33,24 +33,26 @@ QColor inkOn(const QColor& background) {
                : Qt::white;
 }
 
+// Around the area, so that its text stays whole, with a dark edge outside
+// the colour that keeps it seen on light pictures.
 void outline(QPainter& p, const QRect& box, const QColor& colour) {
-    // A dark edge outside the colour keeps the outline seen on light pictures.
-    p.setPen(Qt::NoPen);
     p.setBrush(Qt::NoBrush);
-    const QRect outer = box.adjusted(-1, -1, 1, 1);
-    p.setPen(QPen(QColor(0, 0, 0, 160), 1));
-    p.drawRect(outer.adjusted(0, 0, -1, -1));
-    for (int i = 0; i < kLine; ++i) {
+    for (int i = 1; i <= kLine; ++i) {
         p.setPen(QPen(colour, 1));
-        p.drawRect(box.adjusted(i, i, -i - 1, -i - 1));
+        p.drawRect(box.adjusted(-i, -i, i - 1, i - 1));
     }
+    p.setPen(QPen(QColor(0, 0, 0, 160), 1));
+    p.drawRect(box.adjusted(-kLine - 1, -kLine - 1, kLine, kLine));
 }
 
-void tag(QPainter& p, const QRect& box, const QColor& colour, const QString& text) {
+// The ratio in a tag at the top of the area, at the end its text leaves free.
+void tag(QPainter& p, const LegibilityReading& r, const QColor& colour, const QString& text) {
     const QFontMetrics metrics(p.font());
     const int width = metrics.horizontalAdvance(text) + 4;
-    const int height = std::min(metrics.height(), box.height());
-    const QRect place(box.right() + 1 - width, box.top(), width, height);
+    const int height = std::min(metrics.height(), r.box.height());
+    const bool atLeft = (r.align & Qt::AlignRight) != 0;
+    const QRect place(atLeft ? r.box.left() : r.box.right() + 1 - width, r.box.top(), width,
+                      height);
     p.fillRect(place, colour);
     p.setPen(inkOn(colour));
     p.drawText(place, Qt::AlignCenter, text);
@@ -90,7 +92,7 @@ void drawLegibility(QImage& frame, const std::vector<LegibilityReading>& reading
         outline(p, r->box, colour);
         if (grade != Legibility::Clear && r->contrast.worstRow >= 0)
             p.fillRect(QRect(r->box.left(), r->contrast.worstRow, kMarkLength, 1), colour);
-        tag(p, r->box, colour, ratioText(r->contrast.ratio, required));
+        tag(p, *r, colour, ratioText(r->contrast.ratio, required));
     }
 }
 

@@ -20,8 +20,8 @@ QColor legibilityColour(Legibility grade);
 
 // Outlines every area of `readings` on a frame whose surface starts at
 // `surfaceTop`: in the colour of the worst text drawn in it, with that text's
-// ratio in a tag at its top right corner and, unless it is clear, a mark at
-// the left edge on its worst row.
+// ratio in a tag at the top, at the end the text leaves free, and, unless it
+// is clear, a mark at the left edge on its worst row.
 void drawLegibility(QImage& frame, const std::vector<LegibilityReading>& readings,
                     const LegibilityThresholds& thresholds, int surfaceTop);
 

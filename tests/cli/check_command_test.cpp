@@ -100,12 +100,63 @@ TEST(CliCheck, APictureFromOutsideTheFolderIsAWarningNamingItsFile) {
     EXPECT_EQ(p["message"].toString(), message);
 }
 
+// What a text needs is an option; a text reaching it exactly is clean.
+TEST(CliCheck, TheContrastThresholdsAreOptions) {
+    struct Case {
+        const char* skin;
+        QStringList options;
+        int reported;
+    };
+    const Case cases[] = {
+        {"low-contrast/caption.gwy", {}, 5}, // #777 is 4.48:1
+        {"low-contrast/caption.gwy", {"--min-contrast", "4.47"}, 0},
+        {"low-contrast/caption.gwy", {"--min-contrast=4.49"}, 5},
+        {"low-contrast/large.gwy", {}, 5},                      // 2.32:1 at 14 points
+        {"low-contrast/large.gwy", {"--min-contrast", "2"}, 5}, // not the large text's
+        {"low-contrast/large.gwy", {"--min-contrast-large", "2.3"}, 0},
+        {"low-contrast/caption.gwy", {"--min-contrast-large", "4"}, 10}, // its 3.03:1 too
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skin + (" " + c.options.join(' ')).toStdString());
+        const CliRun run = runCliCaptured(QStringList{"check", fixture(c.skin)} + c.options);
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out.count("warning[low-contrast]"), c.reported) << run.out.toStdString();
+    }
+}
+
+TEST(CliCheck, ALowContrastInJsonGivesItsViewAreaColourAndRatios) {
+    const CliRun run =
+        runCliCaptured({"check", "--format", "json", fixture("low-contrast/background.gwy")});
+    EXPECT_EQ(run.status, 0);
+    const QJsonArray problems = QJsonDocument::fromJson(run.out.toUtf8()).array();
+    ASSERT_EQ(problems.size(), 4) << run.out.toStdString();
+    const QJsonObject normal = problems[0].toObject();
+    EXPECT_EQ(normal["code"].toString(), "low-contrast");
+    EXPECT_EQ(normal["line"].toInt(), 24);
+    EXPECT_EQ(normal["member"].toString(), "ColorExNormal.Normal");
+    EXPECT_EQ(normal["view"].toString(), "Agenda");
+    EXPECT_EQ(normal["text"].toString(), "normal");
+    EXPECT_EQ(normal["area"].toString(), "RectMain");
+    EXPECT_EQ(normal["color"].toString(), "0,0,0");
+    EXPECT_EQ(normal["ratio"].toDouble(), 1.0);
+    EXPECT_EQ(normal["required"].toDouble(), 4.5);
+    EXPECT_EQ(normal["worstRow"].toInt(), 135);
+    EXPECT_EQ(normal["worstRowRatio"].toDouble(), 1.0);
+    const QJsonObject high = problems[2].toObject();
+    EXPECT_EQ(high["member"].toString(), "ColorExNormal.High");
+    EXPECT_EQ(high["ratio"].toDouble(), 3.24);
+}
+
 TEST(CliCheck, UsageErrorsExitTwo) {
     const QStringList cases[] = {{"check"},
                                  {"check", "--format"},
                                  {"check", "--format", "xml", "a.gwy"},
                                  {"check", "--format=", "a.gwy"},
-                                 {"check", "--fast", "a.gwy"}};
+                                 {"check", "--fast", "a.gwy"},
+                                 {"check", "--min-contrast", "0.5", "a.gwy"},
+                                 {"check", "--min-contrast", "22", "a.gwy"},
+                                 {"check", "--min-contrast-large", "three", "a.gwy"},
+                                 {"check", "--min-contrast", "a.gwy"}};
     for (const QStringList& args : cases) {
         const CliRun run = runCliCaptured(args);
         EXPECT_EQ(run.status, 2) << args.join(' ').toStdString();

@@ -60,7 +60,7 @@ TEST(CliHelp, InvocationsAndWhatTheyPrint) {
         const char* helpOn;
     } cases[] = {
         {{"--help"}, 0, "  render      paint one view of a skin as a PNG\n", nullptr},
-        {{"help", "render"}, 0, "  --view VIEW        the view: agenda, email,", nullptr},
+        {{"help", "render"}, 0, "  --view VIEW                 the view: agenda, email,", nullptr},
         {{"help", "pack"}, 0, "  -o OUT.zip", nullptr},
         {{"new", "--help"}, 0, "usage: hueloom-cli new SKIN [--name NAME]\n", nullptr},
         {{"help", "help"}, 0, "usage: hueloom-cli help [COMMAND]", nullptr},

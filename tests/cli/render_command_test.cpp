@@ -1,6 +1,7 @@
 // hueloom-cli render: the preview of a skin as a PNG.
 #include "cli_run.h"
 
+#include "preview/legibility_overlay.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,31 @@ TEST_F(RenderTest, ScaleEnlargesEveryPixelAndDateAndBordersChangeThePicture) {
     EXPECT_GE(blackAlongTop(borders), 6);
 }
 
+TEST_F(RenderTest, LegibilityOutlinesEachTextsAreaByItsGrade) {
+    // Black lists read on the yellow Agenda picture and not on the blue of
+    // Tasks; the outline runs just left of the main area (x 5).
+    const auto leftOfMain = [](const QImage& frame) { return frame.pixel(4, 26 + 150); };
+    const QImage agenda = render({"--view", "agenda", "--legibility"}, "agenda.png");
+    EXPECT_EQ(leftOfMain(agenda), legibilityColour(Legibility::Clear).rgb());
+    const QImage tasks = render({"--view", "tasks", "--legibility"}, "tasks.png");
+    EXPECT_EQ(leftOfMain(tasks), legibilityColour(Legibility::Unreadable).rgb());
+    // What counts as clear is check's option, here too.
+    const QImage lenient =
+        render({"--view", "tasks", "--legibility", "--min-contrast", "1.5"}, "lenient.png");
+    EXPECT_EQ(leftOfMain(lenient), legibilityColour(Legibility::Clear).rgb());
+    EXPECT_EQ(leftOfMain(render({"--view", "tasks"}, "plain.png")), kBlue);
+
+    // The sheet gets the legend on a line of its own, below the names.
+    const QImage plain = render({"--all-views"}, "sheet.png");
+    const QImage sheet = render({"--all-views", "--legibility"}, "legible.png");
+    ASSERT_EQ(sheet.width(), plain.width());
+    ASSERT_GT(sheet.height(), plain.height());
+    int swatches = 0;
+    for (int x = 0; x < sheet.width(); ++x)
+        swatches += sheet.pixel(x, plain.height() + 10) == legibilityColour(Legibility::Weak).rgb();
+    EXPECT_GT(swatches, 6);
+}
+
 TEST_F(RenderTest, UsageErrorsExitWithTwo) {
     const QString out = dir.file("x.png");
     const std::vector<QStringList> cases{
@@ -131,6 +157,7 @@ TEST_F(RenderTest, UsageErrorsExitWithTwo) {
         {"render", skin, "--view", "agenda", "--out", out, "--frame"},
         {"render", skin, skin, "--view", "agenda", "--out", out},
         {"render", skin, "--view"},
+        {"render", skin, "--view", "agenda", "--out", out, "--min-contrast", "0"},
     };
     for (const QStringList& args : cases) {
         SCOPED_TRACE(args.join(' ').toStdString());
