@@ -29,10 +29,17 @@ void PreviewWidget::refresh() {
     update();
 }
 
+void PreviewWidget::setOverlay(std::function<void(QImage& frame)> overlay) {
+    overlay_ = std::move(overlay);
+    refresh();
+}
+
 const QImage& PreviewWidget::frame() const {
     if (stale_) {
         stale_ = false;
         frame_ = scene_ != nullptr && renderer_ != nullptr ? renderer_->render(*scene_) : QImage();
+        if (overlay_ && !frame_.isNull())
+            overlay_(frame_);
     }
     return frame_;
 }

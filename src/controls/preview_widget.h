@@ -3,6 +3,7 @@
 #include "controls/drag_controller.h"
 #include "document/areas.h"
 
+#include <functional>
 #include <optional>
 #include <QImage>
 #include <QWidget>
@@ -35,7 +36,11 @@ public:
     int scale() const { return scale_; }
     void setScale(int scale);
 
-    // The frame of the scene as it is now.
+    // Drawn over every frame, after the renderer (the legibility outlines);
+    // none by default.
+    void setOverlay(std::function<void(QImage& frame)> overlay);
+
+    // The frame of the scene as it is now, with the overlay.
     const QImage& frame() const;
     // A widget position as a pixel of the preview surface.
     QPoint toSurface(QPointF widgetPos) const;
@@ -68,6 +73,7 @@ private:
 
     PreviewScene* scene_ = nullptr;
     const SceneRenderer* renderer_ = nullptr;
+    std::function<void(QImage&)> overlay_;
     mutable QImage frame_;
     mutable bool stale_ = false;
     int scale_ = 1;

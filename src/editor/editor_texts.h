@@ -389,6 +389,26 @@ inline const QString kZoomOutDescription = QStringLiteral("Show the preview smal
 inline const QString kZoomReset = QStringLiteral("&Actual Size");
 inline const QString kZoomResetDescription =
     QStringLiteral("Show the preview at the device's own size");
+// Each text's area outlined by how well it reads on the picture under it.
+inline const QString kShowLegibility = QStringLiteral("Show &Legibility");
+inline const QString kShowLegibilityDescription = QStringLiteral(
+    "Outline each text's area on the preview by its contrast with the picture under it");
+inline const QString kLegibilityLegendTitle = QStringLiteral("Legibility:");
+// Beside a colour box: its contrast with the picture under its area in the
+// view shown.  %1 the area ("the Main area"), %2 the view, %3 and %4 the
+// ratios of 90 % of the area and of its worst row, %5 that row, %6 what the
+// text needs, %7 the grade.
+inline const QString kContrastTip = QStringLiteral(
+    "Against the picture under %1 in the %2 view: %3:1 for 90 % of its pixels, %4:1 on its "
+    "worst row (y %5).  Text of this size needs %6:1: %7.");
+inline const QString kContrastNone =
+    QStringLiteral("%1 has no area on the screen in the %2 view, so nothing is measured.");
+inline const QString kContrastMainArea = QStringLiteral("the Main area");
+inline const QString kContrastDateArea = QStringLiteral("the Date caption");
+inline const QString kContrastToolbarArea = QStringLiteral("the Toolbar caption");
+inline const std::array<QString, 3> kLegibilityGrades{QStringLiteral("it reads clearly"),
+                                                      QStringLiteral("it is weak"),
+                                                      QStringLiteral("it cannot be read")};
 
 // The Edit menu's names for the steps it can undo and redo.  %1 is the
 // value's name in the window.

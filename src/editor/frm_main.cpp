@@ -12,6 +12,7 @@
 #include "editor/default_folder.h"
 #include "editor/editor_texts.h"
 #include "editor/file_drops.h"
+#include "editor/legibility_legend.h"
 #include "editor/main_tools.h"
 #include "editor/member_controls.h"
 #include "editor/nudge_keys.h"
@@ -57,6 +58,8 @@ namespace Id = ToolIds;
 constexpr QSize kDefaultSize(613, 444);
 
 constexpr int kMaxZoom = 4;
+
+const QString kLegibilitySetting = QStringLiteral("ShowLegibility");
 
 // How many steps Undo keeps: a setting, within reason.
 int undoLimit(const SettingsStore& settings) {
@@ -129,6 +132,9 @@ void frmMain::buildWindow() {
     lblStatus->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     lblStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
     statusBar()->addWidget(lblStatus, 1);
+    legibilityLegend_ = new LegibilityLegend(preview_.legibilityThresholds(), this);
+    legibilityLegend_->hide();
+    statusBar()->addPermanentWidget(legibilityLegend_);
     statusBar()->setSizeGripEnabled(true);
 }
 
@@ -351,6 +357,10 @@ void frmMain::startup(const QString& argument) {
                      QStringLiteral("Zoom"), QStringLiteral("1"))
                 .toInt());
 
+    setShowLegibility(services_.settings.get(DocumentTexts::kProgramTitle,
+                                             QStringLiteral("Options"), kLegibilitySetting,
+                                             QStringLiteral("0")) == QLatin1String("1"));
+
     files_->OpenFromCommandLine(argument);
 
     if (const std::optional<QPoint> stored = readWindowPosition(services_.settings)) {
@@ -417,6 +427,8 @@ void frmMain::toolClicked(const QString& id) {
         setZoom(zoom_ - 1);
     else if (id == Id::kZoomReset)
         setZoom(1);
+    else if (id == Id::kLegibility)
+        setShowLegibility(!preview_.showLegibility());
     else
         for (int i = 1; i <= Id::kRecentCount; ++i)
             if (id == Id::recent(i))
@@ -482,6 +494,7 @@ void frmMain::showSkin() {
     central_->setCurrentWidget(picForm);
     picForm->setEnabled(true);
     setSkinTools(true);
+    legibilityLegend_->setVisible(preview_.showLegibility());
     picForm->setFocus(Qt::OtherFocusReason);
 }
 
@@ -511,8 +524,8 @@ void frmMain::updateTitle() {
 }
 
 void frmMain::setSkinTools(bool enabled) {
-    for (const QString& id :
-         {Id::kSave, Id::kSaveAs, Id::kCreateZipFile, Id::kCheckSkin, Id::kBorders})
+    for (const QString& id : {Id::kSave, Id::kSaveAs, Id::kCreateZipFile, Id::kCheckSkin,
+                              Id::kBorders, Id::kLegibility})
         abMain->setEnabled(id, enabled);
 }
 
@@ -527,6 +540,15 @@ void frmMain::panelChosen(int index) {
 
 void frmMain::toggleBorders() {
     chkShowBorders->setChecked(!chkShowBorders->isChecked());
+}
+
+void frmMain::setShowLegibility(bool on) {
+    abMain->setChecked(Id::kLegibility, on);
+    preview_.setShowLegibility(on);
+    legibilityLegend_->setVisible(on && state_.skinOpen());
+    (void)services_.settings.set(DocumentTexts::kProgramTitle, QStringLiteral("Options"),
+                                 kLegibilitySetting,
+                                 on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void frmMain::toggleAutoPreserve() {

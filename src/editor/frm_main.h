@@ -19,6 +19,7 @@ class OutsideChanges;
 class UndoHistory;
 class AreasPanel;
 class BitmapsPanel;
+class LegibilityLegend;
 class LightTab;
 class MainTextPanel;
 class PreviewWidget;
@@ -127,6 +128,8 @@ private:
     void setSkinTools(bool enabled);
     void panelChosen(int index);
     void toggleBorders();
+    // Show Legibility on or off, with its legend, remembered.
+    void setShowLegibility(bool on);
     void toggleAutoPreserve();
     void applyAutoPreserve(bool on);
     void showProgramOptions();
@@ -166,6 +169,7 @@ private:
     bool controlsLoaded_ = false;
     QLabel* lblStatus = nullptr;
     QCheckBox* chkShowBorders = nullptr;
+    LegibilityLegend* legibilityLegend_ = nullptr;
     AreaEditing* areaEditing_ = nullptr;
     UndoHistory* undo_ = nullptr;
     NudgeKeys* nudge_ = nullptr;

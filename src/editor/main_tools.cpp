@@ -91,7 +91,9 @@ void buildMainTools(ToolBand& band, QMenuBar* menuBar, QToolBar* toolBar, QUndoS
              QKeySequence(Qt::CTRL | Qt::Key_Minus));
     decorate(band.addTool(Id::kZoomReset, kZoomReset, kZoomResetDescription),
              QKeySequence(Qt::CTRL | Qt::Key_0));
-    band.placeMenu(menuBar, Id::kViewMenu, kMenuView, {Id::kZoomIn, Id::kZoomOut, Id::kZoomReset});
+    band.addTool(Id::kLegibility, kShowLegibility, kShowLegibilityDescription, true);
+    band.placeMenu(menuBar, Id::kViewMenu, kMenuView,
+                   {Id::kZoomIn, Id::kZoomOut, Id::kZoomReset, sep, Id::kLegibility});
     band.placeMenu(menuBar, Id::kHelpMenu, kMenuHelp,
                    {Id::kContents, sep, Id::kVisitHueloomWebsite, Id::kVisitTallowickWebsite, sep,
                     Id::kAbout});

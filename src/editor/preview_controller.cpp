@@ -4,6 +4,7 @@
 #include "document/builtin_strips.h"
 #include "editor/editor_state.h"
 #include "preview/draw_preview.h"
+#include "preview/legibility_overlay.h"
 #include "preview/preview_geometry.h"
 #include "preview/view_switch.h"
 
@@ -36,20 +37,25 @@ void PreviewController::attach(PreviewWidget* widget) {
     connect(widget_, &QObject::destroyed, this, [this] { widget_ = nullptr; });
 }
 
-void PreviewController::DrawPreview() {
-    if (state_.formLoading())
-        return;
+PreviewInputs PreviewController::inputs() const {
     const CGlanceway& skin = state_.skin();
     std::array<QString, 4> strips{stripBox(skin.ImagesToolbar()), stripBox(skin.ImagesSecondBar()),
                                   stripBox(skin.ImagesPageSelect()), stripBox(skin.ImagesPOOM())};
     if (sources_.stripBoxes)
         strips = sources_.stripBoxes();
-    const PreviewInputs in{skin,           strips[0],    strips[1],
-                           strips[2],      strips[3],    state_.workingDirectory(),
-                           miCurrentView_, showBorders_, today_ ? today_() : QDate::currentDate(),
-                           QLocale()};
+    return PreviewInputs{skin,           strips[0],    strips[1],
+                         strips[2],      strips[3],    state_.workingDirectory(),
+                         miCurrentView_, showBorders_, today_ ? today_() : QDate::currentDate(),
+                         QLocale()};
+}
+
+void PreviewController::DrawPreview() {
+    if (state_.formLoading())
+        return;
     const PreviewTools tools{art_, painter_, strips_};
-    ::DrawPreview(in, scene_, tools);
+    ::DrawPreview(inputs(), scene_, tools);
+    legibility_.reset();
+    backdrop_.reset();
     applyHighlight();
     refresh();
     emit redrawn();
@@ -89,7 +95,40 @@ void PreviewController::ShowSharedBackground() {
 
 void PreviewController::clearPicture() {
     scene_.background = QImage();
+    legibility_.reset();
+    backdrop_.reset();
     refresh();
+}
+
+void PreviewController::setShowLegibility(bool on) {
+    showLegibility_ = on;
+    if (widget_ == nullptr)
+        return;
+    if (on)
+        widget_->setOverlay([this](QImage& frame) {
+            drawLegibility(frame, legibility(), thresholds_, SceneRenderer::kSurfaceTop);
+        });
+    else
+        widget_->setOverlay({});
+}
+
+const LuminanceMap& PreviewController::backdrop() {
+    if (backdrop_ == nullptr)
+        backdrop_ = std::make_unique<LuminanceMap>(renderScreen(scene_));
+    return *backdrop_;
+}
+
+const std::vector<LegibilityReading>& PreviewController::legibility() {
+    if (!legibility_)
+        legibility_ = measureLegibility(inputs(), scene_, backdrop());
+    return *legibility_;
+}
+
+std::optional<AreaContrast> PreviewController::contrastOn(Area a, const QColor& c) {
+    const QRect box = legibleBox(state_.skin(), a);
+    if (box.isEmpty())
+        return std::nullopt;
+    return measureArea(backdrop(), box, c.rgb());
 }
 
 void PreviewController::setShowBorders(bool on) {

@@ -2,7 +2,9 @@
 
 #include "document/areas.h"
 #include "document/views.h"
+#include "preview/area_contrast.h"
 #include "preview/builtin_art.h"
+#include "preview/legibility.h"
 #include "preview/paint_effects.h"
 #include "preview/preview_scene.h"
 #include "preview/scene_renderer.h"
@@ -10,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <QDate>
 #include <QObject>
@@ -72,6 +75,17 @@ public:
     void unhighlightArea(Area area);
     std::optional<Area> highlightedArea() const { return highlighted_; }
 
+    bool showLegibility() const { return showLegibility_; }
+    // Outlines each text's area on the preview by how well it reads.
+    void setShowLegibility(bool on);
+    const LegibilityThresholds& legibilityThresholds() const { return thresholds_; }
+    // Each text of the view shown against the picture under it, measured
+    // when first asked for after a redraw.
+    const std::vector<LegibilityReading>& legibility();
+    // How colour `c` stands out from the picture under area `a` in the view
+    // shown; nothing when the area has none on the screen.
+    std::optional<AreaContrast> contrastOn(Area a, const QColor& c);
+
     const PreviewScene& scene() const { return scene_; }
     // The device's own strips, which stand in for a skin's missing ones.
     const BuiltinArt& art() const { return art_; }
@@ -90,6 +104,9 @@ signals:
 private:
     void applyHighlight();
     void refresh();
+    PreviewInputs inputs() const;
+    // The picture under the texts, as the last redraw left it.
+    const LuminanceMap& backdrop();
 
     EditorState& state_;
     std::function<QDate()> today_;
@@ -103,4 +120,9 @@ private:
     View miCurrentView_ = View::Agenda;
     bool showBorders_ = false;
     std::optional<Area> highlighted_;
+    bool showLegibility_ = false;
+    LegibilityThresholds thresholds_;
+    // Both are measured again after a redraw or a change of picture.
+    std::unique_ptr<LuminanceMap> backdrop_;
+    std::optional<std::vector<LegibilityReading>> legibility_;
 };

@@ -8,6 +8,7 @@
 #include "editor/editor_texts.h"
 #include "editor/panels/color_box.h"
 #include "editor/panels/color_choice.h"
+#include "editor/panels/contrast_label.h"
 #include "editor/preview_controller.h"
 
 #include <algorithm>
@@ -30,6 +31,7 @@ CColorEx& colorSet(CGlanceway& skin, int tab) {
 struct BoxRow {
     const char* box;
     const char* caption;
+    const char* contrast;
     const QString& text;
     const QString& tip;
 };
@@ -57,10 +59,13 @@ MainTextPanel::MainTextPanel(EditorContext& context, QWidget* parent) : SkinPane
     body->addWidget(chkEnableColors);
     body->addWidget(lblEnableColors);
 
-    const BoxRow rows[] = {{"picColorHeading", "lblColorHeading", kColorHeading, kColorHeadingTip},
-                           {"picColorHigh", "lblColorHigh", kColorHigh, kColorHighTip},
-                           {"picColorNormal", "lblColorNormal", kColorNormal, kColorNormalTip},
-                           {"picColorLow", "lblColorLow", kColorLow, kColorLowTip}};
+    const BoxRow rows[] = {
+        {"picColorHeading", "lblColorHeading", "lblColorHeadingContrast", kColorHeading,
+         kColorHeadingTip},
+        {"picColorHigh", "lblColorHigh", "lblColorHighContrast", kColorHigh, kColorHighTip},
+        {"picColorNormal", "lblColorNormal", "lblColorNormalContrast", kColorNormal,
+         kColorNormalTip},
+        {"picColorLow", "lblColorLow", "lblColorLowContrast", kColorLow, kColorLowTip}};
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(6);
     for (int i = 0; i < 4; ++i) {
@@ -73,10 +78,14 @@ MainTextPanel::MainTextPanel(EditorContext& context, QWidget* parent) : SkinPane
         label->setObjectName(QString::fromLatin1(rows[i].caption));
         label->setToolTip(rows[i].tip);
         label->setBuddy(box);
+        auto* contrast = new ContrastLabel(LightTab2);
+        contrast->setObjectName(QString::fromLatin1(rows[i].contrast));
         grid->addWidget(box, i, 0);
         grid->addWidget(label, i, 1);
+        grid->addWidget(contrast, i, 2);
         colorBoxes[std::size_t(i)] = box;
         colorCaptions[std::size_t(i)] = label;
+        colorContrasts[std::size_t(i)] = contrast;
     }
     grid->setColumnStretch(1, 1);
     body->addLayout(grid);
@@ -88,6 +97,22 @@ MainTextPanel::MainTextPanel(EditorContext& context, QWidget* parent) : SkinPane
     for (int i = 0; i < 4; ++i)
         connect(colorBoxes[std::size_t(i)], &ColorBox::clicked, this,
                 [this, i] { colorClicked(Box(i)); });
+    connect(&context_.preview, &PreviewController::redrawn, this, [this] {
+        if (isVisible())
+            showContrast();
+    });
+}
+
+void MainTextPanel::showEvent(QShowEvent* event) {
+    SkinPanel::showEvent(event);
+    showContrast();
+}
+
+void MainTextPanel::showContrast() {
+    // The lists' texts are all of the preview's one small size.
+    const double points = context_.preview.scene().lblAgenda[0].font.size;
+    for (std::size_t i = 0; i < colorBoxes.size(); ++i)
+        colorContrasts[i]->measure(context_.preview, Area::Main, colorBoxes[i]->color(), points);
 }
 
 void MainTextPanel::tabChosen(int tab) {
@@ -136,11 +161,14 @@ void MainTextPanel::showSet(int tab) {
         chkEnableColors->setChecked(set->HasBeenDefined);
     }
     showBoxes(!viewTab || set->HasBeenDefined);
+    if (isVisible())
+        showContrast();
 }
 
 void MainTextPanel::showBoxes(bool shown) {
     for (std::size_t i = 0; i < colorBoxes.size(); ++i) {
         colorBoxes[i]->setVisible(shown);
         colorCaptions[i]->setVisible(shown);
+        colorContrasts[i]->setVisible(shown);
     }
 }

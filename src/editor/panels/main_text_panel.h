@@ -6,6 +6,7 @@
 
 class CColorEx;
 class ColorBox;
+class ContrastLabel;
 class LightTab;
 class QCheckBox;
 class QLabel;
@@ -31,6 +32,14 @@ public:
     QLabel* lblEnableColors = nullptr;
     std::array<ColorBox*, 4> colorBoxes{};
     std::array<QLabel*, 4> colorCaptions{};
+    // Each box's contrast with the picture under the main area.
+    std::array<ContrastLabel*, 4> colorContrasts{};
+
+    // Measures the four colours again in the view shown.
+    void showContrast();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void tabChosen(int tab);

@@ -8,6 +8,7 @@
 #include "editor/editor_texts.h"
 #include "editor/panels/color_box.h"
 #include "editor/panels/color_choice.h"
+#include "editor/panels/contrast_label.h"
 #include "editor/panels/rect_editors.h"
 #include "editor/preview_controller.h"
 
@@ -33,6 +34,7 @@ struct FrameNames {
     const char* fontSize;
     const char* fontWeight;
     const char* color;
+    const char* contrast;
 };
 
 QComboBox* pickList(const char* name, const QStringList& items, QWidget* parent) {
@@ -73,12 +75,15 @@ TextPanel::CaptionFrame buildFrame(const QString& title, const QString& tip,
     f.color = new ColorBox(f.frame);
     f.color->setObjectName(QString::fromLatin1(names.color));
     f.color->setAccessibleName(title + QLatin1Char(' ') + kColor);
+    f.contrast = new ContrastLabel(f.frame);
+    f.contrast->setObjectName(QString::fromLatin1(names.contrast));
 
     grid->addWidget(f.location, 0, 0, 1, 6);
     grid->addWidget(caption(kAlign, f.align, f.frame), 1, 0);
     grid->addWidget(f.align, 1, 1, 1, 2);
     grid->addWidget(caption(kColor, f.color, f.frame), 1, 3, Qt::AlignRight);
     grid->addWidget(f.color, 1, 4);
+    grid->addWidget(f.contrast, 1, 5);
     grid->addWidget(caption(kFont, f.fontSize, f.frame), 2, 0);
     grid->addWidget(new QLabel(kFontName, f.frame), 2, 1);
     grid->addWidget(f.fontSize, 2, 2);
@@ -96,11 +101,11 @@ TextPanel::TextPanel(EditorContext& context, QWidget* parent) : SkinPanel(contex
     Prompter& prompter = context.services.prompter;
     date = buildFrame(kDateFrame, kDateFrameTip,
                       {"fraDate", "ucRectDateLoc", "cboDateAlign", "cboDateFontSize",
-                       "cboDateFontWeight", "picDateColor"},
+                       "cboDateFontWeight", "picDateColor", "lblDateColorContrast"},
                       prompter, this);
     toolbar = buildFrame(kToolbarFrame, kToolbarFrameTip,
                          {"fraToolbar", "ucRectTbLoc", "cboTbAlign", "cboTbFontSize",
-                          "cboTbFontWeight", "picTbColor"},
+                          "cboTbFontWeight", "picTbColor", "lblTbColorContrast"},
                          prompter, this);
     outer->addWidget(date.frame);
     outer->addWidget(toolbar.frame);
@@ -109,6 +114,23 @@ TextPanel::TextPanel(EditorContext& context, QWidget* parent) : SkinPanel(contex
         date, [](CGlanceway& s) -> CText& { return s.TextDate(); }, kDateArea);
     connectFrame(
         toolbar, [](CGlanceway& s) -> CText& { return s.TextToolbar(); }, kToolbarArea);
+    connect(&context_.preview, &PreviewController::redrawn, this, [this] {
+        if (isVisible())
+            showContrast();
+    });
+}
+
+void TextPanel::showEvent(QShowEvent* event) {
+    SkinPanel::showEvent(event);
+    showContrast();
+}
+
+void TextPanel::showContrast() {
+    PreviewController& preview = context_.preview;
+    const PreviewScene& scene = preview.scene();
+    date.contrast->measure(preview, kDateArea, date.color->color(), scene.lblDate.font.size);
+    toolbar.contrast->measure(preview, kToolbarArea, toolbar.color->color(),
+                              scene.lblToolbar.font.size);
 }
 
 void TextPanel::commitPending() {

@@ -6,6 +6,7 @@
 class CGlanceway;
 class CText;
 class ColorBox;
+class ContrastLabel;
 class QComboBox;
 class QGroupBox;
 class ucRect;
@@ -24,15 +25,22 @@ public:
         QComboBox* fontSize = nullptr;
         QComboBox* fontWeight = nullptr;
         ColorBox* color = nullptr;
+        // The colour's contrast with the picture under the caption.
+        ContrastLabel* contrast = nullptr;
     };
 
     TextPanel(EditorContext& context, QWidget* parent);
 
     void loadFromDocument() override;
     void commitPending() override;
+    // Measures both colours again in the view shown.
+    void showContrast();
 
     CaptionFrame date;
     CaptionFrame toolbar;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void fill(CaptionFrame& f, CText& text);
