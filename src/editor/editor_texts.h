@@ -393,7 +393,7 @@ inline const QString kZoomResetDescription =
 inline const QString kShowLegibility = QStringLiteral("Show &Legibility");
 inline const QString kShowLegibilityDescription = QStringLiteral(
     "Outline each text's area on the preview by its contrast with the picture under it");
-inline const QString kLegibilityLegendTitle = QStringLiteral("Legibility:");
+inline const QString kLegibilityLegendTitle = QStringLiteral("Legibility");
 // Beside a colour box: its contrast with the picture under its area in the
 // view shown.  %1 the area ("the Main area"), %2 the view, %3 and %4 the
 // ratios of 90 % of the area and of its worst row, %5 that row, %6 what the

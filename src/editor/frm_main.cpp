@@ -132,9 +132,6 @@ void frmMain::buildWindow() {
     lblStatus->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     lblStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
     statusBar()->addWidget(lblStatus, 1);
-    legibilityLegend_ = new LegibilityLegend(preview_.legibilityThresholds(), this);
-    legibilityLegend_->hide();
-    statusBar()->addPermanentWidget(legibilityLegend_);
     statusBar()->setSizeGripEnabled(true);
 }
 
@@ -149,7 +146,14 @@ QWidget* frmMain::buildSkinForm() {
     picSkin = new PreviewWidget(form);
     picSkin->setObjectName(QStringLiteral("picSkin"));
     picSkin->setFixedSize(picSkin->sizeHint());
-    row->addWidget(picSkin, 0, Qt::AlignTop);
+    // The legend of Show Legibility's outlines goes under the preview.
+    auto* left = new QVBoxLayout;
+    left->addWidget(picSkin, 0, Qt::AlignTop);
+    legibilityLegend_ = new LegibilityLegend(preview_.legibilityThresholds(), form);
+    legibilityLegend_->hide();
+    left->addWidget(legibilityLegend_);
+    left->addStretch(1);
+    row->addLayout(left);
 
     auto* right = new QVBoxLayout;
     right->setSpacing(4);

@@ -11,20 +11,22 @@ LegibilityLegend::LegibilityLegend(const LegibilityThresholds& thresholds, QWidg
     : QWidget(parent) {
     setObjectName(QStringLiteral("fraLegibilityLegend"));
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(4, 0, 4, 0);
+    row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
-    row->addWidget(new QLabel(EditorTexts::kLegibilityLegendTitle, this));
     const int side = fontMetrics().height() - 4;
     for (const LegendEntry& e : legibilityLegend(thresholds)) {
         QPixmap swatch(side, side);
         swatch.fill(legibilityColour(e.grade));
         auto* square = new QLabel(this);
         square->setPixmap(swatch);
-        auto* caption = new QLabel(e.caption, this);
+        auto* caption = new QLabel(e.name, this);
         caption->setObjectName(QStringLiteral("lblLegibility%1").arg(int(e.grade)));
-        row->addSpacing(6);
+        for (QLabel* l : {square, caption})
+            l->setToolTip(e.caption());
         row->addWidget(square);
         row->addWidget(caption);
+        row->addSpacing(8);
     }
+    row->addStretch(1);
     setAccessibleName(EditorTexts::kLegibilityLegendTitle);
 }

@@ -4,8 +4,9 @@
 
 struct LegibilityThresholds;
 
-// What the colours of the legibility outlines mean, in a row: a swatch and a
-// caption for each grade.  The window shows it while Show Legibility is on.
+// What the colours of the legibility outlines mean, in a row under the
+// preview: a swatch and the name of each grade, its ratios in the tooltip.
+// The window shows it while Show Legibility is on.
 class LegibilityLegend : public QWidget {
     Q_OBJECT
 

@@ -96,16 +96,21 @@ void drawLegibility(QImage& frame, const std::vector<LegibilityReading>& reading
     }
 }
 
+QString LegendEntry::caption() const {
+    return PreviewTexts::kLegendEntry.arg(name, meaning);
+}
+
 std::array<LegendEntry, 3> legibilityLegend(const LegibilityThresholds& t) {
     const auto n = [](double v) { return QString::number(v); };
-    return {
-        LegendEntry{Legibility::Clear, PreviewTexts::kLegibilityClear.arg(n(t.normal), n(t.large))},
-        LegendEntry{Legibility::Weak,
-                    PreviewTexts::kLegibilityWeak.arg(n(unreadableBelow(t.normal)), n(t.normal),
-                                                      n(unreadableBelow(t.large)), n(t.large))},
-        LegendEntry{Legibility::Unreadable,
-                    PreviewTexts::kLegibilityUnreadable.arg(n(unreadableBelow(t.normal)),
-                                                            n(unreadableBelow(t.large)))}};
+    const auto& names = PreviewTexts::kLegibilityGrades;
+    return {LegendEntry{Legibility::Clear, names[0],
+                        PreviewTexts::kLegibilityClear.arg(n(t.normal), n(t.large))},
+            LegendEntry{Legibility::Weak, names[1],
+                        PreviewTexts::kLegibilityWeak.arg(n(unreadableBelow(t.normal)), n(t.normal),
+                                                          n(unreadableBelow(t.large)), n(t.large))},
+            LegendEntry{Legibility::Unreadable, names[2],
+                        PreviewTexts::kLegibilityUnreadable.arg(n(unreadableBelow(t.normal)),
+                                                                n(unreadableBelow(t.large)))}};
 }
 
 void drawLegibilityLegend(QPainter& p, const QRect& box, const LegibilityThresholds& thresholds) {
@@ -116,9 +121,10 @@ void drawLegibilityLegend(QPainter& p, const QRect& box, const LegibilityThresho
         const QRect square(x, box.center().y() - swatch / 2, swatch, swatch);
         p.fillRect(square, legibilityColour(e.grade));
         x = square.right() + 1 + swatch / 2;
-        const int width = metrics.horizontalAdvance(e.caption);
+        const QString caption = e.caption();
+        const int width = metrics.horizontalAdvance(caption);
         p.drawText(QRect(x, box.top(), width, box.height()), Qt::AlignVCenter | Qt::AlignLeft,
-                   e.caption);
+                   caption);
         x += width + 2 * swatch;
     }
 }

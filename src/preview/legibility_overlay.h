@@ -27,7 +27,9 @@ void drawLegibility(QImage& frame, const std::vector<LegibilityReading>& reading
 
 struct LegendEntry {
     Legibility grade;
-    QString caption;
+    QString name;    // "clear"
+    QString meaning; // "4.5:1 or more (3:1 from 14 pt)"
+    QString caption() const;
 };
 
 // The three grades with what each means under these thresholds.

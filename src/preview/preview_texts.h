@@ -70,11 +70,14 @@ inline const std::array<QString, 6> kLegibleTextKeys{
     QStringLiteral("heading"),         QStringLiteral("high"),
     QStringLiteral("normal"),          QStringLiteral("low")};
 
-// The legend of the legibility outlines: the ratio for text under 14 points,
-// then from 14 points on.
-inline const QString kLegibilityClear = QStringLiteral("clear: %1:1 or more (%2:1 from 14 pt)");
-inline const QString kLegibilityWeak = QStringLiteral("weak: %1:1 to %2:1 (%3:1 to %4:1)");
-inline const QString kLegibilityUnreadable = QStringLiteral("unreadable: under %1:1 (%2:1)");
+// The legend of the legibility outlines: each grade's name, and what it means
+// for text under 14 points, then from 14 points on.
+inline const std::array<QString, 3> kLegibilityGrades{
+    QStringLiteral("clear"), QStringLiteral("weak"), QStringLiteral("unreadable")};
+inline const QString kLegibilityClear = QStringLiteral("%1:1 or more (%2:1 from 14 pt)");
+inline const QString kLegibilityWeak = QStringLiteral("%1:1 to %2:1 (%3:1 to %4:1)");
+inline const QString kLegibilityUnreadable = QStringLiteral("under %1:1 (%2:1)");
+inline const QString kLegendEntry = QStringLiteral("%1: %2");
 
 // Error 481 of the painter.
 inline const QString kInvalidPicture = QStringLiteral("Invalid picture");

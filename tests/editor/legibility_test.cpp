@@ -92,7 +92,8 @@ TEST(Legibility, ShowLegibilityOutlinesTheTextAreasAndFollowsEveryEdit) {
     w.toolClicked(Id::kLegibility);
     EXPECT_TRUE(toggle->isChecked());
     EXPECT_TRUE(legend->isVisible());
-    EXPECT_TRUE(h.find<QLabel>(u"lblLegibility1"_s)->text().startsWith(u"weak"_s));
+    EXPECT_EQ(h.find<QLabel>(u"lblLegibility1"_s)->text(), u"weak"_s);
+    EXPECT_EQ(h.find<QLabel>(u"lblLegibility1"_s)->toolTip(), u"weak: 3:1 to 4.5:1 (2:1 to 3:1)"_s);
     EXPECT_EQ(shown(preview, 1, 32), gradeColour(Legibility::Weak));
     EXPECT_EQ(shown(preview, 4, 150), gradeColour(Legibility::Clear));
     EXPECT_EQ(shown(preview, 120, 255), kWhite) << "inside, the picture shows";
