@@ -1,7 +1,12 @@
 // hueloom-cli check of the example skin beside what hueloom-cli dump does
 // with it (LoadFile and the JSON text), measured in turn in one run so that
-// their ratio is a counter; and a batch of 200 skins checked in one process,
-// for the per-process cost measured from outside.
+// their ratio is a counter; the share of the legibility measure in a check,
+// and that measure with 2,000 shared backgrounds beside the example's; and a
+// batch of 200 skins checked in one process, for the per-process cost
+// measured from outside.
+#include "../bench_pair.h"
+#include "../bench_skins.h"
+#include "check/document_checks.h"
 #include "check/skin_check.h"
 #include "cli/cli_commands.h"
 #include "cli/skin_json.h"
@@ -12,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -73,6 +79,48 @@ void BM_CheckToDumpRatio(benchmark::State& state) {
                               std::chrono::duration<double>(dumping).count();
 }
 BENCHMARK(BM_CheckToDumpRatio)->Unit(benchmark::kMicrosecond);
+
+CGlanceway loaded(const QString& path) {
+    CGlanceway skin;
+    const QString folder = QFileInfo(path).absolutePath() + QLatin1Char('/');
+    skin.SetWorkingDirectoryProvider([folder] { return folder; });
+    if (!skin.LoadFile(path).ok())
+        std::abort();
+    return skin;
+}
+
+void contrast(const CGlanceway& skin, const QString& folder) {
+    std::vector<SkinCheck::Problem> problems;
+    DocumentChecks::contrast(skin, folder, LegibilityThresholds{}, problems);
+    benchmark::DoNotOptimize(problems.data());
+}
+
+// The legibility measure of the five views (each drawn as after opening the
+// skin) beside the whole check it is part of: its share of a check.
+void BM_ContrastToCheck(benchmark::State& state) {
+    const CGlanceway skin = loaded(kExample);
+    runPaired(
+        state, [&] { contrast(skin, kExampleFolder); }, [] { check(kExample, false); },
+        "contrast_us", "check_us");
+}
+BENCHMARK(BM_ContrastToCheck)->Unit(benchmark::kMicrosecond);
+
+// The same measure on the example with 2,000 more shared backgrounds (none of
+// which a view shows) beside the example itself: it should not grow.
+void BM_ContrastAtScaleToExample(benchmark::State& state) {
+    QTemporaryDir dir;
+    for (const QString& file : QDir(kExampleFolder).entryList(QDir::Files))
+        QFile::copy(kExampleFolder + file, dir.filePath(file));
+    const QString large = dir.filePath(QStringLiteral("large.gwy"));
+    writeLargeSkin(large, static_cast<int>(state.range(0)), 0);
+    const CGlanceway big = loaded(large);
+    const CGlanceway example = loaded(kExample);
+    const QString folder = dir.path() + QLatin1Char('/');
+    runPaired(
+        state, [&] { contrast(big, folder); }, [&] { contrast(example, kExampleFolder); },
+        "large_us", "example_us");
+}
+BENCHMARK(BM_ContrastAtScaleToExample)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 // 200 copies of the example beside its pictures, checked by one command.
 void BM_Check200InOneProcess(benchmark::State& state) {

@@ -52,18 +52,21 @@ SkinCheck::Problem lowContrast(const CGlanceway& skin, const LegibilityReading& 
 
 void contrast(const CGlanceway& skin, const QString& workingDirectory,
               const LegibilityThresholds& thresholds, std::vector<SkinCheck::Problem>& out) {
-    // The preview of each view as the editor shows it when the skin is
-    // opened; neither the date nor the locale changes a picture under a text.
+    // Each view on the picture it shows when the skin is opened and the view
+    // chosen.  One redraw says which texts show and how: what earlier
+    // redraws leave behind (borders, a caption's alignment) changes no text's
+    // place, and neither the date nor the locale a picture under a text.
     BuiltinArt art;
     PaintEffects painter;
     StripCache strips;
     const PreviewTools tools{art, painter, strips};
     PreviewInputs in = openedInputs(skin, workingDirectory, false, QDate(2001, 7, 5), QLocale::c());
+    PreviewScene scene;
     for (View v : kViews) {
-        PreviewScene scene;
-        drawOpenedView(in, v, scene, tools);
         in.view = v;
-        for (const LegibilityReading& r : measureLegibility(in, scene)) {
+        applyBackground(openedBackground(in, v), scene.background);
+        DrawPreview(in, scene, tools);
+        for (const LegibilityReading& r : measureLegibility(in, scene, thresholds)) {
             const double required = thresholds.required(r.points);
             if (r.contrast.ratio < required)
                 out.push_back(lowContrast(skin, r, required));

@@ -29,8 +29,8 @@ QImage SkinPictures::frame(const CGlanceway& skin, const QString& folder, View v
     QImage picture = renderer_.render(scene);
     if (options_.legibility) {
         in.view = v;
-        drawLegibility(picture, measureLegibility(in, scene), options_.thresholds,
-                       SceneRenderer::kSurfaceTop);
+        drawLegibility(picture, measureLegibility(in, scene, options_.thresholds),
+                       options_.thresholds, SceneRenderer::kSurfaceTop);
     }
     return picture;
 }

@@ -120,7 +120,7 @@ const LuminanceMap& PreviewController::backdrop() {
 
 const std::vector<LegibilityReading>& PreviewController::legibility() {
     if (!legibility_)
-        legibility_ = measureLegibility(inputs(), scene_, backdrop());
+        legibility_ = measureLegibility(inputs(), scene_, backdrop(), thresholds_);
     return *legibility_;
 }
 
@@ -128,7 +128,7 @@ std::optional<AreaContrast> PreviewController::contrastOn(Area a, const QColor& 
     const QRect box = legibleBox(state_.skin(), a);
     if (box.isEmpty())
         return std::nullopt;
-    return measureArea(backdrop(), box, c.rgb());
+    return AreaPixels(backdrop(), box).measure(c.rgb());
 }
 
 void PreviewController::setShowBorders(bool on) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <QImage>
 #include <QRect>
 #include <QRgb>
@@ -17,20 +19,21 @@
 // as reaching it.
 inline constexpr double kLegibleShare = 0.9;
 
-// The luminance of every pixel of a picture, worked out once for all the texts
-// measured on it.
+// The luminance of every pixel of a picture (plus the 0.05 of the ratio's
+// formula), worked out once for all the texts measured on it.
 class LuminanceMap {
 public:
     explicit LuminanceMap(const QImage& picture);
 
     int width() const { return width_; }
     int height() const { return height_; }
-    const float* row(int y) const { return values_.data() + std::size_t(y) * std::size_t(width_); }
+    const float* row(int y) const { return values_.get() + std::size_t(y) * std::size_t(width_); }
 
 private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<float> values_;
+    // Written whole, so not cleared first.
+    std::unique_ptr<float[]> values_;
 };
 
 struct AreaContrast {
@@ -42,6 +45,26 @@ struct AreaContrast {
     // lowest; the topmost of equals.  -1 without pixels.
     int worstRow = -1;
     double worstRowRatio = 0;
+};
+
+// The pixels of an area (clipped to the picture), counted once by luminance so
+// that any number of text colours are measured on them cheaply.  Luminances
+// are told apart to 1/65535; each count keeps the luminance of a pixel of its
+// own, so an area of pixels of a few luminances is measured exactly, any
+// other within 0.05 %.  Rows are measured exactly.
+class AreaPixels {
+public:
+    AreaPixels(const LuminanceMap& map, QRect area);
+
+    // The area's ratio, and its worst row unless `withWorstRow` is false
+    // (worstRow is then -1).
+    AreaContrast measure(QRgb text, double share = kLegibleShare, bool withWorstRow = true) const;
+
+private:
+    const LuminanceMap& map_;
+    QRect box_;
+    std::vector<std::uint32_t> counts_; // pixels of each luminance level
+    std::unique_ptr<float[]> lights_;   // a pixel's light at each level counted
 };
 
 // Measures `text` against the pixels of `area` (clipped to the picture).

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -69,18 +70,21 @@ QRect legibleBox(const CGlanceway& skin, Area a) {
         .intersected(QRect(0, 0, PreviewScene::kWidth, PreviewScene::kHeight));
 }
 
-std::vector<LegibilityReading> measureLegibility(const PreviewInputs& in,
-                                                 const PreviewScene& scene) {
-    return measureLegibility(in, scene, LuminanceMap(renderScreen(scene)));
+std::vector<LegibilityReading> measureLegibility(const PreviewInputs& in, const PreviewScene& scene,
+                                                 const LegibilityThresholds& thresholds) {
+    return measureLegibility(in, scene, LuminanceMap(renderScreen(scene)), thresholds);
 }
 
 std::vector<LegibilityReading> measureLegibility(const PreviewInputs& in, const PreviewScene& scene,
-                                                 const LuminanceMap& backdrop) {
+                                                 const LuminanceMap& backdrop,
+                                                 const LegibilityThresholds& thresholds) {
     const CGlanceway& skin = in.skin;
     const CColorEx& set = currentColorSet(skin, in.view);
     const std::vector<const SceneLabel*> rows = shownRows(scene);
 
     std::vector<LegibilityReading> readings;
+    // The main area's pixels serve its four texts.
+    std::optional<AreaPixels> mainArea;
     const auto add = [&](LegibleText text, Area area, const SceneLabel* label,
                          const CColor& colour) {
         if (label == nullptr)
@@ -96,7 +100,19 @@ std::vector<LegibilityReading> measureLegibility(const PreviewInputs& in, const 
         r.points = label->font.size;
         r.align = label->align;
         r.colorMember = memberOf(skin, colour);
-        r.contrast = measureArea(backdrop, r.box, r.color.rgb());
+        std::optional<AreaPixels> caption;
+        const AreaPixels* on = nullptr;
+        if (area == Area::Main) {
+            if (!mainArea)
+                mainArea.emplace(backdrop, r.box);
+            on = &*mainArea;
+        } else {
+            on = &caption.emplace(backdrop, r.box);
+        }
+        // Where it reads worst matters only where it falls short.
+        r.contrast = on->measure(r.color.rgb(), kLegibleShare, false);
+        if (r.contrast.ratio < thresholds.required(r.points))
+            r.contrast = on->measure(r.color.rgb());
         readings.push_back(std::move(r));
     };
     add(LegibleText::ToolbarCaption, Area::ToolbarCaption,

@@ -35,6 +35,16 @@ inline constexpr std::array<LegibleText, 6> kLegibleTexts{
     LegibleText::ToolbarCaption, LegibleText::DateCaption,    LegibleText::Heading,
     LegibleText::HighPriority,   LegibleText::NormalPriority, LegibleText::LowPriority};
 
+// What a text needs: 4.5:1 under 14 points, 3:1 from 14 points on, as the
+// guidelines ask of normal and of large text.
+struct LegibilityThresholds {
+    static constexpr double kLargePoints = 14;
+    double normal = 4.5;
+    double large = 3.0;
+
+    double required(double points) const { return points >= kLargePoints ? large : normal; }
+};
+
 struct LegibilityReading {
     View view = View::Agenda;
     LegibleText text = LegibleText::ToolbarCaption;
@@ -49,30 +59,23 @@ struct LegibilityReading {
     // The colour member, as hueloom-cli dump names it ("TextDate.Color",
     // "ColorExMail.High"): the set that applies in the view.
     QString colorMember;
+    // The worst row is looked for only in a text short of what it needs
+    // (else it is -1).
     AreaContrast contrast;
 };
 
 // Every text the scene shows, as DrawPreview(in, scene) left it, measured on
 // the screen under it (renderScreen).  A text whose area lies off the screen
 // is left out.
-std::vector<LegibilityReading> measureLegibility(const PreviewInputs& in,
-                                                 const PreviewScene& scene);
+std::vector<LegibilityReading> measureLegibility(const PreviewInputs& in, const PreviewScene& scene,
+                                                 const LegibilityThresholds& thresholds = {});
 // The same on that screen's luminance, worked out already.
 std::vector<LegibilityReading> measureLegibility(const PreviewInputs& in, const PreviewScene& scene,
-                                                 const LuminanceMap& backdrop);
+                                                 const LuminanceMap& backdrop,
+                                                 const LegibilityThresholds& thresholds);
 
 // The part of area `a` on the surface; empty when it has none there.
 QRect legibleBox(const CGlanceway& skin, Area a);
-
-// What a text needs: 4.5:1 under 14 points, 3:1 from 14 points on, as the
-// guidelines ask of normal and of large text.
-struct LegibilityThresholds {
-    static constexpr double kLargePoints = 14;
-    double normal = 4.5;
-    double large = 3.0;
-
-    double required(double points) const { return points >= kLargePoints ? large : normal; }
-};
 
 enum class Legibility { Clear, Weak, Unreadable };
 

@@ -2,7 +2,6 @@
 
 #include "document/builtin_strips.h"
 #include "document/glanceway.h"
-#include "preview/view_switch.h"
 
 namespace {
 
@@ -34,7 +33,9 @@ PreviewInputs openedInputs(const CGlanceway& skin, const QString& folder, bool b
                          locale};
 }
 
-void drawOpenedView(PreviewInputs in, View v, PreviewScene& scene, const PreviewTools& tools) {
+namespace {
+
+BackgroundSources openedSources(const PreviewInputs& in) {
     const CGlanceway& skin = in.skin;
     BackgroundSources backgrounds;
     backgrounds.ownBoxes = {skin.BackgroundAgenda(), skin.BackgroundEmail(), skin.BackgroundTasks(),
@@ -43,23 +44,36 @@ void drawOpenedView(PreviewInputs in, View v, PreviewScene& scene, const Preview
     skin.LoadBackgroundList(list);
     backgrounds.shared = list.entries;
     backgrounds.workingDirectory = in.workingDirectory;
+    return backgrounds;
+}
 
-    // Opening the skin: the editor starts in the Agenda view with no picture,
-    // selects and shows the first shared background, and redraws; the view
-    // switch follows.  Redrawing each time keeps what the earlier redraws
-    // leave behind (the places of borders a view does not set).  A redraw
-    // never looks at the picture, so only the one shown last is read.
-    in.view = View::Agenda;
+} // namespace
+
+BackgroundChange openedBackground(const PreviewInputs& in, View v) {
+    // Opening the skin selects and shows the first shared background; the
+    // view switch then chooses the view's own picture, or the shared one
+    // standing for it, or keeps what shows.
+    BackgroundSources backgrounds = openedSources(in);
     BackgroundChange opening;
     if (!backgrounds.shared.isEmpty()) {
         backgrounds.selected = 0;
         opening = chooseSharedBackground(backgrounds);
-        DrawPreview(in, scene, tools);
     }
-    DrawPreview(in, scene, tools);
     const BackgroundChange switched = chooseViewBackground(backgrounds, v);
-    applyBackground(switched.kind == BackgroundChange::Kind::Keep ? opening : switched,
-                    scene.background);
+    return switched.kind == BackgroundChange::Kind::Keep ? opening : switched;
+}
+
+void drawOpenedView(PreviewInputs in, View v, PreviewScene& scene, const PreviewTools& tools) {
+    // The editor starts in the Agenda view and redraws on opening, before and
+    // after showing the first shared background; the view switch follows.
+    // Redrawing each time keeps what the earlier redraws leave behind (the
+    // places of borders a view does not set).  A redraw never looks at the
+    // picture, so only the one shown last is read.
+    in.view = View::Agenda;
+    if (!openedSources(in).shared.isEmpty())
+        DrawPreview(in, scene, tools);
+    DrawPreview(in, scene, tools);
+    applyBackground(openedBackground(in, v), scene.background);
     in.view = v;
     DrawPreview(in, scene, tools);
 }

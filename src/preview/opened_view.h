@@ -2,6 +2,7 @@
 
 #include "document/views.h"
 #include "preview/draw_preview.h"
+#include "preview/view_switch.h"
 
 #include <QDate>
 #include <QLocale>
@@ -17,6 +18,10 @@ class CGlanceway;
 // the view is Agenda.
 PreviewInputs openedInputs(const CGlanceway& skin, const QString& folder, bool borders,
                            const QDate& today, const QLocale& locale);
+
+// The background picture view `v` shows after opening the skin of `in` and
+// choosing `v`.
+BackgroundChange openedBackground(const PreviewInputs& in, View v);
 
 // Draws into a fresh `scene` the preview of view `v` after opening the skin of
 // `in`: the first redraw, the view switch, the background it chooses.

@@ -8,8 +8,11 @@
 #include "preview/preview_texts.h"
 #include "preview/scene_renderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <map>
+#include <QRandomGenerator>
 
 using namespace previewtest;
 
@@ -110,6 +113,49 @@ TEST(AreaContrast, OnlyThePixelsOnThePictureCount) {
     const AreaContrast off = measureArea(map, QRect(300, 0, 20, 20), kWhite);
     EXPECT_EQ(off.pixels, 0);
     EXPECT_EQ(off.worstRow, -1);
+}
+
+// The figure of the brute force: every pixel's ratio, ordered.
+double reachedBy(std::vector<double> ratios, double share) {
+    std::sort(ratios.begin(), ratios.end(), std::greater<double>());
+    const auto wanted = std::size_t(std::ceil(share * double(ratios.size()) - 1e-9));
+    return ratios[wanted - 1];
+}
+
+TEST(AreaContrast, ManyLuminancesGiveWhatOrderingEveryPixelGives) {
+    // Noise of every luminance, and each text colour against it.
+    QImage noise(PreviewScene::kWidth, PreviewScene::kHeight, QImage::Format_RGB32);
+    QRandomGenerator random(27);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, random.generate() | 0xFF000000u);
+    const LuminanceMap map(noise);
+    const QRect area(5, 45, 230, 220);
+    const AreaPixels pixels(map, area);
+    for (const QRgb text : {kBlack, kWhite, kGrey777, qRgb(190, 0, 40), qRgb(60, 200, 250)}) {
+        SCOPED_TRACE(testing::Message() << std::hex << text);
+        std::vector<double> all;
+        double worstRow = 100;
+        int worstY = -1;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            std::vector<double> row;
+            for (int x = area.left(); x <= area.right(); ++x)
+                row.push_back(ContrastRatio::of(noise.pixel(x, y), text));
+            all.insert(all.end(), row.begin(), row.end());
+            if (const double r = reachedBy(row, kLegibleShare); r < worstRow - 1e-6) {
+                worstRow = r;
+                worstY = y;
+            }
+        }
+        for (const double share : {0.5, kLegibleShare}) {
+            const AreaContrast c = pixels.measure(text, share);
+            EXPECT_NEAR(c.ratio, reachedBy(all, share), reachedBy(all, share) * 5e-4) << share;
+        }
+        const AreaContrast c = pixels.measure(text);
+        EXPECT_EQ(c.worstRow, worstY);
+        EXPECT_NEAR(c.worstRowRatio, worstRow, 1e-5);
+        EXPECT_EQ(pixels.measure(text, kLegibleShare, false).worstRow, -1);
+    }
 }
 
 TEST(Legibility, AUniformBackgroundGivesTheExactRatioOfEveryText) {
