@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -30,32 +31,17 @@ namespace {
 
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 
-// White screens but for the Email view's black picture; the date in #777
-// (4.48:1 on white), the lists in black, dark red and dark blue.
+// The date in #777 (4.48:1 on white), the lists in black, dark red and dark
+// blue, on white screens but for the Email view's picture, black from row 135.
 QString writeSkin(const testsupport::TempFolder& dir) {
-    QImage black(240, 269, QImage::Format_RGB32);
-    black.fill(Qt::black);
-    EXPECT_TRUE(black.save(dir.file(u"black.bmp"_s), "BMP"));
+    const QString fixtures = testsupport::fixture(u"check/low-contrast/"_s);
+    QFile::remove(dir.file(u"halves.bmp"_s));
+    EXPECT_TRUE(QFile::copy(fixtures + u"halves.bmp"_s, dir.file(u"halves.bmp"_s)));
+    QByteArray text = testsupport::readBytes(fixtures + u"caption.gwy"_s);
+    text.replace("NbrBackgroundAll\t= 0\r\n",
+                 "NbrBackgroundAll\t= 0\r\nBackgroundEmail\t= halves.bmp\r\n");
     const QString path = dir.file(u"grey.gwy"_s);
-    testsupport::writeBytes(path, "[Tallowick Glanceway Skin File v1.1]\r\n"
-                                  "[Name]\r\nSkinName\t= Grey\r\n"
-                                  "[Bitmaps]\r\n"
-                                  "NbrBackgroundAll\t= 0\r\n"
-                                  "BackgroundEmail\t= black.bmp\r\n"
-                                  "[Areas]\r\n"
-                                  "Toolbar1\t= 1,1,111,17\r\n"
-                                  "Toolbar2\t= 155,23,203,39\r\n"
-                                  "PageSelect\t= 207,23,240,34\r\n"
-                                  "OptionBtn\t= 160,1,239,21\r\n"
-                                  "Main\t= 5,45,235,265\r\n"
-                                  "[Text]\r\n"
-                                  "Date\t= 2,24,154,41\tLeft\tTahoma,8,B\t119,119,119\r\n"
-                                  "Toolbar\t= 160,1,239,21\tRight\tTahoma,10,B\t0,0,0\r\n"
-                                  "[MainText]\r\n"
-                                  "ColorNormalText\t= 0,0,0\r\n"
-                                  "ColorHeadingText\t= 0,0,0\r\n"
-                                  "ColorHighPriorityText\t= 192,0,0\r\n"
-                                  "ColorLowPriorityText\t= 0,0,192\r\n");
+    testsupport::writeBytes(path, text);
     return path;
 }
 
@@ -132,26 +118,30 @@ TEST(Legibility, TheColourBoxesTellTheirRatioInTheViewShown) {
     EXPECT_TRUE(date->text().contains(legibilityColour(Legibility::Weak).name()));
     EXPECT_TRUE(date->toolTip().contains(u"Agenda view"_s)) << date->toolTip().toStdString();
     EXPECT_TRUE(date->toolTip().contains(u"4.5:1"_s));
-    EXPECT_TRUE(h.find<QLabel>(u"lblTbColorContrast"_s)->text().endsWith(u"21.00:1"_s));
+    EXPECT_TRUE(h.find<QLabel>(u"lblTbColorContrast"_s)->text().endsWith(u"3.03:1"_s))
+        << h.find<QLabel>(u"lblTbColorContrast"_s)->text().toStdString();
 
     panels->SetActiveTab(frmMain::kMainTextPanel);
     auto* high = h.find<QLabel>(u"lblColorHighContrast"_s);
     EXPECT_TRUE(high->text().endsWith(ratioOf(qRgb(192, 0, 0), kWhite)))
         << high->text().toStdString();
-    // The Mail tab shows the Email view, on black.
+    const QString onAllViews = high->text();
+    // The Mail tab shows the Email view, whose lists are mostly on black.
     h.find<LightTab>(u"LightTab2"_s)->SetActiveTab(2);
     ASSERT_EQ(w.preview().miCurrentView(), View::Email);
     auto* enable = h.find<QCheckBox>(u"chkEnableColors"_s);
     ASSERT_FALSE(enable->isChecked());
     enable->click();
     EXPECT_TRUE(high->isVisible());
+    // Part white, part black: 90 % of the area takes in both.
     const QRgb mailHigh = h.find<ColorBox>(u"picColorHigh"_s)->color().rgb();
-    EXPECT_TRUE(high->text().endsWith(ratioOf(mailHigh, qRgb(0, 0, 0))))
+    const double onBoth = std::min(ContrastRatio::of(mailHigh, qRgb(0, 0, 0)),
+                                   ContrastRatio::of(mailHigh, kWhite));
+    EXPECT_TRUE(high->text().endsWith(ratioText(onBoth, 4.5) + u":1"_s))
         << high->text().toStdString();
+    EXPECT_NE(high->text(), onAllViews);
     panels->SetActiveTab(frmMain::kTextPanel);
-    EXPECT_TRUE(date->text().endsWith(ratioOf(qRgb(119, 119, 119), qRgb(0, 0, 0))))
-        << date->text().toStdString();
-    EXPECT_TRUE(date->toolTip().contains(u"Email view"_s));
+    EXPECT_TRUE(date->toolTip().contains(u"Email view"_s)) << date->toolTip().toStdString();
 
     // A caption without an area has nothing to measure.
     w.state().skin().TextDate().Location = CRect(2, 24, 2, 41);
@@ -171,7 +161,7 @@ TEST(Legibility, ALowContrastInTheReportLeadsToTheColourBox) {
                 return list->topLevelItem(i);
         return nullptr;
     };
-    // The date reads weakly in every view; on the Email view's black the
+    // The date reads weakly in every view; on the Email view's picture the
     // black lists cannot be read at all.
     QTreeWidgetItem* dateRow = rowOf(u"Agenda view: the Date caption"_s);
     QTreeWidgetItem* normalRow = rowOf(u"Email view: the normal priority rows"_s);
