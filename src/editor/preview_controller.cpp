@@ -8,6 +8,7 @@
 #include "preview/preview_geometry.h"
 #include "preview/view_switch.h"
 
+#include <algorithm>
 #include <QLocale>
 
 namespace {
@@ -54,8 +55,7 @@ void PreviewController::DrawPreview() {
         return;
     const PreviewTools tools{art_, painter_, strips_};
     ::DrawPreview(inputs(), scene_, tools);
-    legibility_.reset();
-    backdrop_.reset();
+    forgetMeasures();
     applyHighlight();
     refresh();
     emit redrawn();
@@ -95,8 +95,7 @@ void PreviewController::ShowSharedBackground() {
 
 void PreviewController::clearPicture() {
     scene_.background = QImage();
-    legibility_.reset();
-    backdrop_.reset();
+    forgetMeasures();
     refresh();
 }
 
@@ -110,6 +109,12 @@ void PreviewController::setShowLegibility(bool on) {
         });
     else
         widget_->setOverlay({});
+}
+
+void PreviewController::forgetMeasures() {
+    legibility_.reset();
+    areaPixels_.clear();
+    backdrop_.reset();
 }
 
 const LuminanceMap& PreviewController::backdrop() {
@@ -128,7 +133,12 @@ std::optional<AreaContrast> PreviewController::contrastOn(Area a, const QColor& 
     const QRect box = legibleBox(state_.skin(), a);
     if (box.isEmpty())
         return std::nullopt;
-    return AreaPixels(backdrop(), box).measure(c.rgb());
+    auto it = std::find_if(areaPixels_.begin(), areaPixels_.end(),
+                           [&box](const auto& held) { return held.first == box; });
+    if (it == areaPixels_.end())
+        it = areaPixels_.emplace(areaPixels_.end(), box,
+                                 std::make_unique<AreaPixels>(backdrop(), box));
+    return it->second->measure(c.rgb());
 }
 
 void PreviewController::setShowBorders(bool on) {

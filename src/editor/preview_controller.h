@@ -18,6 +18,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QStringList>
+#include <utility>
 
 class EditorState;
 class PreviewWidget;
@@ -107,6 +108,8 @@ private:
     PreviewInputs inputs() const;
     // The picture under the texts, as the last redraw left it.
     const LuminanceMap& backdrop();
+    // Forgets what was measured on the last picture.
+    void forgetMeasures();
 
     EditorState& state_;
     std::function<QDate()> today_;
@@ -122,7 +125,9 @@ private:
     std::optional<Area> highlighted_;
     bool showLegibility_ = false;
     LegibilityThresholds thresholds_;
-    // Both are measured again after a redraw or a change of picture.
+    // All are measured again after a redraw or a change of picture.
     std::unique_ptr<LuminanceMap> backdrop_;
     std::optional<std::vector<LegibilityReading>> legibility_;
+    // The areas the colour boxes asked about, each counted once.
+    std::vector<std::pair<QRect, std::unique_ptr<AreaPixels>>> areaPixels_;
 };
