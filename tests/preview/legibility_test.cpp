@@ -226,7 +226,7 @@ TEST(Legibility, AViewsOwnColourSetIsMeasuredInThatViewOnly) {
     EXPECT_EQ(tasks.at(LegibleText::Heading).colorMember, "ColorExTasks.Header");
     for (View other : {View::Agenda, View::Email, View::Launcher}) {
         SCOPED_TRACE(viewIndex(other));
-        const LegibilityReading& normal = readingsOf(p, other).at(LegibleText::NormalPriority);
+        const LegibilityReading normal = readingsOf(p, other).at(LegibleText::NormalPriority);
         EXPECT_EQ(normal.colorMember, "ColorExNormal.Normal");
         EXPECT_NEAR(normal.contrast.ratio, 21.0, 1e-4);
     }
