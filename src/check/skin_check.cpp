@@ -48,14 +48,14 @@ void placeOnLine(Problem& p, const SkinLayout& layout) {
     if (key < 0)
         return;
     int line = -1;
-    if (SkinKeys::keys()[key].kind == SkinKeys::Kind::Background) {
+    if (SkinKeys::keys()[key].list) {
         const std::vector<int>& list = layout.backgroundLines();
         if (p.index >= 0 && p.index < static_cast<int>(list.size()))
             line = list[p.index];
     } else {
         line = layout.firstEntry(key);
         if (line < 0)
-            p.message += CheckTexts::kNotInFile.arg(QString::fromUtf16(SkinKeys::keys()[key].key));
+            p.message += CheckTexts::kNotInFile.arg(SkinKeys::keys()[key].key.toString());
     }
     if (line >= 0)
         p.line = layout.lines()[line].number;

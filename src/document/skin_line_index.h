@@ -54,13 +54,30 @@ public:
     };
     static constexpr int kKeyCount = 32;
 
+    // How the value on a key's line is laid out.
+    enum class Shape {
+        Plain,    // text up to the next "=" (names, the background count)
+        Strip,    // file name, cell width, cell height
+        Rect,     // left, top, right, bottom
+        Caption,  // location, alignment, font and colour
+        ColorSet, // up to four colours
+        Color,
+    };
+
+    // The key the shared backgrounds are listed under in [Bitmaps], a line
+    // each, wherever the line stands; it is none of the keys above.
+    static constexpr QStringView kBackgroundListKey = u"BackgroundAll";
+
     // Comment lines and empty lines are left out, and "~~" inside a line
     // breaks it, as the device's own reader does.
     explicit SkinLineIndex(const QString& text);
 
-    // The key as the file spells it, and its section.
+    // The key as the file spells it, its section and its value's shape.
     static QStringView keyName(Key key);
     static Section sectionOf(Key key);
+    static Shape shapeOf(Key key);
+    // The section's header as the editor writes it, "[Name]" and so on.
+    static QStringView sectionHeader(Section section);
     // The key of that spelling (letter case included), or -1.
     static int keyNamed(QStringView name);
     // The keys of `section` (one bit each, by their number in Key) whose

@@ -4,8 +4,9 @@
 #include "controls/light_tab.h"
 #include "controls/preview_widget.h"
 #include "controls/uc_rect.h"
-#include "document/areas.h"
+#include "document/area_members.h"
 #include "document/document_texts.h"
+#include "document/skin_members.h"
 #include "editor/about_dialog.h"
 #include "editor/area_editing.h"
 #include "editor/check_dock.h"
@@ -57,6 +58,12 @@ namespace Id = ToolIds;
 constexpr QSize kDefaultSize(613, 444);
 
 constexpr int kMaxZoom = 4;
+
+// An area editor carries a moved left or top edge's partner along only while
+// Auto Preserve is on; the per-view toolbar buttons always do.
+bool followsAutoPreserve(const SkinMember& m) {
+    return !m.toolbarButton;
+}
 
 // How many steps Undo keeps: a setting, within reason.
 int undoLimit(const SettingsStore& settings) {
@@ -248,11 +255,11 @@ void frmMain::connectPanel(int index) {
     if (areaEditing_ == nullptr)
         return;
     QWidget* page = pages_[std::size_t(index)];
-    for (const AreaEditor& row : areaEditors()) {
-        if (auto* editor = page->findChild<ucRect*>(QString::fromLatin1(row.editor))) {
-            areaEditing_->watchEditor(editor, row.area);
+    for (const SkinMember* m : areaMembers()) {
+        if (auto* editor = page->findChild<ucRect*>(m->control)) {
+            areaEditing_->watchEditor(editor, *m->area);
             nudge_->watchEditor(editor);
-            if (row.followsAutoPreserve)
+            if (followsAutoPreserve(*m))
                 editor->SetAutoSizeRect(abMain->isChecked(Id::kAutoPreserve));
         }
     }
@@ -536,10 +543,8 @@ void frmMain::toggleAutoPreserve() {
 }
 
 void frmMain::applyAutoPreserve(bool on) {
-    // The per-view toolbar buttons always keep their size.
-    for (const AreaEditor& row : areaEditors())
-        if (ucRect* editor = builtRectEditor(QString::fromLatin1(row.editor));
-            editor && row.followsAutoPreserve)
+    for (const SkinMember* m : areaMembers())
+        if (ucRect* editor = builtRectEditor(m->control); editor && followsAutoPreserve(*m))
             editor->SetAutoSizeRect(on);
 }
 

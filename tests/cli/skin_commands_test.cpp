@@ -56,7 +56,7 @@ TEST(CliDump, ListsExactlyTheMembersOfTheTable) {
         for (auto field = group.begin(); field != group.end(); ++field)
             dumped.append(it.key() + '.' + field.key());
     }
-    QStringList expected{"NbrBackgroundAll", "Backgrounds"};
+    QStringList expected;
     for (const SkinMember& m : skinMembers())
         expected.append(m.name);
     dumped.sort();
