@@ -60,13 +60,14 @@ constexpr std::array<const char16_t*, SkinLineIndex::kSectionCount> kHeaders{
 // that section that start with it: most lines are told apart by one look.
 // The last row holds the keys of every section.
 struct FirstLetters {
-    std::array<std::array<std::uint32_t, 128>, SkinLineIndex::kSectionCount + 1> keys{};
+    std::array<std::array<SkinLineIndex::KeySet, 128>, SkinLineIndex::kSectionCount + 1> keys{};
 
     FirstLetters() {
         for (int k = 0; k < SkinLineIndex::kKeyCount; ++k) {
             const char16_t first = SkinText::foldedFirst(kKeys[k].name);
-            keys[static_cast<int>(kKeys[k].section)][first] |= 1u << k;
-            keys[SkinLineIndex::kSectionCount][first] |= 1u << k;
+            const SkinLineIndex::KeySet bit = SkinLineIndex::KeySet{1} << k;
+            keys[static_cast<int>(kKeys[k].section)][first] |= bit;
+            keys[SkinLineIndex::kSectionCount][first] |= bit;
         }
     }
 };
@@ -135,7 +136,7 @@ int SkinLineIndex::keyNamed(QStringView name) {
     return -1;
 }
 
-std::uint32_t SkinLineIndex::keysStartingWith(int section, char16_t first) {
+SkinLineIndex::KeySet SkinLineIndex::keysStartingWith(int section, char16_t first) {
     if (first >= 128)
         return 0;
     return firstLetters().keys[section < 0 ? kSectionCount : section][first];
@@ -169,12 +170,11 @@ void SkinLineIndex::take(QStringView line, int number) {
     }
     if (current_ < 0)
         return;
-    for (std::uint32_t keys = keysStartingWith(current_, first) & ~found_; keys != 0;
-         keys &= keys - 1) {
+    for (KeySet keys = keysStartingWith(current_, first) & ~found_; keys != 0; keys &= keys - 1) {
         const int k = std::countr_zero(keys);
         if (SkinText::startsWithNoCase(line, kKeys[k].name)) {
             entries_[k] = {line, number};
-            found_ |= 1u << k;
+            found_ |= KeySet{1} << k;
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <QString>
 #include <vector>
 
@@ -53,6 +54,9 @@ public:
         ColorLowPriorityText,
     };
     static constexpr int kKeyCount = 32;
+    // One bit per key, by its number in Key.
+    using KeySet = std::uint64_t;
+    static_assert(kKeyCount <= std::numeric_limits<KeySet>::digits, "a bit for every key");
 
     // How the value on a key's line is laid out.
     enum class Shape {
@@ -83,7 +87,7 @@ public:
     // The keys of `section` (one bit each, by their number in Key) whose
     // first letter, in lower case, is `first`; with a section of -1, the
     // keys of every section.
-    static std::uint32_t keysStartingWith(int section, char16_t first);
+    static KeySet keysStartingWith(int section, char16_t first);
     // The section a line opens by its start, "[Name]" and so on without
     // regard to case, or -1.
     static int sectionOpenedBy(QStringView line);
@@ -113,6 +117,6 @@ private:
     std::array<bool, kSectionCount> endsAtHeader_{};
     int current_ = -1; // the section whose first header opened the lines being read
     std::array<Line, kKeyCount> entries_{};
-    std::uint32_t found_ = 0; // one bit per key
+    KeySet found_ = 0;
     std::vector<Line> backgrounds_;
 };
