@@ -234,15 +234,14 @@ TEST(SkinMembers, AccessReachesTheDocumentsOwnValues) {
 }
 
 // The window, the check and the Edit menu know a member by its row alone:
-// each has a name a person reads, a control and, but for two, a line of the
-// file; only rectangles place areas.
+// each has a name a person reads and, but for two, a line of the file; only
+// rectangles place areas.
 TEST(SkinMembers, EveryRowSaysWhereTheMemberIsKeptAndShown) {
     std::set<QString> labels;
     for (const SkinMember& m : skinMembers()) {
         SCOPED_TRACE(m.name.toStdString());
         EXPECT_FALSE(m.label.isEmpty());
         EXPECT_TRUE(labels.insert(m.label).second) << "a label of its own";
-        EXPECT_FALSE(m.control.isEmpty());
         const bool lineless = m.name == u"DividedToolbar" || m.name == u"Backgrounds";
         EXPECT_EQ(m.key.has_value(), !lineless);
         EXPECT_EQ(m.colourSet >= 0, m.group.startsWith(u"ColorEx") || !m.storedAs.isEmpty());

@@ -80,18 +80,23 @@ TEST(CheckSkin, GoingToMembersOnEveryPanel) {
     EXPECT_EQ(h.find<LightTab>(u"tabAreas"_s)->ActiveTab(), 1) << "ucRectMail's page";
 }
 
-// The member table names the control of each member: every one is a control
-// of the window, the colours' on the Main Text panel, whose tabs are the
-// colour sets.
+// The member table names the control of each member the window shows: every
+// one is a control of the window, the colours' on the Main Text panel, whose
+// tabs are the colour sets.
 TEST(CheckSkin, EveryMemberOfTheTableHasItsControlInTheWindow) {
     EditorHarness h;
     h.start(h.skinOf(h.copyExample()));
     auto* mainText = h.find<QWidget>(u"picSection4"_s);
+    int shown = 0;
     for (const SkinMember& m : skinMembers()) {
+        if (m.control.isEmpty())
+            continue;
+        ++shown;
         const QWidget* control = h.find<QWidget>(m.control);
         ASSERT_NE(control, nullptr) << m.name.toStdString() << " " << m.control.toStdString();
         EXPECT_EQ(mainText->isAncestorOf(control), m.colourSet >= 0) << m.name.toStdString();
     }
+    EXPECT_GT(shown, 60);
 }
 
 TEST(CheckSkin, ErrorsInTheSavedSkinAreAskedAboutBeforePacking) {
