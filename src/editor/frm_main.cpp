@@ -390,44 +390,20 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 void frmMain::toolClicked(const QString& id) {
-    if (id == Id::kNew)
-        files_->New();
-    else if (id == Id::kOpen)
-        files_->Open();
-    else if (id == Id::kSave)
-        files_->Save();
-    else if (id == Id::kSaveAs)
-        files_->SaveAs();
-    else if (id == Id::kCheckSkin)
-        checkSkin();
-    else if (id == Id::kCreateZipFile)
-        CreateZipFile(state_, services_, *files_, this, [this] { return packingGoesOn(); });
-    else if (id == Id::kProgramOptions)
-        showProgramOptions();
-    else if (id == Id::kExit)
-        close();
-    else if (id == Id::kBorders)
-        toggleBorders();
-    else if (id == Id::kAutoPreserve)
-        toggleAutoPreserve();
-    else if (id == Id::kContents)
-        services_.help.showHelpContents(services_.helpFile);
-    else if (id == Id::kVisitHueloomWebsite)
-        services_.help.openWebPage(QUrl(DocumentTexts::kHomePage));
-    else if (id == Id::kVisitTallowickWebsite)
-        services_.help.openWebPage(QUrl(kTallowickPage));
-    else if (id == Id::kAbout)
-        showAbout();
-    else if (id == Id::kZoomIn)
-        setZoom(zoom_ + 1);
-    else if (id == Id::kZoomOut)
-        setZoom(zoom_ - 1);
-    else if (id == Id::kZoomReset)
-        setZoom(1);
-    else
-        for (int i = 1; i <= Id::kRecentCount; ++i)
-            if (id == Id::recent(i))
-                files_->OpenRecent(i);
+    MainToolHost& host = *this;
+    runMainTool(id, host);
+}
+
+void frmMain::createZipFile() {
+    CreateZipFile(state_, services_, *files_, this, [this] { return packingGoesOn(); });
+}
+
+void frmMain::showHelpContents() {
+    services_.help.showHelpContents(services_.helpFile);
+}
+
+void frmMain::openWebPage(const QUrl& page) {
+    services_.help.openWebPage(page);
 }
 
 ucRect* frmMain::rectEditor(const QString& name) {
