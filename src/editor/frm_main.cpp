@@ -5,7 +5,6 @@
 #include "controls/preview_widget.h"
 #include "controls/uc_rect.h"
 #include "document/area_members.h"
-#include "document/document_texts.h"
 #include "document/skin_members.h"
 #include "editor/about_dialog.h"
 #include "editor/area_editing.h"
@@ -30,7 +29,6 @@
 #include "platform/help_launcher.h"
 #include "platform/options_dialog.h"
 #include "platform/prompter.h"
-#include "platform/settings_store.h"
 #include "platform/tool_band.h"
 
 #include <QApplication>
@@ -65,16 +63,6 @@ bool followsAutoPreserve(const SkinMember& m) {
     return !m.toolbarButton;
 }
 
-// How many steps Undo keeps: a setting, within reason.
-int undoLimit(const SettingsStore& settings) {
-    bool ok = false;
-    const int stored = settings
-                           .get(DocumentTexts::kProgramTitle, QStringLiteral("Options"),
-                                QStringLiteral("UndoLimit"), QStringLiteral("200"))
-                           .toInt(&ok);
-    return ok ? std::clamp(stored, 1, 10000) : 200;
-}
-
 } // namespace
 
 frmMain::frmMain(const EditorServices& services, QWidget* parent)
@@ -83,7 +71,7 @@ frmMain::frmMain(const EditorServices& services, QWidget* parent)
       recent_(services_.settings) {
     setObjectName(QStringLiteral("frmMain"));
     undo_ = new UndoHistory(
-        state_, [this] { refillControls(); }, undoLimit(services_.settings), this);
+        state_, [this] { refillControls(); }, readUndoLimit(services_.settings), this);
     FileCommandsHost& host = *this;
     files_ = std::make_unique<FileCommands>(state_, services_, recent_, cdlg_, host);
     buildWindow();
@@ -353,10 +341,7 @@ void frmMain::startup(const QString& argument) {
     // The default size, or as much more as this desktop's fonts need.
     setMinimumSize(kDefaultSize.expandedTo(minimumSizeHint()));
     resize(minimumSize());
-    setZoom(services_.settings
-                .get(DocumentTexts::kProgramTitle, QStringLiteral("Options"),
-                     QStringLiteral("Zoom"), QStringLiteral("1"))
-                .toInt());
+    setZoom(readZoom(services_.settings));
 
     files_->OpenFromCommandLine(argument);
 
@@ -535,8 +520,8 @@ void frmMain::setZoom(int zoom) {
     picSkin->setFixedSize(picSkin->sizeHint());
     abMain->setEnabled(Id::kZoomIn, zoom_ < kMaxZoom);
     abMain->setEnabled(Id::kZoomOut, zoom_ > 1);
-    (void)services_.settings.set(DocumentTexts::kProgramTitle, QStringLiteral("Options"),
-                                 QStringLiteral("Zoom"), QString::number(zoom_));
+    // A zoom that cannot be remembered still shows.
+    (void)writeZoom(services_.settings, zoom_);
     fitToContents();
 }
 
