@@ -31,7 +31,6 @@
 #include "platform/prompter.h"
 #include "platform/tool_band.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -364,8 +363,7 @@ void frmMain::showEvent(QShowEvent* event) {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-    commitEdit();
-    if (state_.DataChanged() && files_->AskToSave()) {
+    if (files_->stopsForUnsavedChanges()) {
         event->ignore();
         return;
     }
@@ -402,9 +400,8 @@ ucRect* frmMain::builtRectEditor(const QString& name) const {
 }
 
 void frmMain::commitEdit() {
-    QWidget* focused = QApplication::focusWidget();
-    if (focused != nullptr && isAncestorOf(focused))
-        picForm->setFocus(Qt::OtherFocusReason);
+    // Every box that takes its value on leaving it is on a panel, and each
+    // panel commits its own; the focus stays where the user typed.
     for (SkinPanel* p : panels_)
         if (p != nullptr)
             p->commitPending();
