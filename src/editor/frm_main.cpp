@@ -1,3 +1,8 @@
+// The editor's main window: building it from its parts (the tools, the
+// preview, the skin name and the five panels, each built when first shown),
+// tying them to the open skin, start-up and closing, and the commands the
+// window runs itself (Check Skin, zoom, borders, Auto Preserve, Program
+// Options, About).  The file commands, the preview and the panels do the rest.
 #include "editor/frm_main.h"
 
 #include "check/skin_check.h"
