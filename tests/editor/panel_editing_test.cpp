@@ -53,12 +53,18 @@ struct EditingWindow {
     QColor normal() { return PreviewGeometry::toQColor(w.state().skin().ColorNormal()); }
 };
 
-void typeEdge(ucRect* editor, RectEdge edge, const QString& value) {
+// Types into an edge's box and stays there: neither Enter nor leaving the
+// box has committed the value.
+QLineEdit* typeIntoEdge(ucRect* editor, RectEdge edge, const QString& value) {
     QLineEdit* box = editor->box(edge);
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, value);
-    QTest::keyClick(box, Qt::Key_Return);
+    return box;
+}
+
+void typeEdge(ucRect* editor, RectEdge edge, const QString& value) {
+    QTest::keyClick(typeIntoEdge(editor, edge, value), Qt::Key_Return);
 }
 
 // Mouse events on the preview with the left button held between press and
@@ -118,11 +124,8 @@ TEST(PanelEditing, TypedEdgesGoIntoTheSkinAndTheFile) {
 TEST(PanelEditing, SavingTakesATypedEdgeAndLeavesTheFocusInItsBox) {
     EditingWindow e;
     e.showPanel(2);
-    QLineEdit* box = e.editor("ucRectMain")->box(RectEdge::Left);
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, u"9"_s);
-    ASSERT_EQ(e.w.state().skin().RectMain().Left, 5) << "neither Enter nor leaving the box";
+    QLineEdit* box = typeIntoEdge(e.editor("ucRectMain"), RectEdge::Left, u"9"_s);
+    ASSERT_EQ(e.w.state().skin().RectMain().Left, 5) << "not taken yet";
     EXPECT_EQ(e.saved().RectMain().Left, 9);
     EXPECT_FALSE(e.w.state().DataChanged());
     EXPECT_TRUE(box->hasFocus());
@@ -136,10 +139,7 @@ TEST(PanelEditing, ATypedEdgeIsAskedAboutBeforeTheSkinIsDropped) {
         SCOPED_TRACE(tool.toStdString());
         EditingWindow e;
         e.showPanel(2);
-        QLineEdit* box = e.editor("ucRectMain")->box(RectEdge::Left);
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, u"9"_s);
+        typeIntoEdge(e.editor("ucRectMain"), RectEdge::Left, u"9"_s);
         e.h.prompter.queue(PromptAnswer::Cancel);
         e.w.toolClicked(tool);
         ASSERT_EQ(e.h.prompter.shown().size(), 1);
