@@ -117,7 +117,7 @@ struct SkinMember {
 };
 
 // Every member, in one fixed order: the document's order, a group's members
-// together.
+// together (skin_member_table.cpp).
 std::span<const SkinMember> skinMembers();
 
 // The member of that exact name (letter case counts), or nullptr.
