@@ -70,14 +70,14 @@ bool followsAutoPreserve(const SkinMember& m) {
 } // namespace
 
 frmMain::frmMain(const EditorServices& services, QWidget* parent)
-    : QMainWindow(parent), services_(services), cdlg_(services_.dialogs, this),
-      preview_(state_, services_.today), context_{state_, services_, preview_, cdlg_},
+    : QMainWindow(parent), services_(services), dialogs_(services_.dialogs, this),
+      preview_(state_, services_.today), context_{state_, services_, preview_, dialogs_},
       recent_(services_.settings) {
     setObjectName(QStringLiteral("frmMain"));
     undo_ = new UndoHistory(
         state_, [this] { refillControls(); }, readUndoLimit(services_.settings), this);
     FileCommandsHost& host = *this;
-    files_ = std::make_unique<FileCommands>(state_, services_, recent_, cdlg_, host);
+    files_ = std::make_unique<FileCommands>(state_, services_, recent_, dialogs_, host);
     buildWindow();
     connectPreview();
     connectAreaEditing();
@@ -113,12 +113,12 @@ void frmMain::buildWindow() {
     connect(abMain, &ToolBand::toolClicked, this, &frmMain::toolClicked);
 
     central_ = new QStackedWidget(this);
-    lblNoSkin = new QLabel(kNoSkinOpen, central_);
-    lblNoSkin->setObjectName(QStringLiteral("lblNoSkin"));
-    lblNoSkin->setAlignment(Qt::AlignCenter);
-    lblNoSkin->setWordWrap(true);
-    lblNoSkin->setEnabled(false);
-    central_->addWidget(lblNoSkin);
+    noSkinLabel_ = new QLabel(kNoSkinOpen, central_);
+    noSkinLabel_->setObjectName(QStringLiteral("lblNoSkin"));
+    noSkinLabel_->setAlignment(Qt::AlignCenter);
+    noSkinLabel_->setWordWrap(true);
+    noSkinLabel_->setEnabled(false);
+    central_->addWidget(noSkinLabel_);
     picForm = buildSkinForm();
     central_->addWidget(picForm);
     setCentralWidget(central_);
@@ -338,7 +338,7 @@ void frmMain::startup(const QString& argument) {
     setSkinTools(false);
     state_.setWorkingDirectory(state_.options().startupFolder);
     state_.setSkinFileName(QString());
-    central_->setCurrentWidget(lblNoSkin);
+    central_->setCurrentWidget(noSkinLabel_);
     picForm->setEnabled(false);
     state_.setFormLoading(false);
 

@@ -145,9 +145,11 @@ private:
     // Checks the saved skin before it is packed; false stops the packing.
     bool packingGoesOn();
 
+    // The window's regions keep the names the system gives them (abMain,
+    // picForm, txtSkinName, ...); every other member ends in "_".
     EditorServices services_;
     EditorState state_;
-    CDialogWrapper cdlg_;
+    CDialogWrapper dialogs_;
     PreviewController preview_;
     EditorContext context_;
     RecentFileList recent_;
@@ -155,7 +157,7 @@ private:
 
     ToolBand* abMain = nullptr;
     QStackedWidget* central_ = nullptr;
-    QLabel* lblNoSkin = nullptr;
+    QLabel* noSkinLabel_ = nullptr;
     QWidget* picForm = nullptr;
     PreviewWidget* picSkin = nullptr;
     QLineEdit* txtSkinName = nullptr;
