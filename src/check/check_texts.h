@@ -90,8 +90,8 @@ inline const QString kStripHeight =
     QStringLiteral("\"%1\" is %2 pixels high, but its cells are given as %3 high");
 
 // Areas and captions
-inline const QString kDateCaption = QStringLiteral("the Date caption");
-inline const QString kToolbarCaption = QStringLiteral("the Toolbar caption");
+// %1 is the caption's key: "the Date caption".
+inline const QString kCaptionNamed = QStringLiteral("the %1 caption");
 inline const QString kNoArea = QStringLiteral(
     "%1 (%2) has no area: its right edge must lie right of its left, its bottom below its top");
 inline const QString kWhollyOffScreen =

@@ -391,7 +391,7 @@ inline const QString kZoomResetDescription =
     QStringLiteral("Show the preview at the device's own size");
 
 // The Edit menu's names for the steps it can undo and redo.  %1 is the
-// value's name in the window.
+// member's name in the window, its label in the member table.
 inline const QString kMenuEdit = QStringLiteral("&Edit");
 inline const QString kUndo = QStringLiteral("&Undo");
 inline const QString kRedo = QStringLiteral("&Redo");
@@ -403,47 +403,5 @@ inline const QString kEditAddBackground = QStringLiteral("Add Background");
 inline const QString kEditRemoveBackground = QStringLiteral("Remove Background");
 inline const QString kEditMoveBackground = QStringLiteral("Move Background");
 inline const QString kEditSkin = QStringLiteral("Change Skin");
-// "High Priority Color (Mail)"
-inline const QString kEditOfSet = QStringLiteral("%1 (%2)");
-
-struct MemberLabel {
-    const char* member;
-    QString label;
-};
-
-// The window's names of the skin's values, for the Edit menu.
-inline const MemberLabel kMemberLabels[] = {
-    {"SkinName", QStringLiteral("Skin Name")},
-    {"DividedToolbar", QStringLiteral("Individual Button Placement")},
-    {"BackgroundAgenda", QStringLiteral("Agenda Background")},
-    {"BackgroundEmail", QStringLiteral("Email Background")},
-    {"BackgroundTasks", QStringLiteral("Tasks Background")},
-    {"BackgroundLaunch", QStringLiteral("Launcher Background")},
-    {"BackgroundMyGlance", QStringLiteral("My Glance Background")},
-    {"ImagesToolbar", QStringLiteral("Toolbar Image")},
-    {"ImagesSecondBar", QStringLiteral("Second Toolbar Image")},
-    {"ImagesPOOM", QStringLiteral("POOM Toolbar Image")},
-    {"ImagesPageSelect", QStringLiteral("Page Select Image")},
-    {"RectToolbar1", QStringLiteral("Toolbar")},
-    {"RectToolbar2", QStringLiteral("Second Toolbar")},
-    {"RectPageSelect", QStringLiteral("Page Select")},
-    {"RectOptionButton", QStringLiteral("Option Button")},
-    {"RectMain", QStringLiteral("Main")},
-    {"RectTool1Agenda", QStringLiteral("Agenda button")},
-    {"RectTool1Mail", QStringLiteral("Mail button")},
-    {"RectTool1Tasks", QStringLiteral("Tasks button")},
-    {"RectTool1Launcher", QStringLiteral("Launcher button")},
-    {"RectTool1MyGlance", QStringLiteral("My Glance button")},
-    {"TextDate.Location", QStringLiteral("Date caption")},
-    {"TextDate.Align", QStringLiteral("Date Align")},
-    {"TextDate.FontSize", QStringLiteral("Date Font Size")},
-    {"TextDate.FontWeight", QStringLiteral("Date Font Weight")},
-    {"TextDate.Color", QStringLiteral("Date Color")},
-    {"TextToolbar.Location", QStringLiteral("Toolbar caption")},
-    {"TextToolbar.Align", QStringLiteral("Toolbar Align")},
-    {"TextToolbar.FontSize", QStringLiteral("Toolbar Font Size")},
-    {"TextToolbar.FontWeight", QStringLiteral("Toolbar Font Weight")},
-    {"TextToolbar.Color", QStringLiteral("Toolbar Color")},
-};
 
 } // namespace EditorTexts

@@ -31,8 +31,14 @@ bool FileCommands::AskToSave() {
     }
 }
 
+bool FileCommands::stopsForUnsavedChanges() {
+    // A value typed but not taken yet counts as a change.
+    host_.commitEdit();
+    return state_.DataChanged() && AskToSave();
+}
+
 void FileCommands::New() {
-    if (state_.DataChanged() && AskToSave())
+    if (stopsForUnsavedChanges())
         return;
     CGlanceway fresh;
     ApplyNewSkinValues(fresh);
@@ -45,7 +51,7 @@ void FileCommands::New() {
 }
 
 void FileCommands::Open() {
-    if (state_.DataChanged() && AskToSave())
+    if (stopsForUnsavedChanges())
         return;
     dialogs_.setOwner(host_.dialogOwner());
     dialogs_.SetDialogTitle(kOpenTitle);
@@ -74,13 +80,13 @@ void FileCommands::OpenRecent(int i) {
         }
         return;
     }
-    if (state_.DataChanged() && AskToSave())
+    if (stopsForUnsavedChanges())
         return;
     openSkin(path);
 }
 
 void FileCommands::OpenDropped(const QString& path) {
-    if (state_.DataChanged() && AskToSave())
+    if (stopsForUnsavedChanges())
         return;
     openSkin(path);
 }
