@@ -1,6 +1,7 @@
 // hueloom-cli: the editor's document, preview and packaging code without a
 // window.  It never needs a display.
 #include "cli/cli_commands.h"
+#include "cli/cli_dispatch.h"
 #include "cli/painting_module.h"
 #include "document/file_size_signal.h"
 #include "platform/quiet_runtime_warning.h"

@@ -1,11 +1,7 @@
 #include "cli/cli_commands.h"
 
-#include "cli/cli_args.h"
-#include "cli/cli_help.h"
 #include "cli/cli_texts.h"
 #include "cli/render_views.h"
-
-#include "hueloom_version.h"
 
 #include <array>
 
@@ -139,10 +135,6 @@ constexpr std::array kCommands{
                "hueloom-cli"},
 };
 
-bool isHelpOption(const QString& arg) {
-    return arg == QLatin1String("--help") || arg == QLatin1String("-h");
-}
-
 } // namespace
 
 std::span<const CliCommand> cliCommands() {
@@ -155,27 +147,4 @@ const CliCommand* findCliCommand(const QString& name) {
             return &c;
     }
     return nullptr;
-}
-
-int runCli(const QStringList& args, CliIo& io) {
-    if (args.isEmpty())
-        return io.usage(CliTexts::kNoCommand);
-    const QString& first = args.front();
-    if (isHelpOption(first))
-        return io.print(programHelp());
-    if (first == QLatin1String("--version"))
-        return io.print(CliTexts::kVersion.arg(QLatin1String(kHueloomVersion)));
-    const CliCommand* command = findCliCommand(first);
-    if (!command) {
-        if (first.startsWith(QLatin1Char('-')))
-            return io.usage(CliTexts::kUnknownOption.arg(first));
-        return io.usage(CliTexts::kUnknownCommand.arg(first));
-    }
-    const QStringList rest = args.mid(1);
-    if (asksForHelp(rest))
-        return io.print(commandHelp(*command));
-    CliArgs parsed{*command, {}, {}};
-    if (const std::optional<QString> problem = parseCliArgs(rest, parsed))
-        return io.usage(*problem, *command);
-    return command->run(parsed, io);
 }
