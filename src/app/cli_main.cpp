@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <QCoreApplication>
+#include <unistd.h>
 
 int main(int argc, char** argv) {
     ignoreFileSizeSignal();
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     CliIo io{out, err};
+    io.errIsTerminal = isatty(STDERR_FILENO) == 1;
+    io.outIsTerminal = isatty(STDOUT_FILENO) == 1;
 
     // Painting commands run on Qt's GUI side, which their module brings.
     // Without the module their help still shows, and running one says why it

@@ -4,6 +4,8 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_help.h"
 #include "cli/cli_texts.h"
+#include "cli/completion_words.h"
+#include "cli/did_you_mean.h"
 
 #include "hueloom_version.h"
 
@@ -26,8 +28,10 @@ int runCli(const QStringList& args, CliIo& io) {
     const CliCommand* command = findCliCommand(first);
     if (!command) {
         if (first.startsWith(QLatin1Char('-')))
-            return io.usage(CliTexts::kUnknownOption.arg(first));
-        return io.usage(CliTexts::kUnknownCommand.arg(first));
+            return io.usage(CliTexts::kUnknownOption.arg(first) +
+                            didYouMean(first, CompletionWords::programOptionNames()));
+        return io.usage(CliTexts::kUnknownCommand.arg(first) +
+                        didYouMean(first, CompletionWords::commandNames()));
     }
     const QStringList rest = args.mid(1);
     if (asksForHelp(rest))

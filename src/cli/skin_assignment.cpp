@@ -1,6 +1,7 @@
 #include "cli/skin_assignment.h"
 
 #include "cli/cli_texts.h"
+#include "cli/did_you_mean.h"
 
 #include "document/glanceway.h"
 #include "document/skin_members.h"
@@ -40,8 +41,12 @@ AssignmentResult applyAssignment(CGlanceway& skin, const QString& assignment) {
     if (namesTheList(name))
         return {Kind::UnknownMember, CliTexts::kListMember.arg(name)};
     const SkinMember* member = findSkinMember(name);
-    if (!member)
-        return {Kind::UnknownMember, CliTexts::kUnknownMember.arg(name)};
+    if (!member) {
+        QStringList names = assignmentStarts();
+        for (QString& start : names)
+            start.chop(1);
+        return {Kind::UnknownMember, CliTexts::kUnknownMember.arg(name) + didYouMean(name, names)};
+    }
     if (Outcome set = member->setFromText(skin, assignment.mid(eq + 1)); !set)
         return {Kind::Refused, set.reason()};
     return {Kind::Applied, QString()};
