@@ -33,7 +33,8 @@ constexpr std::array kRenderOptions{
     CliOption{
         "--all-views", nullptr,
         "all five views: side by side on one sheet with --out, each a picture with --out-dir"},
-    CliOption{"--out", "FILE.png", "the picture to write, for one skin", nullptr, "*.png"},
+    CliOption{"--out", "FILE.png", "the picture to write, for one skin; - for standard output",
+              nullptr, "*.png"},
     CliOption{"--out-dir", "DIR", "write NAME-VIEW.png there for each skin (NAME.gwy) and view",
               nullptr, nullptr, true},
     CliOption{"--borders", nullptr, "draw the outlines of the areas"},
@@ -57,7 +58,8 @@ constexpr std::array kCommands{
                "rectangles as \"l,t,r,b\", each colour set and caption as an object of its\n"
                "own, and the shared background list as an array.  With several skins,\n"
                "prints one object holding each skin's object under the skin's name as\n"
-               "given; a skin that cannot be read is left out and told on stderr.",
+               "given; a skin that cannot be read is left out and told on stderr.  A\n"
+               "skin named - is read from standard input.",
                {},
                CliOperands::Skins,
                "hueloom-cli dump examples/aurora/aurora.gwy"},
@@ -90,7 +92,9 @@ constexpr std::array kCommands{
                "and choosing the view, and writes it as a PNG.  --all-views paints the\n"
                "five views side by side on one sheet, each with its name under it.  With\n"
                "--out-dir, each skin NAME.gwy gives NAME-VIEW.png there for the view, or\n"
-               "for each of the five; a skin that fails is told and the others go on.",
+               "for each of the five; a skin that fails is told and the others go on.\n"
+               "A skin named - is read from standard input, its pictures looked up in\n"
+               "the current folder.",
                kRenderOptions, CliOperands::Skins,
                "hueloom-cli render aurora.gwy --view email --out email.png --scale 2", nullptr,
                true},
@@ -109,7 +113,7 @@ constexpr std::array kCommands{
                "Reads each skin as the editor opens it and reports every problem a device\n"
                "user would meet: FILE:LINE: error[CODE]: message, one a line (or a JSON\n"
                "array with --format json).  Exits 1 when any skin has an error; warnings\n"
-               "alone leave it 0.",
+               "alone leave it 0.  A skin named - is read from standard input.",
                kCheckOptions, CliOperands::Skins, "hueloom-cli check skins/*.gwy --format json"},
     CliCommand{"help",
                runHelp,

@@ -21,6 +21,7 @@ class AreasPanel;
 class BitmapsPanel;
 class LightTab;
 class MainTextPanel;
+class NoSkinPage;
 class PreviewWidget;
 class QCheckBox;
 class QLabel;
@@ -147,7 +148,7 @@ private:
 
     ToolBand* abMain = nullptr;
     QStackedWidget* central_ = nullptr;
-    QLabel* lblNoSkin = nullptr;
+    NoSkinPage* noSkin_ = nullptr;
     QWidget* picForm = nullptr;
     PreviewWidget* picSkin = nullptr;
     QLineEdit* txtSkinName = nullptr;
