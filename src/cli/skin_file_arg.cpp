@@ -3,11 +3,11 @@
 #include "cli/cli_texts.h"
 
 #include "document/document_texts.h"
+#include "document/safe_file.h"
 #include "document/skin_file_limits.h"
 #include "document/skin_reader.h"
 #include "document/windows1252.h"
 
-#include <array>
 #include <cstdio>
 #include <QDir>
 #include <QFile>
@@ -50,20 +50,8 @@ Outcome readStandardInput(QByteArray& bytes) {
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered))
         return Outcome::failure(DocumentTexts::kCannotOpen.arg(name, in.errorString()));
-    constexpr qint64 kMax = SkinFileLimits::kMaxBytes;
     bytes.clear();
-    std::array<char, 64 * 1024> chunk{};
-    for (;;) {
-        const qint64 n = in.read(chunk.data(), chunk.size());
-        if (n < 0)
-            return Outcome::failure(DocumentTexts::kCannotRead.arg(name, in.errorString()));
-        if (n == 0)
-            return Outcome::success();
-        if (bytes.size() + n > kMax)
-            return Outcome::failure(
-                DocumentTexts::kTooLargeToRead.arg(name).arg(bytes.size() + n).arg(kMax));
-        bytes.append(chunk.data(), n);
-    }
+    return SafeFile::readToEnd(in, name, bytes, SkinFileLimits::kMaxBytes);
 }
 
 std::optional<QString> checkStandardInputOnce(const QStringList& skins) {

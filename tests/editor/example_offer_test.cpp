@@ -14,7 +14,7 @@ TEST(ExampleOffer, OpensTheExampleFromTheEmptyWindow) {
     auto* offer = h.find<QPushButton>(QStringLiteral("cmdOpenExample"));
     ASSERT_NE(offer, nullptr);
     EXPECT_TRUE(offer->isVisible());
-    EXPECT_EQ(offer->text(), QStringLiteral("Open the &example skin"));
+    EXPECT_EQ(offer->text(), QStringLiteral("&Open the example skin"));
     EXPECT_TRUE(h.find<QLabel>(QStringLiteral("lblNoSkin"))->isVisible());
 
     QTest::mouseClick(offer, Qt::LeftButton);
