@@ -18,6 +18,7 @@ inline const QString kWorkingDirectory = QStringLiteral("Working Directory: ");
 inline const QString kNoSkinOpen =
     QStringLiteral("Create a new skin with File, New (Ctrl+N), or open one with File, Open "
                    "(Ctrl+O).");
+inline const QString kOpenExampleSkin = QStringLiteral("&Open the example skin");
 
 // Menus and tools: caption, description.
 inline const QString kMenuFile = QStringLiteral("&File");

@@ -22,6 +22,7 @@ class AreasPanel;
 class BitmapsPanel;
 class LightTab;
 class MainTextPanel;
+class NoSkinPage;
 class PreviewWidget;
 class QCheckBox;
 class QLabel;
@@ -157,7 +158,7 @@ private:
 
     ToolBand* abMain = nullptr;
     QStackedWidget* central_ = nullptr;
-    QLabel* noSkinLabel_ = nullptr;
+    NoSkinPage* noSkin_ = nullptr;
     QWidget* picForm = nullptr;
     PreviewWidget* picSkin = nullptr;
     QLineEdit* txtSkinName = nullptr;
