@@ -56,20 +56,26 @@ public:
         if (onDisk != QFileInfo(wanted).fileName())
             report(SkinCheck::kPictureCase, CheckTexts::kPictureCase.arg(name, onDisk));
 
-        const QSize size = decode_ ? SkinImageReader::read(found, QImage::Format_RGB32).size()
-                                   : SkinImageReader::probe(found);
-        if (size.isValid() && !size.isEmpty())
+        const auto [size, fault] = readOrProbe(found);
+        switch (fault) {
+        case SkinImageReader::Fault::None:
             return size;
-        // Tell a picture too large from one that is none at all.
-        const QSize claimed = QImageReader(found).size();
-        if (claimed.width() > SkinImageReader::kMaxSide ||
-            claimed.height() > SkinImageReader::kMaxSide)
+        case SkinImageReader::Fault::TooLarge: {
+            const QSize claimed = QImageReader(found).size();
             report(SkinCheck::kBadPicture,
                    CheckTexts::kPictureTooLarge.arg(name, QString::number(claimed.width()),
-                                                    QString::number(claimed.height()),
+                                                    QString::number(std::abs(claimed.height())),
                                                     QString::number(SkinImageReader::kMaxSide)));
-        else
+            break;
+        }
+        case SkinImageReader::Fault::EndsEarly:
+            report(SkinCheck::kBadPicture, CheckTexts::kPictureEndsEarly.arg(name));
+            break;
+        case SkinImageReader::Fault::CannotOpen:
+        case SkinImageReader::Fault::NotAPicture:
             report(SkinCheck::kBadPicture, CheckTexts::kNotAPicture.arg(name));
+            break;
+        }
         return {};
     }
 
@@ -84,6 +90,16 @@ public:
     }
 
 private:
+    // Decoding finds what the header alone cannot show: a file cut short,
+    // damage further in.
+    SkinImageReader::Probe readOrProbe(const QString& found) const {
+        if (!decode_)
+            return SkinImageReader::probePicture(found);
+        const SkinImageReader::Picture p =
+            SkinImageReader::readPicture(found, QImage::Format_RGB32);
+        return {p.image.size(), p.fault};
+    }
+
     static QString bareName(const QString& name) {
         return name.mid(
             std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1);

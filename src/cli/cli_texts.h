@@ -44,6 +44,10 @@ inline const QString kFailedOn = QStringLiteral("%1: %2");
 inline const QString kAlreadyExists =
     QStringLiteral("%1 already exists; new never overwrites a file");
 inline const QString kCannotWritePicture = QStringLiteral("%1: cannot write the picture");
+// %1 says why a picture could not be read, naming it.
+inline const QString kDrawnWhite = QStringLiteral("%1; it is drawn white");
+inline const QString kDrawnAsBuiltinStrip =
+    QStringLiteral("%1; the built-in strip is drawn in its place");
 // The module of the commands that read or paint pictures.
 inline const QString kPaintingModuleMissing =
     QStringLiteral("this installation lacks its picture commands' module (looked for %1)");
@@ -56,6 +60,8 @@ inline const QString kOutputExists = QStringLiteral("%1 already exists; --force 
 inline const QString kMissingFiles =
     QStringLiteral("these files of the skin do not exist; --skip-missing leaves them out:\n  %1");
 inline const QString kLeavingOut = QStringLiteral("leaving out %1: it does not exist");
+// %1 says what is wrong with the picture, naming it.
+inline const QString kPackedAsItIs = QStringLiteral("%1; it is packed as it is");
 inline const QString kRemovedLeftover =
     QStringLiteral("removed %1, left behind by a pack that was interrupted");
 

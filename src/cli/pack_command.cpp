@@ -3,6 +3,8 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_texts.h"
 #include "cli/skin_file_arg.h"
+#include "document/document_texts.h"
+#include "document/picture_completeness.h"
 #include "packaging/archive_contents.h"
 #include "packaging/archive_name.h"
 #include "packaging/skin_pack_list.h"
@@ -48,6 +50,11 @@ int packOne(const QString& path, const QString& output, const QString& outDir, b
     for (const QString& path : missing) {
         io.warn(kLeavingOut.arg(path));
         files.removeOne(path);
+    }
+    // A cut-short picture is the author's to mend; packing it is not wrong.
+    for (const QString& path : files) {
+        if (PictureCompleteness::fileEndsEarly(path))
+            io.warn(kPackedAsItIs.arg(DocumentTexts::kPictureEndsEarly.arg(path)));
     }
 
     cZip zip;

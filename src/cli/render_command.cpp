@@ -75,6 +75,13 @@ std::optional<QString> parse(const CliArgs& args, RenderOptions& o) {
     return std::nullopt;
 }
 
+// What stood in for the pictures that could not be read, on stderr.
+void tellNotDrawn(SkinPictures& pictures, CliIo& io) {
+    for (const SkinPictures::NotDrawn& n : pictures.takeNotDrawn())
+        io.warn((n.strip ? CliTexts::kDrawnAsBuiltinStrip : CliTexts::kDrawnWhite)
+                    .arg(SkinImageReader::describe(n.picture)));
+}
+
 // One skin into one picture: a view, or the sheet of all views.
 int renderOne(const QString& argument, const RenderOptions& o, SkinPictures& pictures, CliIo& io) {
     const SkinFileArg file = SkinFileArg::from(argument);
@@ -83,6 +90,7 @@ int renderOne(const QString& argument, const RenderOptions& o, SkinPictures& pic
         return io.fail(file.readFailure(argument, read.reason()));
     const QImage picture =
         o.view ? pictures.view(skin, file.folder, *o.view) : pictures.sheet(skin, file.folder);
+    tellNotDrawn(pictures, io);
     if (!writePng(picture, o.out))
         return io.fail(CliTexts::kCannotWritePicture.arg(o.out));
     return CliIo::kOk;
@@ -131,6 +139,7 @@ int renderIntoFolder(const CliArgs& args, const RenderOptions& o, SkinPictures& 
                     break;
                 }
             }
+            tellNotDrawn(pictures, io);
         }
         progress.done(i + 1);
     }

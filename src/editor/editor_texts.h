@@ -13,6 +13,12 @@ inline const QString kWindowTitle = QStringLiteral("Glanceway Hueloom");
 inline const QString kTitleSuffix = QStringLiteral("[*] - Glanceway Hueloom");
 inline const QString kUntitled = QStringLiteral("[Untitled]");
 inline const QString kWorkingDirectory = QStringLiteral("Working Directory: ");
+// The status line after the preview met a picture it cannot read; %1 says
+// why, naming it.
+inline const QString kPreviewShowsWhite =
+    QStringLiteral("%1; the preview shows white in its place.");
+inline const QString kPreviewShowsBuiltinStrip =
+    QStringLiteral("%1; the preview shows the built-in strip in its place.");
 inline const QString kNoSkinOpen =
     QStringLiteral("Create a new skin with File, New (Ctrl+N), or open one with File, Open "
                    "(Ctrl+O).");

@@ -279,6 +279,7 @@ void frmMain::connectPreview() {
                          [this] { return bitmaps_->sharedSelected(); },
                          [this](int row) { bitmaps_->selectShared(row); }});
     connect(&preview_, &PreviewController::dragStatus, lblStatus, &QLabel::setText);
+    connect(&preview_, &PreviewController::picturesUnreadable, lblStatus, &QLabel::setText);
 }
 
 void frmMain::connectAreaEditing() {
@@ -351,13 +352,14 @@ void frmMain::startup(const QString& argument) {
                      QStringLiteral("Zoom"), QStringLiteral("1"))
                 .toInt());
 
+    // Before the skin opens, so that what its opening tells stays.
+    showWorkingDirectory();
     files_->OpenFromCommandLine(argument);
 
     if (const std::optional<QPoint> stored = readWindowPosition(services_.settings)) {
         move(*stored);
         positionStored_ = true;
     }
-    showWorkingDirectory();
     state_.SetDataChanged(false);
 }
 

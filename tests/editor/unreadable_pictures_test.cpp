@@ -1,0 +1,54 @@
+// Pictures of the open skin that cannot be read: the status line names each
+// once, and the preview shows what stands in for it.
+#include "editor_harness.h"
+
+#include "support/picture_files.h"
+
+#include <gtest/gtest.h>
+#include <QLabel>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QByteArray cut(const QByteArray& whole) {
+    return whole.left(whole.size() * 6 / 10);
+}
+
+} // namespace
+
+TEST(UnreadablePictures, EachIsNamedOnceOnTheStatusLine) {
+    EditorHarness h;
+    const QString folder = h.copyExample();
+    const QImage background = testpictures::picture(240, 269);
+    testsupport::writeBytes(folder + u"aurora_agenda.bmp"_s,
+                            cut(testpictures::bmp(background, {40, 8, {}, false})));
+    testsupport::writeBytes(folder + u"aurora_toolbar.bmp"_s,
+                            cut(testpictures::gif(testpictures::picture(22 * 10, 16), {})));
+    frmMain& w = h.start(h.skinOf(folder));
+    QLabel* status = h.find<QLabel>(u"lblStatus"_s);
+    EXPECT_EQ(status->text(), u"aurora_toolbar.bmp ends early: the file is cut short; the preview "
+                              "shows the built-in strip in its place."_s);
+    EXPECT_TRUE(h.prompter.shown().isEmpty()) << "no message box";
+
+    // The Agenda view's own picture is read when the view is shown.
+    status->setText(u"untouched"_s);
+    w.preview().ShowView(View::Agenda);
+    EXPECT_TRUE(w.preview().scene().background.isNull());
+    EXPECT_EQ(status->text(), u"aurora_agenda.bmp ends early: the file is cut short; the preview "
+                              "shows white in its place."_s);
+
+    // Redraws and view switches read them again but tell nothing new.
+    status->setText(u"untouched"_s);
+    w.preview().ShowView(View::Email);
+    w.preview().ShowView(View::Agenda);
+    w.preview().DrawPreview();
+    EXPECT_EQ(status->text(), u"untouched"_s);
+
+    // A whole picture written over the cut one is read and shown.
+    testsupport::writeBytes(folder + u"aurora_agenda.bmp"_s,
+                            testpictures::bmp(background, {40, 24, {}, /*topDown=*/true}));
+    w.preview().ShowView(View::Agenda);
+    EXPECT_EQ(w.preview().scene().background.convertToFormat(QImage::Format_RGB32), background);
+    EXPECT_EQ(status->text(), u"untouched"_s);
+}
