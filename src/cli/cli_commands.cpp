@@ -94,7 +94,9 @@ constexpr std::array kCommands{
                "and choosing the view, and writes it as a PNG.  --all-views paints the\n"
                "five views side by side on one sheet, each with its name under it.  With\n"
                "--out-dir, each skin NAME.gwy gives NAME-VIEW.png there for the view, or\n"
-               "for each of the five; a skin that fails is told and the others go on.",
+               "for each of the five; a skin that fails is told and the others go on.\n"
+               "A picture that cannot be read (cut short, damaged, no picture) is drawn\n"
+               "white, a strip as the built-in one, and named in a warning on stderr.",
                kRenderOptions, CliOperands::Skins,
                "hueloom-cli render aurora.gwy --view email --out email.png --scale 2", nullptr,
                true},
@@ -106,7 +108,9 @@ constexpr std::array kCommands{
                "under its bare name, and prints the archive's entries.  Nothing is written\n"
                "when the archive cannot be complete.  With several skins, each gets its\n"
                "own archive, its entries printed under its path; a skin that fails is\n"
-               "told and the others go on.",
+               "told and the others go on.\n"
+               "A picture that ends early (a file cut short) is packed as it is, with a\n"
+               "warning naming it.",
                kPackOptions, CliOperands::Skins, "hueloom-cli pack aurora.gwy -o aurora.zip"},
     CliCommand{"check", runCheck, "check SKIN... [--format text|json] [--decode]",
                "list every problem of skins, as a compiler lists errors",

@@ -67,14 +67,20 @@ QString mismatch(const QImage& read, const Variant& v) {
     return {};
 }
 
+// The variant as a file of the folder; its path.
+QString written(const testsupport::TempFolder& folder, const Variant& v) {
+    const QString path = folder.file(QString::fromStdString(v.name) + QStringLiteral(".pic"));
+    testsupport::writeBytes(path, v.bytes);
+    return path;
+}
+
 } // namespace
 
 TEST(PictureForms, EveryFormIsReadPixelForPixel) {
     testsupport::TempFolder folder;
     for (const Variant& v : variants(kPicture)) {
         SCOPED_TRACE(v.name);
-        const QString path = folder.file(QString::fromStdString(v.name) + QStringLiteral(".pic"));
-        testsupport::writeBytes(path, v.bytes);
+        const QString path = written(folder, v);
         const SkinImageReader::Picture p =
             SkinImageReader::readPicture(path, QImage::Format_ARGB32);
         EXPECT_EQ(p.fault, Fault::None);
@@ -88,9 +94,8 @@ TEST(PictureForms, AFileCutShortIsRefusedAsEndingEarly) {
     testsupport::TempFolder folder;
     for (const Variant& v : cutShort(kPicture)) {
         SCOPED_TRACE(v.name);
-        const QString path = folder.file(QString::fromStdString(v.name) + QStringLiteral(".pic"));
-        testsupport::writeBytes(path, v.bytes);
-        const SkinImageReader::Picture p = SkinImageReader::readPicture(path, QImage::Format_RGB32);
+        const SkinImageReader::Picture p =
+            SkinImageReader::readPicture(written(folder, v), QImage::Format_RGB32);
         EXPECT_EQ(p.fault, Fault::EndsEarly);
         EXPECT_TRUE(p.image.isNull());
     }
