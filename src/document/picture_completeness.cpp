@@ -166,13 +166,22 @@ bool fileEndsEarly(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    if (file.size() == 0)
-        return false;
-    if (const uchar* mapped = file.map(0, file.size())) {
-        const bool early =
-            endsEarly(QByteArrayView(reinterpret_cast<const char*>(mapped), file.size()));
-        file.unmap(const_cast<uchar*>(mapped));
-        return early;
+    const qint64 size = file.size();
+    // An uncompressed BMP's header says how long it must be: its rows are
+    // not read.
+    const QByteArray head = file.peek(BmpHeader::kBytesNeeded);
+    if (const std::optional<BmpHeader> bmp = BmpHeader::parse(head)) {
+        if (const std::optional<std::int64_t> end = bmp->uncompressedEnd())
+            return size < *end;
+    }
+    // Small files are read at once; a large one is mapped, not copied.
+    constexpr qint64 kReadAtOnce = 1 << 20;
+    if (size > kReadAtOnce) {
+        if (const uchar* mapped = file.map(0, size)) {
+            const bool early = endsEarly(QByteArrayView(reinterpret_cast<const char*>(mapped), size));
+            file.unmap(const_cast<uchar*>(mapped));
+            return early;
+        }
     }
     return endsEarly(file.readAll());
 }
