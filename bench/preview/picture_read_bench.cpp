@@ -44,8 +44,7 @@ QByteArray qtWritten(const QImage& picture, const char* format, bool progressive
 
 // The file of form `index` at the preview's size (or `side` by `side`).
 QString pictureFile(int index, int side = 0) {
-    const QString path =
-        folder().filePath(QStringLiteral("p%1_%2").arg(index).arg(side));
+    const QString path = folder().filePath(QStringLiteral("p%1_%2").arg(index).arg(side));
     if (QFile::exists(path))
         return path;
     const QImage photo = side > 0 ? skinPicture(1, side, side) : skinPicture(1);

@@ -60,17 +60,24 @@ public:
         switch (fault) {
         case SkinImageReader::Fault::None:
             return size;
-        case SkinImageReader::Fault::TooLarge: {
-            const QSize claimed = QImageReader(found).size();
-            report(SkinCheck::kBadPicture,
-                   CheckTexts::kPictureTooLarge.arg(name, QString::number(claimed.width()),
-                                                    QString::number(std::abs(claimed.height())),
-                                                    QString::number(SkinImageReader::kMaxSide)));
-            break;
-        }
         case SkinImageReader::Fault::EndsEarly:
             report(SkinCheck::kBadPicture, CheckTexts::kPictureEndsEarly.arg(name));
             break;
+        case SkinImageReader::Fault::TooLarge: {
+            // A header may give a sensible size for a picture that decodes
+            // larger: that one is no picture as the header describes it.
+            const QSize claimed = QImageReader(found).size();
+            const int width = claimed.width();
+            const int height = std::abs(claimed.height()); // rows stored top first
+            if (width > SkinImageReader::kMaxSide || height > SkinImageReader::kMaxSide) {
+                report(SkinCheck::kBadPicture,
+                       CheckTexts::kPictureTooLarge.arg(
+                           name, QString::number(width), QString::number(height),
+                           QString::number(SkinImageReader::kMaxSide)));
+                break;
+            }
+            [[fallthrough]];
+        }
         case SkinImageReader::Fault::CannotOpen:
         case SkinImageReader::Fault::NotAPicture:
             report(SkinCheck::kBadPicture, CheckTexts::kNotAPicture.arg(name));

@@ -178,7 +178,8 @@ bool fileEndsEarly(const QString& path) {
     constexpr qint64 kReadAtOnce = 1 << 20;
     if (size > kReadAtOnce) {
         if (const uchar* mapped = file.map(0, size)) {
-            const bool early = endsEarly(QByteArrayView(reinterpret_cast<const char*>(mapped), size));
+            const bool early =
+                endsEarly(QByteArrayView(reinterpret_cast<const char*>(mapped), size));
             file.unmap(const_cast<uchar*>(mapped));
             return early;
         }

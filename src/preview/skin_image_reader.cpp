@@ -6,6 +6,7 @@
 #include "document/regular_file.h"
 #include "preview/preview_texts.h"
 
+#include <cstdlib>
 #include <QFile>
 #include <QImageReader>
 
@@ -24,7 +25,7 @@ Probe checkedSize(QImageReader& reader, const QByteArray& head, qint64 fileSize)
     if (reader.format() == "bmp") {
         bmp = BmpHeader::parse(head);
         if (bmp && bmp->topDown)
-            size.setHeight(-size.height());
+            size.setHeight(std::abs(size.height()));
     }
     if (!size.isValid() || size.width() <= 0 || size.height() <= 0)
         return {{}, Fault::NotAPicture};

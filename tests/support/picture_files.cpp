@@ -1,5 +1,6 @@
 #include "support/picture_files.h"
 
+#include <algorithm>
 #include <array>
 #include <QBuffer>
 #include <QImageWriter>
