@@ -36,6 +36,8 @@ void FileCommands::New() {
     ApplyNewSkinValues(fresh);
     host_.clearPreviewPicture();
     state_.setSkinFileName(QString());
+    // What the status line told of the last skin's pictures is gone with it.
+    host_.showWorkingDirectory();
     state_.replaceSkin(std::move(fresh));
     host_.showSkin();
     host_.LoadSkinIntoControls();

@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QLocale>
+#include <utility>
 
 using namespace EditorTexts;
 
@@ -121,8 +122,7 @@ void PreviewController::noteUnreadable(const SkinImageReader::Unreadable& pictur
 void PreviewController::tellUnreadable() {
     if (untold_.isEmpty())
         return;
-    emit picturesUnreadable(untold_.join(QLatin1String("  ")));
-    untold_.clear();
+    emit picturesUnreadable(std::exchange(untold_, {}));
 }
 
 void PreviewController::clearPicture() {

@@ -90,7 +90,7 @@ signals:
     void redrawn();
     // Pictures the preview could not read and what it shows instead, for the
     // status line; each version of a file is told once, not at every redraw.
-    void picturesUnreadable(const QString& notice);
+    void picturesUnreadable(const QStringList& notices);
 
 private:
     void applyHighlight();
