@@ -11,7 +11,7 @@
 
 #include "document/picture_completeness.h"
 #include "preview/skin_image_reader.h"
-#include "support/picture_files.h"
+#include "support/picture_forms.h"
 
 #include <benchmark/benchmark.h>
 #include <QBuffer>

@@ -6,7 +6,7 @@
 #include "document/new_skin.h"
 #include "preview/builtin_art.h"
 
-#include "support/picture_files.h"
+#include "support/picture_forms.h"
 #include "support/test_support.h"
 
 #include <functional>

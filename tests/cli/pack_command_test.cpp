@@ -1,7 +1,7 @@
 #include "cli_run.h"
 #include "document/glanceway.h"
 #include "document/new_skin.h"
-#include "support/picture_files.h"
+#include "support/picture_forms.h"
 #include "support/test_support.h"
 #include "support/unreadable_file.h"
 

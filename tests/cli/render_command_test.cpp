@@ -1,7 +1,7 @@
 // hueloom-cli render: the preview of a skin as a PNG.
 #include "cli_run.h"
 
-#include "support/picture_files.h"
+#include "support/picture_forms.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // once, and the preview shows what stands in for it.
 #include "editor_harness.h"
 
-#include "support/picture_files.h"
+#include "support/picture_forms.h"
 
 #include <gtest/gtest.h>
 #include <QLabel>

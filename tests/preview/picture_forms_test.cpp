@@ -6,7 +6,7 @@
 #include "preview/skin_image_reader.h"
 #include "preview/view_switch.h"
 
-#include "support/picture_files.h"
+#include "support/picture_forms.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "support/picture_files.h"
+#include "support/picture_forms.h"
 
 #include <algorithm>
 #include <array>
