@@ -159,7 +159,10 @@ TEST_F(RenderTest, OutputThatCannotBeWrittenExitsWithOne) {
     const CliRun run = runCliCaptured(
         {"render", skin, "--view", "tasks", "--out", dir.file("no/such/folder/x.png")});
     EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(run.err.contains("cannot write")) << run.err.toStdString();
+    // After the warning about the skin's unreadable strip.
+    EXPECT_TRUE(
+        run.err.contains("\nhueloom-cli: Cannot write " + dir.file("no/such/folder/x.png") + ": "))
+        << run.err.toStdString();
 }
 
 // Pictures as authors' tools write them: a top-down BMP is drawn; a picture
