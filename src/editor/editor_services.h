@@ -24,4 +24,6 @@ struct EditorServices {
     QString programFolder;
     // The user guide, as found beside the program or under its share folder.
     QString helpFile;
+    // The folder of recovery copies of unsaved work; "" keeps none.
+    QString recoveryFolder = {};
 };

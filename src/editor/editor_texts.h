@@ -370,6 +370,37 @@ inline const QString kOverwriteChanged =
 inline const AnswerCaptions kOverwriteAnswers{QStringLiteral("&Overwrite"),
                                               QStringLiteral("Save &As...")};
 
+// Recovery copies of unsaved changes, offered back after a crash.  %1 is the
+// skin file's name (or kRecoverUntitled), %2 the time of the last change.
+inline const QString kRecoverTitle = QStringLiteral("Recover Unsaved Changes");
+inline const QString kRecoverQuestion = QStringLiteral(
+    "Hueloom was closed with unsaved changes to %1 (last change %2). Recover them?");
+inline const QString kRecoverUntitled = QStringLiteral("an untitled skin");
+// %1 the skin file's path.
+inline const QString kRecoverSkinFile = QStringLiteral("\n\nThe skin file: %1");
+inline const QString kRecoverFileChanged = QStringLiteral(
+    "\n\nThe skin file has been changed since these changes were made. Recovering them shows "
+    "them in place of what the file holds now; saving writes them over it.");
+// %1 which copy this is, %2 how many there are.
+inline const QString kRecoverOneOfMany =
+    QStringLiteral("\n\n(Recovery copy %1 of %2, the newest first.)");
+inline const AnswerCaptions kRecoverAnswers{QStringLiteral("&Recover"), QStringLiteral("&Discard"),
+                                            QStringLiteral("&Later")};
+// Follows the skin file's name in the title while the skin shown is one
+// recovered and not saved yet.
+inline const QString kRecoveredMark = QStringLiteral(" (recovered)");
+// %1 the copies, one a line, each with why it could not be read.
+inline const QString kRecoveryDamagedTitle = QStringLiteral("Recovery Copies Removed");
+inline const QString kRecoveryDamaged =
+    QStringLiteral("These recovery copies of unsaved changes could not be read, and have been "
+                   "removed:\n\n%1");
+// On the status line; %1 says why.
+inline const QString kRecoveryNotWritten =
+    QStringLiteral("No recovery copy of the unsaved changes could be written: %1");
+// %1 the folder of the recovery copies.
+inline const QString kRecoveryFolderNotMade =
+    QStringLiteral("the folder %1 cannot be made or written to");
+
 // Check Skin: the report of every problem a device user would meet.
 inline const QString kCheckSkin = QStringLiteral("Chec&k Skin");
 inline const QString kCheckSkinDescription =

@@ -28,6 +28,8 @@
 #include "editor/panels/main_text_panel.h"
 #include "editor/panels/text_panel.h"
 #include "editor/panels/toolbars_panel.h"
+#include "editor/recovery_keeper.h"
+#include "editor/recovery_offer.h"
 #include "editor/tab_chain.h"
 #include "editor/tool_ids.h"
 #include "editor/undo_history.h"
@@ -89,6 +91,7 @@ frmMain::frmMain(const EditorServices& services, QWidget* parent)
         [this] { preview_.ShowView(preview_.miCurrentView()); }, this);
     connect(&state_, &EditorState::redrawRequested, &preview_, &PreviewController::DrawPreview);
     connect(&state_, &EditorState::dataChangedChanged, this, &QWidget::setWindowModified);
+    setUpRecovery();
 }
 
 frmMain::~frmMain() {
@@ -360,6 +363,7 @@ void frmMain::startup(const QString& argument) {
         positionStored_ = true;
     }
     state_.SetDataChanged(false);
+    offerRecoverySoon(QString());
 }
 
 void frmMain::showEvent(QShowEvent* event) {
@@ -380,6 +384,9 @@ void frmMain::closeEvent(QCloseEvent* event) {
     // Failing to remember the window's place is no reason to keep it open.
     (void)writeWindowPosition(services_.settings, pos());
     event->accept();
+    // Whatever changes are left were let go.
+    if (keeper_)
+        keeper_->clear();
 }
 
 void frmMain::toolClicked(const QString& id) {
@@ -434,6 +441,8 @@ void frmMain::LoadSkinIntoControls(bool sameSkin) {
     if (!sameSkin)
         undo_->reset();
     outside_->skinOnDisk();
+    if (!sameSkin && !state_.skinFileName().isEmpty())
+        offerRecoverySoon(state_.skinPath());
 }
 
 void frmMain::skinSaved() {
@@ -495,7 +504,7 @@ void frmMain::showUnreadablePictures(const QStringList& notices) {
 
 void frmMain::updateTitle() {
     const QString name = state_.skinFileName().isEmpty() ? kUntitled : state_.skinFileName();
-    setWindowTitle(name + kTitleSuffix);
+    setWindowTitle(name + (recovered_ ? kRecoveredMark : QString()) + kTitleSuffix);
     setWindowModified(state_.DataChanged());
 }
 

@@ -17,6 +17,10 @@ class AreaEditing;
 class CheckDock;
 class NudgeKeys;
 class OutsideChanges;
+class RecoveryFolder;
+class RecoveryKeeper;
+class RecoveryOffer;
+struct RecoveryCopy;
 class UndoHistory;
 class AreasPanel;
 class BitmapsPanel;
@@ -66,6 +70,8 @@ public:
     RecentFileList& recentFiles() { return recent_; }
     UndoHistory& undoHistory() { return *undo_; }
     OutsideChanges& outsideChanges() { return *outside_; }
+    // The keeper of recovery copies; none without a folder for them.
+    RecoveryKeeper* recoveryKeeper() { return keeper_.get(); }
 
     // Lists every problem of the skin in the Skin Check report; true when
     // it has no errors.  The skin file when it holds the skin as it is, the
@@ -144,6 +150,12 @@ private:
     void setZoom(int zoom) override;
 
     void updateTitle();
+    // Recovery copies of unsaved work (frm_main_recovery.cpp): kept while
+    // the skin has unsaved changes, and offered back at start and when a
+    // skin that has one is opened ("" at start).
+    void setUpRecovery();
+    void offerRecoverySoon(const QString& skinPath);
+    bool recoverCopy(const RecoveryCopy& copy);
     void setSkinTools(bool enabled);
     void panelChosen(int index);
     void applyAutoPreserve(bool on);
@@ -189,4 +201,10 @@ private:
     CheckDock* checkDock_ = nullptr;
     bool positionStored_ = false;
     int zoom_ = 1;
+    std::unique_ptr<RecoveryFolder> recoveryFolder_;
+    std::unique_ptr<RecoveryKeeper> keeper_;
+    std::unique_ptr<RecoveryOffer> offer_;
+    // The skin shown is a recovered one, not saved yet.
+    bool recovered_ = false;
+    bool startOffered_ = false;
 };

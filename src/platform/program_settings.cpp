@@ -43,6 +43,9 @@ ProgramOptions readProgramOptions(const SettingsStore& store, const QString& pro
     if (folder.isEmpty())
         folder = programFolder;
     o.startupFolder = withTrailingSeparator(folder);
+    if (const std::optional<std::int32_t> seconds = settingToWholeNumber(
+            store.get(kApp, kOptions, QStringLiteral("RecoverySeconds"), QString())))
+        o.recoverySeconds = std::clamp(*seconds, 0, ProgramOptions::kMaxRecoverySeconds);
     return o;
 }
 
@@ -53,6 +56,8 @@ bool writeProgramOptions(SettingsStore& store, const ProgramOptions& options) {
                     settingFromBool(options.enableAutoPreserve));
     ok &= store.set(kApp, kOptions, QStringLiteral("StartupFolder"),
                     withTrailingSeparator(options.startupFolder));
+    ok &= store.set(kApp, kOptions, QStringLiteral("RecoverySeconds"),
+                    QString::number(options.recoverySeconds));
     return ok;
 }
 
