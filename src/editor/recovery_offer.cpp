@@ -35,8 +35,9 @@ bool nothingToRecover(const RecoveryCopy& copy) {
     if (copy.skinPath.isEmpty())
         return false;
     CGlanceway onDisk;
+    onDisk.SetFilename(copy.skinPath);
     CGlanceway recovered;
-    return onDisk.LoadFile(copy.skinPath) && copy.document(recovered) && onDisk == recovered;
+    return onDisk.LoadFile() && copy.document(recovered) && onDisk == recovered;
 }
 
 bool sameFile(const QString& a, const QString& b) {
