@@ -102,7 +102,8 @@ inline const QString kLinksSeparated = QStringLiteral(
 
 // Why a recovery copy of unsaved changes cannot be used.  %1 is the copy's
 // file, %2 one of the reasons below.
-inline const QString kRecoveryCopyRefused = QStringLiteral("The recovery copy %1 cannot be used: %2.");
+inline const QString kRecoveryCopyRefused =
+    QStringLiteral("The recovery copy %1 cannot be used: %2.");
 inline const QString kRecoveryCutShort = QStringLiteral("it is cut short or damaged (%1)");
 inline const QString kRecoveryNotOurs = QStringLiteral("it is no recovery copy of Hueloom");
 inline const QString kRecoveryOtherFormat =

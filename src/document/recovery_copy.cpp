@@ -71,8 +71,8 @@ public:
     template <class Number> Number number(const QString& key) {
         bool ok = false;
         const QString t = text(key);
-        const auto n = std::is_signed_v<Number> ? Number(t.toLongLong(&ok))
-                                                : Number(t.toULongLong(&ok));
+        const auto n =
+            std::is_signed_v<Number> ? Number(t.toLongLong(&ok)) : Number(t.toULongLong(&ok));
         if (!ok)
             fail(key);
         return n;

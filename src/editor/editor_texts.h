@@ -373,8 +373,8 @@ inline const AnswerCaptions kOverwriteAnswers{QStringLiteral("&Overwrite"),
 // Recovery copies of unsaved changes, offered back after a crash.  %1 is the
 // skin file's name (or kRecoverUntitled), %2 the time of the last change.
 inline const QString kRecoverTitle = QStringLiteral("Recover Unsaved Changes");
-inline const QString kRecoverQuestion = QStringLiteral(
-    "Hueloom was closed with unsaved changes to %1 (last change %2). Recover them?");
+inline const QString kRecoverQuestion =
+    QStringLiteral("Hueloom was closed with unsaved changes to %1 (last change %2). Recover them?");
 inline const QString kRecoverUntitled = QStringLiteral("an untitled skin");
 // %1 the skin file's path.
 inline const QString kRecoverSkinFile = QStringLiteral("\n\nThe skin file: %1");

@@ -37,9 +37,7 @@ protected:
         return env;
     }
 
-    QStringList copies() const {
-        return QDir(recovery).entryList({u"*.recovery"_s}, QDir::Files);
-    }
+    QStringList copies() const { return QDir(recovery).entryList({u"*.recovery"_s}, QDir::Files); }
 
     // The editor on the skin, a name typed, and killed once its copy is there.
     void editAndKill() {

@@ -165,7 +165,8 @@ TEST(RecoveryCopy, ANoWholeCopyIsRefused) {
     testsupport::writeBytes(path, whole.left(whole.size() / 2));
     const Outcome r = RecoveryCopy::read(path, read);
     EXPECT_FALSE(r.ok());
-    EXPECT_TRUE(r.reason().startsWith(DocumentTexts::kRecoveryCopyRefused.arg(path, u""_s).chopped(1)))
+    EXPECT_TRUE(
+        r.reason().startsWith(DocumentTexts::kRecoveryCopyRefused.arg(path, u""_s).chopped(1)))
         << r.reason();
 }
 

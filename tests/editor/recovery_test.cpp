@@ -56,8 +56,8 @@ struct Left {
 // The copy an editor that is no longer running left of the skin at `path`
 // ("" for one never saved, made in `folder`), read then, with `name` typed
 // and its last change `age` seconds ago.
-Left leaveCopy(const QString& recovery, const QString& path, const QString& name,
-               qint64 age = 60, const QString& folder = QString()) {
+Left leaveCopy(const QString& recovery, const QString& path, const QString& name, qint64 age = 60,
+               const QString& folder = QString()) {
     CGlanceway skin;
     if (!path.isEmpty()) {
         EXPECT_TRUE(skin.LoadFile(path).ok());
@@ -219,8 +219,8 @@ TEST(Recovery, RecoverAtStartOpensTheChangesOnTheSkinFile) {
     ASSERT_EQ(r.h.prompter.shown().size(), 1);
     const auto& asked = r.h.prompter.shown().front();
     EXPECT_EQ(asked.title, kRecoverTitle);
-    EXPECT_EQ(asked.text, kRecoverQuestion.arg(u"aurora.gwy"_s, left.time()) +
-                              kRecoverSkinFile.arg(r.skin));
+    EXPECT_EQ(asked.text,
+              kRecoverQuestion.arg(u"aurora.gwy"_s, left.time()) + kRecoverSkinFile.arg(r.skin));
     EXPECT_EQ(asked.captions.yes, u"&Recover"_s);
     EXPECT_EQ(asked.captions.no, u"&Discard"_s);
     EXPECT_EQ(asked.captions.cancel, u"&Later"_s);
@@ -296,8 +296,8 @@ TEST(Recovery, TheStartSortsOutTheFolder) {
     EXPECT_EQ(shown[0].kind, ScriptedPrompter::Kind::Info);
     EXPECT_EQ(shown[0].title, kRecoveryDamagedTitle);
     EXPECT_TRUE(shown[0].text.contains(damaged.path)) << shown[0].text;
-    EXPECT_EQ(shown[1].text,
-              kRecoverQuestion.arg(kRecoverUntitled, newer.time()) + kRecoverOneOfMany.arg(1).arg(2));
+    EXPECT_EQ(shown[1].text, kRecoverQuestion.arg(kRecoverUntitled, newer.time()) +
+                                 kRecoverOneOfMany.arg(1).arg(2));
     // Made on another day: the question gives the date too.
     const QDateTime olderLocal = older.lastChange.toLocalTime();
     EXPECT_EQ(shown[2].text,
