@@ -47,25 +47,18 @@ RecoveryCopy largeCopy(const QString& name) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() == 4 && args[1] == QLatin1String("limit")) {
+    const bool limited = args.size() == 4 && (args[1] == QLatin1String("limit") ||
+                                              args[1] == QLatin1String("recovery-limit"));
+    if (limited) {
         // Past the limit write() fails with EFBIG instead of killing us.
         ignoreFileSizeSignal();
         rlimit limit{};
         limit.rlim_cur = limit.rlim_max = args[2].toULongLong();
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
             return 2;
-        CGlanceway skin = largeSkin(QStringLiteral("Large"));
-        const Outcome saved = skin.SaveFile(args[3]);
-        std::fprintf(stderr, "%s\n", qPrintable(saved.reason()));
-        return saved.ok() ? 0 : 1;
-    }
-    if (args.size() == 4 && args[1] == QLatin1String("recovery-limit")) {
-        ignoreFileSizeSignal();
-        rlimit limit{};
-        limit.rlim_cur = limit.rlim_max = args[2].toULongLong();
-        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
-            return 2;
-        const Outcome written = largeCopy(QStringLiteral("Large")).write(args[3]);
+        const Outcome written = args[1] == QLatin1String("limit")
+                                    ? largeSkin(QStringLiteral("Large")).SaveFile(args[3])
+                                    : largeCopy(QStringLiteral("Large")).write(args[3]);
         std::fprintf(stderr, "%s\n", qPrintable(written.reason()));
         return written.ok() ? 0 : 1;
     }
