@@ -76,9 +76,9 @@ void frmOptions::buildControls() {
     spnRecoverySeconds = new QSpinBox(this);
     spnRecoverySeconds->setObjectName(QStringLiteral("spnRecoverySeconds"));
     spnRecoverySeconds->setRange(0, ProgramOptions::kMaxRecoverySeconds);
-    spnRecoverySeconds->setSuffix(PlatformTexts::kOptionsRecoverySuffix);
     spnRecoverySeconds->setSpecialValueText(PlatformTexts::kOptionsRecoveryNever);
     recoveryLabel->setBuddy(spnRecoverySeconds);
+    spnRecoverySeconds->setAccessibleName(QString(PlatformTexts::kOptionsRecovery).remove(u'&'));
 
     auto* buttons = new QDialogButtonBox(this);
     cmdOK = buttons->addButton(PlatformTexts::kOptionsOk, QDialogButtonBox::AcceptRole);

@@ -12,9 +12,8 @@ inline const QString kOptionsFolderHeading = QStringLiteral("Default Working Dir
 inline const QString kOptionsEnableBorders = QStringLiteral("Display border rectangles at startup");
 inline const QString kOptionsEnableAutoPreserve = QStringLiteral("Enable Auto Preserve at Startup");
 // The settling time of recovery copies, in seconds; 0 shows as "never".
-inline const QString kOptionsRecovery =
-    QStringLiteral("&Write a recovery copy of unsaved changes after:");
-inline const QString kOptionsRecoverySuffix = QStringLiteral(" seconds without an edit");
+inline const QString kOptionsRecovery = QStringLiteral(
+    "&Write a recovery copy of unsaved changes this many seconds after the last edit:");
 inline const QString kOptionsRecoveryNever = QStringLiteral("never");
 inline const QString kOptionsOk = QStringLiteral("&OK");
 inline const QString kOptionsCancel = QStringLiteral("Cancel");

@@ -85,7 +85,7 @@ TEST_F(OptionsDialogTest, RecoverySecondsAreShownAndStored) {
     dlg.show();
     QSpinBox* spin = dlg.spnRecoverySeconds;
     EXPECT_EQ(spin->value(), 45);
-    EXPECT_EQ(spin->text(), "45 seconds without an edit");
+    EXPECT_EQ(spin->text(), "45");
     spin->setValue(0);
     EXPECT_EQ(spin->text(), "never");
     press(dlg.cmdOK);
