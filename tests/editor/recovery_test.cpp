@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
@@ -354,4 +355,24 @@ TEST(Recovery, AnUntitledSkinComesBackUntitledInItsFolder) {
     EXPECT_EQ(w.state().skin().SkinName(), u"Fresh"_s);
     EXPECT_TRUE(w.state().DataChanged());
     EXPECT_EQ(w.windowTitle(), kUntitled + kRecoveredMark + kTitleSuffix);
+}
+
+// A copy that cannot be written is told on the status line, once until one
+// is written again; the editing goes on.
+TEST(Recovery, ACopyThatCannotBeWrittenIsToldOnce) {
+    EditorHarness h;
+    testsupport::writeBytes(h.folder.file(u"blocker"_s), "a file where the folder would be");
+    const QString recovery = h.folder.file(u"blocker/recovery/"_s);
+    h.services.recoveryFolder = recovery;
+    const QString folder = h.copyExample();
+    h.start(h.skinOf(folder));
+    auto* status = h.find<QLabel>(u"lblStatus"_s);
+    typeName(h, u"X"_s);
+    h.window().recoveryKeeper()->writeNow();
+    EXPECT_EQ(status->text(), kRecoveryNotWritten.arg(kRecoveryFolderNotMade.arg(recovery)));
+    status->clear();
+    typeName(h, u"Y"_s);
+    h.window().recoveryKeeper()->writeNow();
+    EXPECT_EQ(status->text(), u""_s);
+    EXPECT_EQ(h.window().state().skin().SkinName(), u"AuroraXY"_s);
 }
