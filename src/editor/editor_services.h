@@ -24,4 +24,7 @@ struct EditorServices {
     QString programFolder;
     // The user guide, as found beside the program or under its share folder.
     QString helpFile;
+    // Milliseconds of a steady clock, for telling how far apart two edits
+    // are; empty for the system's own.
+    std::function<qint64()> clock = {};
 };

@@ -20,19 +20,31 @@ void EditorState::setSkinFileName(const QString& name) {
 }
 
 void EditorState::SetDataChanged(bool changed) {
-    const bool was = dataChanged_;
-    dataChanged_ = changed;
-    if (was != changed)
-        emit dataChangedChanged(changed);
-    if (changed && skinOpen_ && !mbFormLoading) {
+    if (!changed) {
+        const bool was = DataChanged();
+        unsavedEdits_ = false;
+        mustSave_ = false;
+        emit markedSaved();
+        if (was)
+            emit dataChangedChanged(false);
+        return;
+    }
+    if (skinOpen_ && !mbFormLoading) {
         emit redrawRequested();
         emit documentEdited();
     }
 }
 
-void EditorState::restoreDataChanged(bool changed) {
-    const bool was = dataChanged_;
-    dataChanged_ = changed;
-    if (was != changed)
-        emit dataChangedChanged(changed);
+void EditorState::setUnsavedEdits(bool differs) {
+    const bool was = DataChanged();
+    unsavedEdits_ = differs;
+    if (was != DataChanged())
+        emit dataChangedChanged(DataChanged());
+}
+
+void EditorState::setMustSave(bool must) {
+    const bool was = DataChanged();
+    mustSave_ = must;
+    if (was != DataChanged())
+        emit dataChangedChanged(DataChanged());
 }

@@ -33,14 +33,21 @@ public:
     // The working directory joined to the skin file's name.
     QString skinPath() const { return msFilePath + msGlancewayFile; }
 
-    // True while the document holds changes not yet saved.  Setting it true
-    // redraws the preview when a skin is shown and no controls are being
-    // filled.
-    bool DataChanged() const { return dataChanged_; }
+    // True while the skin holds changes not yet saved: the document differs
+    // from the one last read or saved, or the file on disk must be written
+    // again whatever the document holds.
+    bool DataChanged() const { return unsavedEdits_ || mustSave_; }
+    // true: a handler has written into the document.  The preview redraws
+    // when a skin is shown and no controls are being filled, and the edit is
+    // reported; whether the skin now differs from the saved one is the undo
+    // history's to say.  false: the document as it is now is the saved one.
     void SetDataChanged(bool changed);
-    // Sets the flag only, as undoing back to the saved state does: nothing
-    // redraws and no edit is reported.
-    void restoreDataChanged(bool changed);
+    // Whether the document differs from the saved one; the undo history sets
+    // it after every edit, undo and redo.  Nothing redraws.
+    void setUnsavedEdits(bool differs);
+    // The file must be written at the next save even if the document equals
+    // what was read (its file went away or was replaced).  Cleared by a save.
+    void setMustSave(bool must);
 
     // True while controls are being filled from a document; the preview draws
     // nothing meanwhile.
@@ -68,13 +75,17 @@ signals:
     void redrawRequested();
     // A handler has changed the document (the user edited it).
     void documentEdited();
+    // The document as it is now has been saved (or read): it is the state
+    // that "changed" is measured from.
+    void markedSaved();
     void workingDirectoryChanged(const QString& folder);
 
 private:
     CGlanceway mclsSkin;
     QString msFilePath;
     QString msGlancewayFile;
-    bool dataChanged_ = false;
+    bool unsavedEdits_ = false;
+    bool mustSave_ = false;
     bool mbFormLoading = false;
     bool skinOpen_ = false;
     bool gbAutoCopy = false;

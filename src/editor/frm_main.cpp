@@ -76,7 +76,7 @@ frmMain::frmMain(const EditorServices& services, QWidget* parent)
       recent_(services_.settings) {
     setObjectName(QStringLiteral("frmMain"));
     undo_ = new UndoHistory(
-        state_, [this] { refillControls(); }, undoLimit(services_.settings), this);
+        state_, [this] { refillControls(); }, undoLimit(services_.settings), services_.clock, this);
     FileCommandsHost& host = *this;
     files_ = std::make_unique<FileCommands>(state_, services_, recent_, cdlg_, host);
     buildWindow();
@@ -462,7 +462,6 @@ void frmMain::LoadSkinIntoControls(bool sameSkin) {
 }
 
 void frmMain::skinSaved() {
-    undo_->markSaved();
     outside_->skinOnDisk();
 }
 
