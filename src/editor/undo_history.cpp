@@ -87,6 +87,11 @@ UndoHistory::UndoHistory(EditorState& state, std::function<void()> refill, int l
     saved_ = last_;
 }
 
+UndoHistory::~UndoHistory() {
+    // The stack empties itself when it goes, after the saved skin has gone.
+    stack_.disconnect(this);
+}
+
 void UndoHistory::reset() {
     stack_.clear();
     markSaved();

@@ -29,6 +29,7 @@ public:
     // system's).
     UndoHistory(EditorState& state, std::function<void()> refill, int limit, Clock clock = {},
                 QObject* parent = nullptr);
+    ~UndoHistory() override;
 
     QUndoStack& stack() { return stack_; }
 
