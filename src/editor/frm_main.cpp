@@ -454,7 +454,8 @@ void frmMain::LoadSkinIntoControls(bool sameSkin) {
     txtSkinName->setText(state_.skin().SkinName());
     loadBuiltPanels();
     state_.setFormLoading(false);
-    preview_.DrawPreview();
+    // The view shown, with the background the device gives it.
+    preview_.ShowCurrentView();
     state_.SetDataChanged(false);
     if (!sameSkin)
         undo_->reset();
@@ -472,7 +473,7 @@ void frmMain::refillControls() {
     loadBuiltPanels();
     state_.setFormLoading(false);
     // The view stays; its background may be another one now.
-    preview_.ShowView(preview_.miCurrentView());
+    preview_.ShowCurrentView();
 }
 
 void frmMain::showSkin() {
