@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kMemberRole = Qt::UserRole;
 constexpr int kIndexRole = Qt::UserRole + 1;
+constexpr int kEdgeRole = Qt::UserRole + 2;
 
 } // namespace
 
@@ -37,7 +38,8 @@ CheckDock::CheckDock(QWidget* parent) : QDockWidget(EditorTexts::kCheckTitle, pa
     connect(lstProblems, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         const QString member = item->data(0, kMemberRole).toString();
         if (!member.isEmpty())
-            emit goToMember(member, item->data(0, kIndexRole).toInt());
+            emit goToMember(member, item->data(0, kIndexRole).toInt(),
+                            item->data(0, kEdgeRole).toInt());
     });
 }
 
@@ -57,13 +59,12 @@ void CheckDock::showProblems(const std::vector<SkinCheck::Problem>& problems,
         item->setToolTip(1, p.message);
         item->setData(0, kMemberRole, p.member);
         item->setData(0, kIndexRole, p.index);
+        item->setData(0, kEdgeRole, p.edge);
     }
     const int warnings = int(problems.size()) - errors;
     lblSummary_->setText(problems.empty()
                              ? EditorTexts::kCheckClean.arg(source)
                              : EditorTexts::kCheckSummary.arg(source).arg(errors).arg(warnings));
-    show();
-    raise();
 }
 
 int CheckDock::problemCount() const {

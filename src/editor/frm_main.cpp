@@ -22,6 +22,7 @@
 #include "editor/panels/main_text_panel.h"
 #include "editor/panels/text_panel.h"
 #include "editor/panels/toolbars_panel.h"
+#include "editor/skin_checking.h"
 #include "editor/tab_chain.h"
 #include "editor/tool_ids.h"
 #include "editor/undo_history.h"
@@ -87,14 +88,20 @@ frmMain::frmMain(const EditorServices& services, QWidget* parent)
         state_, services_.prompter, [this] { files_->openSkin(state_.skinPath()); },
         [this] { preview_.ShowView(preview_.miCurrentView()); }, this);
     connect(&state_, &EditorState::redrawRequested, &preview_, &PreviewController::DrawPreview);
+    checking_ = new SkinChecking(state_, *this);
+    connect(checking_, &SkinChecking::dockMade, this, [this](CheckDock* dock) {
+        connect(dock, &CheckDock::goToMember, this, &frmMain::goToMember);
+        connect(dock, &QDockWidget::visibilityChanged, this, [this] { fitToContents(); });
+    });
     connect(&state_, &EditorState::dataChangedChanged, this, &QWidget::setWindowModified);
 }
 
 frmMain::~frmMain() {
     // The controls, and whatever listens to their focus, go while the
     // document and the preview they point at are still there.
-    if (checkDock_ != nullptr)
-        checkDock_->disconnect(this);
+    for (CheckDock* dock : findChildren<CheckDock*>())
+        dock->disconnect(this);
+    delete checking_;
     delete areaEditing_;
     delete nudge_;
     delete takeCentralWidget();
@@ -574,18 +581,12 @@ bool frmMain::checkSkin() {
     if (!state_.skinOpen())
         return true;
     commitEdit();
-    const bool onDisk = !state_.skinFileName().isEmpty() && !state_.DataChanged();
-    const std::vector<SkinCheck::Problem> problems =
-        onDisk ? SkinCheck::checkFile(state_.skinPath())
-               : SkinCheck::checkDocument(state_.skin(), state_.workingDirectory());
-    checkDock().showProblems(problems, onDisk ? state_.skinPath() : kCheckUnsaved);
-    return !SkinCheck::hasErrors(problems);
+    return checking_->checkNow();
 }
 
 bool frmMain::packingGoesOn() {
     // What is packed is the saved skin: its file is checked.
-    const std::vector<SkinCheck::Problem> problems = SkinCheck::checkFile(state_.skinPath());
-    checkDock().showProblems(problems, state_.skinPath());
+    const std::vector<SkinCheck::Problem> problems = checking_->checkSaved();
     const auto errors = std::count_if(problems.begin(), problems.end(), [](const auto& p) {
         return p.severity == SkinCheck::Severity::Error;
     });
@@ -596,18 +597,10 @@ bool frmMain::packingGoesOn() {
 }
 
 CheckDock& frmMain::checkDock() {
-    // Made by the first check: most sessions never show it.
-    if (checkDock_ == nullptr) {
-        checkDock_ = new CheckDock(this);
-        addDockWidget(Qt::BottomDockWidgetArea, checkDock_);
-        checkDock_->hide();
-        connect(checkDock_, &CheckDock::goToMember, this, &frmMain::goToMember);
-        connect(checkDock_, &QDockWidget::visibilityChanged, this, [this] { fitToContents(); });
-    }
-    return *checkDock_;
+    return checking_->dock();
 }
 
-void frmMain::goToMember(const QString& member, int index) {
+void frmMain::goToMember(const QString& member, int index, int edge) {
     const MemberControl where = controlOfMember(member);
     buildPanels();
     QWidget* control = picForm->findChild<QWidget*>(where.control);
@@ -625,6 +618,8 @@ void frmMain::goToMember(const QString& member, int index) {
         mainText_->LightTab2->SetActiveTab(where.colorTab);
     if (auto* list = qobject_cast<QListWidget*>(control); list && index >= 0)
         list->setCurrentRow(index);
+    if (auto* editor = qobject_cast<ucRect*>(control); editor && edge >= 0 && edge <= 3)
+        control = editor->box(RectEdge(edge));
     control->setFocus(Qt::OtherFocusReason);
 }
 

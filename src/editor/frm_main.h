@@ -14,6 +14,7 @@
 
 class AreaEditing;
 class CheckDock;
+class SkinChecking;
 class NudgeKeys;
 class OutsideChanges;
 class UndoHistory;
@@ -69,8 +70,9 @@ public:
     // it has no errors.  The skin file when it holds the skin as it is, the
     // skin in the window otherwise.
     bool checkSkin();
-    // Shows the control of a skin's member, on its panel and tab.
-    void goToMember(const QString& member, int index);
+    // Shows the control of a skin's member, on its panel and tab; for an
+    // area, the box of `edge` (0 left to 3 bottom; -1 the first).
+    void goToMember(const QString& member, int index, int edge = -1);
     // The Skin Check report, hidden until a check shows it.
     CheckDock& checkDock();
 
@@ -170,7 +172,7 @@ private:
     UndoHistory* undo_ = nullptr;
     NudgeKeys* nudge_ = nullptr;
     OutsideChanges* outside_ = nullptr;
-    CheckDock* checkDock_ = nullptr;
+    SkinChecking* checking_ = nullptr;
     bool positionStored_ = false;
     int zoom_ = 1;
 };

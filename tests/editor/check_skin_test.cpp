@@ -6,7 +6,10 @@
 #include "controls/uc_rect.h"
 #include "editor/check_dock.h"
 #include "editor/tool_ids.h"
+#include "editor/undo_history.h"
+#include "editor/zip_dialog.h"
 #include "platform/tool_band.h"
+#include "when_ready.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -14,7 +17,10 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace Id = ToolIds;
@@ -91,4 +97,102 @@ TEST(CheckSkin, ErrorsInTheSavedSkinAreAskedAboutBeforePacking) {
     EXPECT_TRUE(h.prompter.shown()[0].text.contains(u"1 error"_s)) << h.prompter.shown()[0].text;
     EXPECT_GE(w.checkDock().problemCount(), 1);
     EXPECT_EQ(h.find<QWidget>(u"frmZip"_s), nullptr) << "no dialog after No";
+}
+
+namespace {
+
+QString summary(EditorHarness& h) {
+    return h.find<QLabel>(u"lblCheckSummary"_s)->text();
+}
+
+// The report's rows, as they read.
+QStringList rows(EditorHarness& h) {
+    auto* list = h.find<QTreeWidget>(u"lstProblems"_s);
+    QStringList texts;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        texts << list->topLevelItem(i)->text(1);
+    return texts;
+}
+
+void typeEdge(frmMain& w, RectEdge edge, const QString& value) {
+    QLineEdit* box = w.rectEditor(u"ucRectMain"_s)->box(edge);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, value);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+} // namespace
+
+TEST(CheckSkin, PackingAClearSkinShowsNoReport) {
+    EditorHarness h;
+    const QString folder = h.copyExample();
+    frmMain& w = h.start(h.skinOf(folder));
+    const auto dialog = whenShown<frmZip>(u"frmZip"_s, [](frmZip& d) {
+        QTest::mouseClick(d.findChild<QPushButton*>(u"cmdCancel"_s), Qt::LeftButton);
+    });
+    w.toolClicked(Id::kCreateZipFile);
+    ASSERT_TRUE(dialog->ran());
+    EXPECT_FALSE(w.checkDock().isVisible()) << "nothing to report";
+}
+
+TEST(CheckSkin, TheReportFollowsTheSkinWhileItIsShown) {
+    EditorHarness h;
+    const QString folder = h.copyExample();
+    frmMain& w = h.start(h.skinOf(folder));
+    w.toolClicked(Id::kCheckSkin);
+    ASSERT_TRUE(summary(h).contains(h.skinOf(folder))) << summary(h);
+    ASSERT_EQ(w.checkDock().problemCount(), 0);
+
+    // An edit: the report tells of the skin in the window once it settles.
+    typeEdge(w, RectEdge::Bottom, u"300"_s);
+    QApplication::processEvents();
+    EXPECT_TRUE(summary(h).contains(u"not saved"_s)) << summary(h);
+    EXPECT_TRUE(rows(h).join(u'\n').contains(u"[area-outside] Main"_s)) << rows(h).join(u'\n');
+    // Undone, the saved file is what is checked again.
+    w.undoHistory().stack().undo();
+    QApplication::processEvents();
+    EXPECT_TRUE(summary(h).contains(h.skinOf(folder))) << summary(h);
+    EXPECT_EQ(w.checkDock().problemCount(), 0);
+
+    // New: no word of the file open before.
+    w.toolClicked(Id::kNew);
+    QApplication::processEvents();
+    EXPECT_FALSE(summary(h).contains(h.skinOf(folder))) << summary(h);
+    // Open: the report is the other skin's.
+    const QString other = h.copyExample(u"other"_s);
+    QFile::remove(other + u"aurora_poom.bmp"_s);
+    h.dialogs.chooseFile(h.skinOf(other));
+    w.toolClicked(Id::kOpen);
+    QApplication::processEvents();
+    EXPECT_TRUE(summary(h).contains(h.skinOf(other))) << summary(h);
+    EXPECT_TRUE(rows(h).join(u'\n').contains(u"[missing-picture]"_s)) << rows(h).join(u'\n');
+}
+
+TEST(CheckSkin, ARowLeadsToTheEdgeAtFault) {
+    struct Case {
+        RectEdge edge;
+        const char* value;
+    };
+    // The main area (5, 45, 235, 265) pushed off the screen at one edge.
+    for (const Case c :
+         {Case{RectEdge::Bottom, "300"}, Case{RectEdge::Right, "260"}, Case{RectEdge::Top, "-3"}}) {
+        SCOPED_TRACE(c.value);
+        EditorHarness h;
+        const QString folder = h.copyExample();
+        frmMain& w = h.start(h.skinOf(folder));
+        h.find<LightTab>(u"LightTab1"_s)->SetActiveTab(2);
+        typeEdge(w, c.edge, QString::fromLatin1(c.value));
+        h.find<LightTab>(u"LightTab1"_s)->SetActiveTab(0);
+        w.toolClicked(Id::kCheckSkin);
+        auto* list = h.find<QTreeWidget>(u"lstProblems"_s);
+        QTreeWidgetItem* outside = nullptr;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->text(1).contains(u"[area-outside] Main"_s))
+                outside = list->topLevelItem(i);
+        ASSERT_NE(outside, nullptr) << rows(h).join(u'\n');
+        emit list->itemActivated(outside, 0);
+        EXPECT_EQ(h.find<QStackedWidget>(u"picSection"_s)->currentIndex(), 2);
+        EXPECT_EQ(QApplication::focusWidget(), w.rectEditor(u"ucRectMain"_s)->box(c.edge));
+    }
 }
