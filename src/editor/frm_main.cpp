@@ -1,6 +1,7 @@
 #include "editor/frm_main.h"
 
 #include "check/skin_check.h"
+#include "controls/fitted_scroll_area.h"
 #include "controls/light_tab.h"
 #include "controls/preview_widget.h"
 #include "controls/uc_rect.h"
@@ -22,10 +23,12 @@
 #include "editor/panels/main_text_panel.h"
 #include "editor/panels/text_panel.h"
 #include "editor/panels/toolbars_panel.h"
+#include "editor/preview_scrolling.h"
 #include "editor/skin_checking.h"
 #include "editor/tab_chain.h"
 #include "editor/tool_ids.h"
 #include "editor/undo_history.h"
+#include "editor/window_fit.h"
 #include "editor/zip_command.h"
 #include "platform/help_launcher.h"
 #include "platform/options_dialog.h"
@@ -43,6 +46,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
@@ -147,10 +152,19 @@ QWidget* frmMain::buildSkinForm() {
     row->setContentsMargins(6, 6, 6, 6);
     row->setSpacing(8);
 
-    picSkin = new PreviewWidget(form);
+    // The preview scrolls where the screen has no room for all of it.
+    scrPreview = new FittedScrollArea(form);
+    scrPreview->setObjectName(QStringLiteral("scrPreview"));
+    scrPreview->setFrameShape(QFrame::NoFrame);
+    scrPreview->setFocusPolicy(Qt::NoFocus);
+    picSkin = new PreviewWidget(scrPreview);
     picSkin->setObjectName(QStringLiteral("picSkin"));
     picSkin->setFixedSize(picSkin->sizeHint());
-    row->addWidget(picSkin, 0, Qt::AlignTop);
+    scrPreview->setWidget(picSkin);
+    // At the device's own size it always shows whole.
+    scrPreview->setMinimumSize(scrPreview->sizeHint());
+    scrPreview->widgetResized();
+    row->addWidget(scrPreview, 0, Qt::AlignTop);
 
     auto* right = new QVBoxLayout;
     right->setSpacing(4);
@@ -166,6 +180,9 @@ QWidget* frmMain::buildSkinForm() {
 
     LightTab1 = new LightTab(form);
     LightTab1->setObjectName(QStringLiteral("LightTab1"));
+    // The panels keep the width they ask for; a preview too large for the
+    // window gives up room first.
+    LightTab1->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     LightTab1->SetCaption(kPanelTabs);
     LightTab1->SetNumberOfTabs(5);
     auto* body = new QVBoxLayout(LightTab1);
@@ -274,6 +291,7 @@ void frmMain::connectPanel(int index) {
 
 void frmMain::connectPreview() {
     preview_.attach(picSkin);
+    new PreviewScrolling(preview_, *picSkin, *scrPreview, this);
     preview_.setSources({[this] {
                              // Before the Toolbars panel is built its boxes
                              // would show the skin's own names.
@@ -350,9 +368,9 @@ void frmMain::startup(const QString& argument) {
     picForm->setEnabled(false);
     state_.setFormLoading(false);
 
-    // The default size, or as much more as this desktop's fonts need.
-    setMinimumSize(kDefaultSize.expandedTo(minimumSizeHint()));
-    resize(minimumSize());
+    // The default size, or as much more as this desktop's fonts need, or
+    // the preview at its zoom.
+    resize(kDefaultSize);
     setZoom(services_.settings
                 .get(DocumentTexts::kProgramTitle, QStringLiteral("Options"),
                      QStringLiteral("Zoom"), QStringLiteral("1"))
@@ -559,22 +577,49 @@ void frmMain::setZoom(int zoom) {
     zoom_ = std::clamp(zoom, 1, kMaxZoom);
     picSkin->setScale(zoom_);
     picSkin->setFixedSize(picSkin->sizeHint());
+    scrPreview->widgetResized();
     abMain->setEnabled(Id::kZoomIn, zoom_ < kMaxZoom);
     abMain->setEnabled(Id::kZoomOut, zoom_ > 1);
     (void)services_.settings.set(DocumentTexts::kProgramTitle, QStringLiteral("Options"),
                                  QStringLiteral("Zoom"), QString::number(zoom_));
-    fitToContents();
+    fitToContents(true);
 }
 
-void frmMain::fitToContents() {
-    // The window grows to hold a larger preview or the check report; it is
-    // never smaller than its default size.
+QRect frmMain::availableArea() const {
+    if (services_.availableGeometry)
+        return services_.availableGeometry();
+    const QScreen* on = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    return on != nullptr ? on->availableGeometry() : QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void frmMain::fitToContents(bool giveBack) {
     picForm->layout()->activate();
     central_->updateGeometry();
     layout()->invalidate();
     layout()->activate();
-    setMinimumSize(kDefaultSize.expandedTo(minimumSizeHint()));
-    resize(size().expandedTo(minimumSize()));
+    // Never smaller than the default size, nor than the controls need, as
+    // far as the screen has room.
+    const WindowFit fit{frameGeometry(), size(), kDefaultSize.expandedTo(minimumSizeHint()),
+                        availableArea()};
+    setMinimumSize(leastThatFits(fit));
+    if (isMaximized() || isFullScreen())
+        return;
+    const QSize wanted = giveBack ? (sizeAtOne_.isValid() ? sizeAtOne_ : kDefaultSize) +
+                                        (scrPreview->sizeHint() - scrPreview->minimumSize())
+                                  : size();
+    const WindowPlace place = fittedPlace(fit, wanted);
+    resize(place.size);
+    if (place.frameTopLeft != frameGeometry().topLeft())
+        move(place.frameTopLeft);
+    if (zoom_ == 1)
+        sizeAtOne_ = size();
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // The user's own size at the device's size is the one to come back to.
+    if (zoom_ == 1)
+        sizeAtOne_ = size();
 }
 
 bool frmMain::checkSkin() {

@@ -14,6 +14,7 @@
 
 class AreaEditing;
 class CheckDock;
+class FittedScrollArea;
 class SkinChecking;
 class NudgeKeys;
 class OutsideChanges;
@@ -94,6 +95,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // FileCommandsHost
@@ -135,7 +137,11 @@ private:
     void showAbout();
     // The preview at `zoom` times the device's size, 1 to 4, remembered.
     void setZoom(int zoom);
-    void fitToContents();
+    // The window takes the size its contents ask for, within the room the
+    // screen gives it: grown only, or (after a zoom) also given back.
+    void fitToContents(bool giveBack = false);
+    // The part of the screen the window may take.
+    QRect availableArea() const;
     // Checks the saved skin before it is packed; false stops the packing.
     bool packingGoesOn();
 
@@ -151,6 +157,7 @@ private:
     QStackedWidget* central_ = nullptr;
     QLabel* lblNoSkin = nullptr;
     QWidget* picForm = nullptr;
+    FittedScrollArea* scrPreview = nullptr;
     PreviewWidget* picSkin = nullptr;
     QLineEdit* txtSkinName = nullptr;
     LightTab* LightTab1 = nullptr;
@@ -175,4 +182,7 @@ private:
     SkinChecking* checking_ = nullptr;
     bool positionStored_ = false;
     int zoom_ = 1;
+    // The window's size with the preview at the device's own size: a zoom
+    // adds the preview's growth to it, and going back gives that back.
+    QSize sizeAtOne_;
 };

@@ -6,6 +6,7 @@
 #include "editor/editor_texts.h"
 
 #include <QMainWindow>
+#include <QTreeWidget>
 
 SkinChecking::SkinChecking(EditorState& state, QMainWindow& window)
     : QObject(&window), state_(state), window_(window) {
@@ -25,8 +26,7 @@ bool SkinChecking::checkNow() {
     if (!state_.skinOpen())
         return true;
     const bool clean = refresh();
-    dock().show();
-    dock().raise();
+    showDock();
     return clean;
 }
 
@@ -36,8 +36,7 @@ std::vector<SkinCheck::Problem> SkinChecking::checkSaved() {
     if (!problems.empty() || (dock_ != nullptr && dock_->isVisible())) {
         dock().showProblems(problems, state_.skinPath());
         stale_ = state_.DataChanged();
-        dock().show();
-        dock().raise();
+        showDock();
     }
     return problems;
 }
@@ -55,6 +54,19 @@ CheckDock& SkinChecking::dock() {
         emit dockMade(dock_);
     }
     return *dock_;
+}
+
+void SkinChecking::showDock() {
+    dock().show();
+    dock().raise();
+    if (!sized_) {
+        sized_ = true;
+        constexpr int kRows = 6;
+        window_.resizeDocks({dock_},
+                            {dock_->sizeHint().height() - dock_->lstProblems->sizeHint().height() +
+                             kRows * dock_->fontMetrics().height()},
+                            Qt::Vertical);
+    }
 }
 
 void SkinChecking::skinChanged() {

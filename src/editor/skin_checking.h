@@ -41,6 +41,9 @@ private:
     void skinChanged();
     // Checks and fills the report, shown or not.
     bool refresh();
+    // Shows the report, the first time a few rows high: the preview and the
+    // panels keep the window's room.
+    void showDock();
 
     EditorState& state_;
     QMainWindow& window_;
@@ -48,4 +51,5 @@ private:
     QTimer settle_;
     // The report no longer tells of the skin as it is.
     bool stale_ = false;
+    bool sized_ = false;
 };
