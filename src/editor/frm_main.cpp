@@ -81,6 +81,9 @@ frmMain::frmMain(const EditorServices& services, QWidget* parent)
       preview_(state_, services_.today), context_{state_, services_, preview_, cdlg_},
       recent_(services_.settings) {
     setObjectName(QStringLiteral("frmMain"));
+    // The guide's window belongs to this one: it closes with it, and the
+    // program ends when this window does.
+    services_.help.setOwner(this);
     undo_ = new UndoHistory(
         state_, [this] { refillControls(); }, undoLimit(services_.settings), services_.clock, this);
     FileCommandsHost& host = *this;
@@ -405,6 +408,10 @@ void frmMain::closeEvent(QCloseEvent* event) {
     // Failing to remember the window's place is no reason to keep it open.
     (void)writeWindowPosition(services_.settings, pos());
     event->accept();
+    // The windows it owns (the guide) go with it.
+    for (QWidget* owned : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (owned->isWindow() && owned->isVisible())
+            owned->close();
 }
 
 void frmMain::toolClicked(const QString& id) {
