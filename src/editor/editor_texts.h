@@ -85,7 +85,9 @@ inline const QString kRecentNotStored =
 
 // The main panel: skin name and tabs.
 inline const QString kSkinName = QStringLiteral("Skin &Name:");
-inline const QString kPanelTabs = QStringLiteral("Bitmaps|Toolbars|Areas|Text|Main Text|");
+// Alt and the marked letter raise a panel; none is a menu's (F, E, V, H) or
+// the skin name's (N).
+inline const QString kPanelTabs = QStringLiteral("&Bitmaps|T&oolbars|&Areas|&Text|&Main Text|");
 inline const QString kShowBorders = QStringLiteral("Show Area Borders");
 
 // Bitmaps panel.

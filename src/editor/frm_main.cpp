@@ -26,6 +26,7 @@
 #include "editor/preview_scrolling.h"
 #include "editor/skin_checking.h"
 #include "editor/tab_chain.h"
+#include "editor/tab_keys.h"
 #include "editor/tool_ids.h"
 #include "editor/undo_history.h"
 #include "editor/window_fit.h"
@@ -213,6 +214,7 @@ QWidget* frmMain::buildSkinForm() {
     });
 
     connect(LightTab1, &LightTab::AfterTabChange, this, &frmMain::panelChosen);
+    new TabKeys(*this, *LightTab1);
     connect(txtSkinName, &QLineEdit::textEdited, this, [this](const QString& text) {
         state_.skin().SetSkinName(text);
         state_.SetDataChanged(true);
