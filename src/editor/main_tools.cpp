@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUndoStack>
 
 namespace {
@@ -71,8 +72,9 @@ void buildMainTools(ToolBand& band, QMenuBar* menuBar, QToolBar* toolBar, QUndoS
     band.addTool(Id::kVisitTallowickWebsite, kVisitTallowickWebsite);
     band.addTool(Id::kAbout, kAbout);
 
-    band.addTool(Id::kBorders, kBorders, kBordersDescription, true);
-    band.addTool(Id::kAutoPreserve, kAutoPreserve, kAutoPreserveDescription, true);
+    decorate(band.addTool(Id::kBorders, kBorders, kBordersDescription, true), {}, toggleIcon());
+    decorate(band.addTool(Id::kAutoPreserve, kAutoPreserve, kAutoPreserveDescription, true), {},
+             toggleIcon());
 
     const QString sep = QStringLiteral("-");
     QStringList file{
@@ -96,4 +98,8 @@ void buildMainTools(ToolBand& band, QMenuBar* menuBar, QToolBar* toolBar, QUndoS
                    {Id::kContents, sep, Id::kVisitHueloomWebsite, Id::kVisitTallowickWebsite, sep,
                     Id::kAbout});
     band.placeToolBar(toolBar, {sep, Id::kBorders, sep, Id::kAutoPreserve});
+    // The two switches keep their captions beside the box that shows them on.
+    for (const QString& id : {Id::kBorders, Id::kAutoPreserve})
+        if (auto* button = qobject_cast<QToolButton*>(toolBar->widgetForAction(band.tool(id))))
+            button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 }
