@@ -349,11 +349,11 @@ QSize frmMain::sizeHint() const {
 
 void frmMain::startup(const QString& argument) {
     state_.setFormLoading(true);
-    state_.options() =
-        readProgramOptions(services_.settings, defaultWorkingFolder(services_.programFolder));
-    state_.setAutoCopy(false);
     recent_.load();
     RefreshMRUMenu();
+    state_.options() = readProgramOptions(
+        services_.settings, defaultWorkingFolder(services_.programFolder, recent_.entry(1)));
+    state_.setAutoCopy(false);
 
     {
         const QSignalBlocker block(chkShowBorders);
