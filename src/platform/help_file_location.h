@@ -6,8 +6,8 @@
 inline constexpr char kHelpFileName[] = "Hueloom.hlp";
 
 // The folder of the program's own files in an installed tree: DATADIR/hueloom
-// beside the BINDIR that holds the programs.  Relative, so that the tree can
-// move.
+// beside the BINDIR that holds the programs.  Found from the program's
+// folder, so that the tree can move.
 QString installedDataFolder(const QString& programFolder);
 
 // Where the user guide is for a program in `programFolder`: beside it (a
