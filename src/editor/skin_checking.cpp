@@ -11,7 +11,7 @@
 SkinChecking::SkinChecking(EditorState& state, QMainWindow& window)
     : QObject(&window), state_(state), window_(window) {
     settle_.setSingleShot(true);
-    settle_.setInterval(0);
+    settle_.setInterval(kSettleMilliseconds);
     connect(&settle_, &QTimer::timeout, this, [this] {
         if (dock_ != nullptr && dock_->isVisible())
             refresh();

@@ -13,8 +13,8 @@ class QMainWindow;
 // When the skin is checked and what the Skin Check report shows.  The report
 // is made by the first check and shown by Check Skin, or by packing when the
 // saved skin has something to tell; while it is shown it stays the report of
-// the skin as it now is: an edit, an undo, New or Open checks again once the
-// change has settled (a check takes well under a millisecond).
+// the skin as it now is: an edit, an undo, New or Open checks it again once
+// the changes have settled, so that a run of key presses costs one check.
 class SkinChecking : public QObject {
     Q_OBJECT
 
@@ -31,6 +31,9 @@ public:
 
     // The report, made on first use and hidden until a check shows it.
     CheckDock& dock();
+
+    // How long the skin stays unchanged before a report shown is made again.
+    static constexpr int kSettleMilliseconds = 150;
 
 signals:
     // The report was made; the window lays itself out around it.

@@ -11,6 +11,7 @@
 #include "platform/tool_band.h"
 #include "when_ready.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
@@ -114,6 +115,12 @@ QStringList rows(EditorHarness& h) {
     return texts;
 }
 
+// The report is made again once the skin has settled: true when it tells
+// `what` by then.
+bool tells(const std::function<QString()>& report, const QString& what) {
+    return QTest::qWaitFor([&] { return report().contains(what); }, 5000);
+}
+
 void typeEdge(frmMain& w, RectEdge edge, const QString& value) {
     QLineEdit* box = w.rectEditor(u"ucRectMain"_s)->box(edge);
     box->setFocus();
@@ -145,28 +152,28 @@ TEST(CheckSkin, TheReportFollowsTheSkinWhileItIsShown) {
     ASSERT_EQ(w.checkDock().problemCount(), 0);
 
     // An edit: the report tells of the skin in the window once it settles.
+    const auto summaryText = [&] { return summary(h); };
+    const auto rowsText = [&] { return rows(h).join(u'\n'); };
     typeEdge(w, RectEdge::Bottom, u"300"_s);
-    QApplication::processEvents();
-    EXPECT_TRUE(summary(h).contains(u"not saved"_s)) << summary(h);
-    EXPECT_TRUE(rows(h).join(u'\n').contains(u"[area-outside] Main"_s)) << rows(h).join(u'\n');
+    EXPECT_FALSE(summary(h).contains(u"not saved"_s)) << "not at each key";
+    EXPECT_TRUE(tells(summaryText, u"not saved"_s)) << summary(h);
+    EXPECT_TRUE(tells(rowsText, u"[area-outside] Main"_s)) << rowsText();
     // Undone, the saved file is what is checked again.
     w.undoHistory().stack().undo();
-    QApplication::processEvents();
-    EXPECT_TRUE(summary(h).contains(h.skinOf(folder))) << summary(h);
+    EXPECT_TRUE(tells(summaryText, h.skinOf(folder))) << summary(h);
     EXPECT_EQ(w.checkDock().problemCount(), 0);
 
     // New: no word of the file open before.
     w.toolClicked(Id::kNew);
-    QApplication::processEvents();
+    EXPECT_TRUE(tells(summaryText, u"not saved"_s)) << summary(h);
     EXPECT_FALSE(summary(h).contains(h.skinOf(folder))) << summary(h);
     // Open: the report is the other skin's.
     const QString other = h.copyExample(u"other"_s);
     QFile::remove(other + u"aurora_poom.bmp"_s);
     h.dialogs.chooseFile(h.skinOf(other));
     w.toolClicked(Id::kOpen);
-    QApplication::processEvents();
-    EXPECT_TRUE(summary(h).contains(h.skinOf(other))) << summary(h);
-    EXPECT_TRUE(rows(h).join(u'\n').contains(u"[missing-picture]"_s)) << rows(h).join(u'\n');
+    EXPECT_TRUE(tells(summaryText, h.skinOf(other))) << summary(h);
+    EXPECT_TRUE(rowsText().contains(u"[missing-picture]"_s)) << rowsText();
 }
 
 TEST(CheckSkin, ARowLeadsToTheEdgeAtFault) {
