@@ -27,6 +27,46 @@
 namespace Id = ToolIds;
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+QString summary(EditorHarness& h) {
+    return h.find<QLabel>(u"lblCheckSummary"_s)->text();
+}
+
+// The first row of the report that holds `text`, or none.
+QTreeWidgetItem* rowWith(EditorHarness& h, const QString& text) {
+    auto* list = h.find<QTreeWidget>(u"lstProblems"_s);
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->text(1).contains(text))
+            return list->topLevelItem(i);
+    return nullptr;
+}
+
+// The report's rows, as they read.
+QStringList rows(EditorHarness& h) {
+    auto* list = h.find<QTreeWidget>(u"lstProblems"_s);
+    QStringList texts;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        texts << list->topLevelItem(i)->text(1);
+    return texts;
+}
+
+// The report is made again once the skin has settled: true when it tells
+// `what` by then.
+bool tells(const std::function<QString()>& report, const QString& what) {
+    return QTest::qWaitFor([&] { return report().contains(what); }, 5000);
+}
+
+void typeEdge(frmMain& w, RectEdge edge, const QString& value) {
+    QLineEdit* box = w.rectEditor(u"ucRectMain"_s)->box(edge);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, value);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+} // namespace
+
 TEST(CheckSkin, TheExampleChecksClean) {
     EditorHarness h;
     const QString folder = h.copyExample();
@@ -47,10 +87,7 @@ TEST(CheckSkin, AProblemOfTheUnsavedSkinLeadsToItsControl) {
     h.find<LightTab>(u"LightTab1"_s)->SetActiveTab(3);
     w.toolClicked(Id::kCheckSkin);
     auto* list = h.find<QTreeWidget>(u"lstProblems"_s);
-    QTreeWidgetItem* missing = nullptr;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        if (list->topLevelItem(i)->text(1).contains(u"missing-picture"_s))
-            missing = list->topLevelItem(i);
+    QTreeWidgetItem* missing = rowWith(h, u"missing-picture"_s);
     ASSERT_NE(missing, nullptr) << "the typed name was committed and checked";
     EXPECT_TRUE(h.find<QLabel>(u"lblCheckSummary"_s)->text().contains(u"not saved"_s));
     emit list->itemActivated(missing, 0);
@@ -99,37 +136,6 @@ TEST(CheckSkin, ErrorsInTheSavedSkinAreAskedAboutBeforePacking) {
     EXPECT_GE(w.checkDock().problemCount(), 1);
     EXPECT_EQ(h.find<QWidget>(u"frmZip"_s), nullptr) << "no dialog after No";
 }
-
-namespace {
-
-QString summary(EditorHarness& h) {
-    return h.find<QLabel>(u"lblCheckSummary"_s)->text();
-}
-
-// The report's rows, as they read.
-QStringList rows(EditorHarness& h) {
-    auto* list = h.find<QTreeWidget>(u"lstProblems"_s);
-    QStringList texts;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        texts << list->topLevelItem(i)->text(1);
-    return texts;
-}
-
-// The report is made again once the skin has settled: true when it tells
-// `what` by then.
-bool tells(const std::function<QString()>& report, const QString& what) {
-    return QTest::qWaitFor([&] { return report().contains(what); }, 5000);
-}
-
-void typeEdge(frmMain& w, RectEdge edge, const QString& value) {
-    QLineEdit* box = w.rectEditor(u"ucRectMain"_s)->box(edge);
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, value);
-    QTest::keyClick(box, Qt::Key_Return);
-}
-
-} // namespace
 
 TEST(CheckSkin, PackingAClearSkinShowsNoReport) {
     EditorHarness h;
@@ -192,13 +198,9 @@ TEST(CheckSkin, ARowLeadsToTheEdgeAtFault) {
         typeEdge(w, c.edge, QString::fromLatin1(c.value));
         h.find<LightTab>(u"LightTab1"_s)->SetActiveTab(0);
         w.toolClicked(Id::kCheckSkin);
-        auto* list = h.find<QTreeWidget>(u"lstProblems"_s);
-        QTreeWidgetItem* outside = nullptr;
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            if (list->topLevelItem(i)->text(1).contains(u"[area-outside] Main"_s))
-                outside = list->topLevelItem(i);
+        QTreeWidgetItem* outside = rowWith(h, u"[area-outside] Main"_s);
         ASSERT_NE(outside, nullptr) << rows(h).join(u'\n');
-        emit list->itemActivated(outside, 0);
+        emit h.find<QTreeWidget>(u"lstProblems"_s)->itemActivated(outside, 0);
         EXPECT_EQ(h.find<QStackedWidget>(u"picSection"_s)->currentIndex(), 2);
         EXPECT_EQ(QApplication::focusWidget(), w.rectEditor(u"ucRectMain"_s)->box(c.edge));
     }
