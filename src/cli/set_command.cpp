@@ -43,7 +43,8 @@ int listMembers(const CliArgs& args, CliIo& io) {
         return io.usage(CliTexts::kListTakesNoAssignments, args.command);
     QString names;
     for (const SkinMember& m : skinMembers())
-        names += m.name + QLatin1Char('\n');
+        if (m.settable())
+            names += m.name + QLatin1Char('\n');
     return io.print(names);
 }
 

@@ -105,6 +105,8 @@ inline const QString kValueNotABoolean = QStringLiteral("\"%1\" is neither true 
 inline const QString kValueHoldsControlCharacter = QStringLiteral(
     "the value holds a line break, a tab or another control character, which a skin file "
     "cannot keep");
+inline const QString kValueChangedByEntries =
+    QStringLiteral("%1 changes only as backgrounds are added and removed");
 inline const QString kValueHoldsSeparator = QStringLiteral(
     "\"%1\" holds a blank, a comma or \"=\", which separate a caption's fields in the file");
 

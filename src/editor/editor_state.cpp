@@ -23,7 +23,7 @@ void EditorState::SetDataChanged(bool changed) {
     if (!changed) {
         const bool was = DataChanged();
         unsavedEdits_ = false;
-        mustSave_ = false;
+        fileMustBeSaved_ = false;
         emit markedSaved();
         if (was)
             emit dataChangedChanged(false);
@@ -42,9 +42,9 @@ void EditorState::setUnsavedEdits(bool differs) {
         emit dataChangedChanged(DataChanged());
 }
 
-void EditorState::setMustSave(bool must) {
+void EditorState::setFileMustBeSaved(bool mustSave) {
     const bool was = DataChanged();
-    mustSave_ = must;
+    fileMustBeSaved_ = mustSave;
     if (was != DataChanged())
         emit dataChangedChanged(DataChanged());
 }

@@ -34,20 +34,29 @@ public:
     QString skinPath() const { return msFilePath + msGlancewayFile; }
 
     // True while the skin holds changes not yet saved: the document differs
-    // from the one last read or saved, or the file on disk must be written
-    // again whatever the document holds.
-    bool DataChanged() const { return unsavedEdits_ || mustSave_; }
+    // from the one last read or saved, or its file must be written again
+    // (below).
+    bool DataChanged() const { return unsavedEdits_ || fileMustBeSaved_; }
     // true: a handler has written into the document.  The preview redraws
     // when a skin is shown and no controls are being filled, and the edit is
     // reported; whether the skin now differs from the saved one is the undo
-    // history's to say.  false: the document as it is now is the saved one.
+    // history's to say.  false: the document is its file's, as after reading
+    // or saving it.
     void SetDataChanged(bool changed);
     // Whether the document differs from the saved one; the undo history sets
     // it after every edit, undo and redo.  Nothing redraws.
     void setUnsavedEdits(bool differs);
-    // The file must be written at the next save even if the document equals
-    // what was read (its file went away or was replaced).  Cleared by a save.
-    void setMustSave(bool must);
+    // Edits not yet saved, whatever the file.
+    bool unsavedEdits() const { return unsavedEdits_; }
+
+    // The skin's file was deleted, moved or given another program's version
+    // since the editor read or saved it: whatever the edits, the document
+    // is not on disk and counts as changed until it is saved or read.
+    bool fileMustBeSaved() const { return fileMustBeSaved_; }
+    void setFileMustBeSaved(bool mustSave);
+    // The skin file as the editor last read or wrote it.
+    const FileVersion& skinFileVersion() const { return skinFileVersion_; }
+    void setSkinFileVersion(const FileVersion& version) { skinFileVersion_ = version; }
 
     // True while controls are being filled from a document; the preview draws
     // nothing meanwhile.
@@ -85,7 +94,8 @@ private:
     QString msFilePath;
     QString msGlancewayFile;
     bool unsavedEdits_ = false;
-    bool mustSave_ = false;
+    bool fileMustBeSaved_ = false;
+    FileVersion skinFileVersion_;
     bool mbFormLoading = false;
     bool skinOpen_ = false;
     bool gbAutoCopy = false;

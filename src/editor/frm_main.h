@@ -4,6 +4,7 @@
 #include "editor/editor_services.h"
 #include "editor/editor_state.h"
 #include "editor/file_commands.h"
+#include "editor/main_tools.h"
 #include "editor/preview_controller.h"
 #include "editor/recent_files.h"
 #include "platform/dialog_wrapper.h"
@@ -38,7 +39,7 @@ class ucRect;
 // skin name and the five property panels.  It lays them out, routes every
 // tool to its command and fills the controls from a skin; the commands, the
 // preview and the panels do the work.
-class frmMain : public QMainWindow, private FileCommandsHost {
+class frmMain : public QMainWindow, private FileCommandsHost, private MainToolHost {
     Q_OBJECT
 
 public:
@@ -62,7 +63,7 @@ public:
     EditorState& state() { return state_; }
     PreviewController& preview() { return preview_; }
     ToolBand& tools() { return *abMain; }
-    FileCommands& fileCommands() { return *files_; }
+    FileCommands& fileCommands() override { return *files_; }
     RecentFileList& recentFiles() { return recent_; }
     UndoHistory& undoHistory() { return *undo_; }
     OutsideChanges& outsideChanges() { return *outside_; }
@@ -70,7 +71,7 @@ public:
     // Lists every problem of the skin in the Skin Check report; true when
     // it has no errors.  The skin file when it holds the skin as it is, the
     // skin in the window otherwise.
-    bool checkSkin();
+    bool checkSkin() override;
     // Shows the control of a skin's member, on its panel and tab; for an
     // area, the box of `edge` (0 left to 3 bottom; -1 the first).
     void goToMember(const QString& member, int index, int edge = -1);
@@ -127,16 +128,23 @@ private:
     void connectDrops();
     // Files dropped on the window, outside any control that takes them.
     void filesDropped(const QStringList& paths);
+    // MainToolHost
+    void createZipFile() override;
+    void showProgramOptions() override;
+    void closeWindow() override { close(); }
+    void toggleBorders() override;
+    void toggleAutoPreserve() override;
+    void showHelpContents() override;
+    void openWebPage(const QUrl& page) override;
+    void showAbout() override;
+    int zoom() const override { return zoom_; }
+    // The preview at `zoom` times the device's size, 1 to 4, remembered.
+    void setZoom(int zoom) override;
+
     void updateTitle();
     void setSkinTools(bool enabled);
     void panelChosen(int index);
-    void toggleBorders();
-    void toggleAutoPreserve();
     void applyAutoPreserve(bool on);
-    void showProgramOptions();
-    void showAbout();
-    // The preview at `zoom` times the device's size, 1 to 4, remembered.
-    void setZoom(int zoom);
     // The window takes the size its contents ask for, within the room the
     // screen gives it: grown only, or (after a zoom) also given back.
     void fitToContents(bool giveBack = false);
@@ -145,9 +153,11 @@ private:
     // Checks the saved skin before it is packed; false stops the packing.
     bool packingGoesOn();
 
+    // The window's regions keep the names the system gives them (abMain,
+    // picForm, txtSkinName, ...); every other member ends in "_".
     EditorServices services_;
     EditorState state_;
-    CDialogWrapper cdlg_;
+    CDialogWrapper dialogs_;
     PreviewController preview_;
     EditorContext context_;
     RecentFileList recent_;
@@ -155,7 +165,7 @@ private:
 
     ToolBand* abMain = nullptr;
     QStackedWidget* central_ = nullptr;
-    QLabel* lblNoSkin = nullptr;
+    QLabel* noSkinLabel_ = nullptr;
     QWidget* picForm = nullptr;
     FittedScrollArea* scrPreview = nullptr;
     PreviewWidget* picSkin = nullptr;

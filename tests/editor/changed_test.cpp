@@ -148,7 +148,7 @@ TEST(Changed, AnEditMarksTheTitleAndClosingAsks) {
 
 TEST(Changed, AFileThatMustBeWrittenAgainCountsAsAChangeUntilSaved) {
     ChangedWindow c;
-    c.w.state().setMustSave(true);
+    c.w.state().setFileMustBeSaved(true);
     EXPECT_TRUE(c.w.state().DataChanged());
     EXPECT_TRUE(c.w.isWindowModified());
     // An edit undone leaves it so.
