@@ -18,7 +18,7 @@ if [ -e "$copy" ]; then
   exit 1
 fi
 work="$(mktemp -d)"
-trap 'rm -rf "$work" "$copy"' EXIT
+trap 'rm -rf "$work" "$copy"; rmdir /tmp/Skins 2>/dev/null || true' EXIT
 mkdir -p "$copy" "$work/home"
 cp "$root/examples/aurora/"* "$copy/"
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=offscreen \

@@ -95,9 +95,13 @@ std::vector<Problem> checkFile(const QString& path, const Options& options) {
         problems.push_back(problem(kUnreadable, read.reason()));
         return finished(std::move(problems), path);
     }
-    const QString text = Windows1252::decode(bytes);
-    bytes.clear();
+    return checkBytes(bytes, path, info.absolutePath() + QLatin1Char('/'), options);
+}
 
+std::vector<Problem> checkBytes(const QByteArray& bytes, const QString& name, const QString& folder,
+                                const Options& options) {
+    std::vector<Problem> problems;
+    const QString text = Windows1252::decode(bytes);
     const SkinLayout layout(text);
     FileChecks::lineEnds(layout, problems);
     FileChecks::encoding(layout, problems);
@@ -108,20 +112,19 @@ std::vector<Problem> checkFile(const QString& path, const Options& options) {
         FileChecks::entryLines(layout, problems);
     }
 
-    const QString folder = info.absolutePath() + QLatin1Char('/');
     CGlanceway skin;
     skin.SetWorkingDirectoryProvider([folder] { return folder; });
     if (Outcome read = SkinReader::read(skin, text); !read) {
         // What was read before the failure says nothing about the skin.
         problems.push_back(readFailure(read, layout));
-        return finished(std::move(problems), path);
+        return finished(std::move(problems), name);
     }
     std::vector<Problem> values = checkDocument(skin, folder, options);
     for (Problem& p : values) {
         placeOnLine(p, layout);
         problems.push_back(std::move(p));
     }
-    return finished(std::move(problems), path);
+    return finished(std::move(problems), name);
 }
 
 bool hasErrors(const std::vector<Problem>& problems) {

@@ -1,11 +1,7 @@
 #include "cli/cli_commands.h"
 
-#include "cli/cli_args.h"
-#include "cli/cli_help.h"
 #include "cli/cli_texts.h"
 #include "cli/render_views.h"
-
-#include "hueloom_version.h"
 
 #include <array>
 
@@ -40,7 +36,8 @@ constexpr std::array kRenderOptions{
     CliOption{
         "--all-views", nullptr,
         "all five views: side by side on one sheet with --out, each a picture with --out-dir"},
-    CliOption{"--out", "FILE.png", "the picture to write, for one skin", nullptr, "*.png"},
+    CliOption{"--out", "FILE.png", "the picture to write, for one skin; - for standard output",
+              nullptr, "*.png"},
     CliOption{"--out-dir", "DIR", "write NAME-VIEW.png there for each skin (NAME.gwy) and view",
               nullptr, nullptr, true},
     CliOption{"--borders", nullptr, "draw the outlines of the areas"},
@@ -64,7 +61,8 @@ constexpr std::array kCommands{
                "rectangles as \"l,t,r,b\", each colour set and caption as an object of its\n"
                "own, and the shared background list as an array.  With several skins,\n"
                "prints one object holding each skin's object under the skin's name as\n"
-               "given; a skin that cannot be read is left out and told on stderr.",
+               "given; a skin that cannot be read is left out and told on stderr.  A\n"
+               "skin named - is read from standard input.",
                {},
                CliOperands::Skins,
                "hueloom-cli dump examples/aurora/aurora.gwy"},
@@ -97,7 +95,9 @@ constexpr std::array kCommands{
                "and choosing the view, and writes it as a PNG.  --all-views paints the\n"
                "five views side by side on one sheet, each with its name under it.  With\n"
                "--out-dir, each skin NAME.gwy gives NAME-VIEW.png there for the view, or\n"
-               "for each of the five; a skin that fails is told and the others go on.",
+               "for each of the five; a skin that fails is told and the others go on.\n"
+               "A skin named - is read from standard input, its pictures looked up in\n"
+               "the current folder.",
                kRenderOptions, CliOperands::Skins,
                "hueloom-cli render aurora.gwy --view email --out email.png --scale 2", nullptr,
                true},
@@ -121,7 +121,7 @@ constexpr std::array kCommands{
                "Reads each skin as the editor opens it and reports every problem a device\n"
                "user would meet: FILE:LINE: error[CODE]: message, one a line (or a JSON\n"
                "array with --format json).  Exits 1 when any skin has an error; warnings\n"
-               "alone leave it 0.",
+               "alone leave it 0.  A skin named - is read from standard input.",
                kCheckOptions, CliOperands::Skins, "hueloom-cli check skins/*.gwy --format json"},
     CliCommand{"help",
                runHelp,
@@ -147,10 +147,6 @@ constexpr std::array kCommands{
                "hueloom-cli"},
 };
 
-bool isHelpOption(const QString& arg) {
-    return arg == QLatin1String("--help") || arg == QLatin1String("-h");
-}
-
 } // namespace
 
 std::span<const CliCommand> cliCommands() {
@@ -163,27 +159,4 @@ const CliCommand* findCliCommand(const QString& name) {
             return &c;
     }
     return nullptr;
-}
-
-int runCli(const QStringList& args, CliIo& io) {
-    if (args.isEmpty())
-        return io.usage(CliTexts::kNoCommand);
-    const QString& first = args.front();
-    if (isHelpOption(first))
-        return io.print(programHelp());
-    if (first == QLatin1String("--version"))
-        return io.print(CliTexts::kVersion.arg(QLatin1String(kHueloomVersion)));
-    const CliCommand* command = findCliCommand(first);
-    if (!command) {
-        if (first.startsWith(QLatin1Char('-')))
-            return io.usage(CliTexts::kUnknownOption.arg(first));
-        return io.usage(CliTexts::kUnknownCommand.arg(first));
-    }
-    const QStringList rest = args.mid(1);
-    if (asksForHelp(rest))
-        return io.print(commandHelp(*command));
-    CliArgs parsed{*command, {}, {}};
-    if (const std::optional<QString> problem = parseCliArgs(rest, parsed))
-        return io.usage(*problem, *command);
-    return command->run(parsed, io);
 }

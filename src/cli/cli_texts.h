@@ -35,6 +35,24 @@ inline const QString kNeedsShell = QStringLiteral("completion needs a shell: bas
 inline const QString kUnknownShell =
     QStringLiteral("no completion for the shell \"%1\"; there is one for bash and for zsh");
 inline const QString kOneTopicOnly = QStringLiteral("help takes one command");
+// "-" in place of a file: standard input for a skin, standard output for a
+// picture.
+inline const QString kStandardInputName = QStringLiteral("<stdin>");
+inline const QString kStandardOutputName = QStringLiteral("standard output");
+inline const QString kCannotWritePicture = QStringLiteral("%1: cannot write the picture");
+inline const QString kStandardInputTwice =
+    QStringLiteral("standard input (\"-\") can be read only once");
+inline const QString kNeedsSkinFile =
+    QStringLiteral("%1 works on a skin file, not on standard input; a file named - is ./-");
+inline const QString kNoNameOnStandardInput =
+    QStringLiteral("a skin on standard input has no name to write NAME-VIEW.png under; use --out");
+inline const QString kPictureToTerminal = QStringLiteral(
+    "standard output is a terminal; send the picture to a file (> FILE.png) or name one "
+    "with --out");
+inline const QString kNoArchiveToStandardOutput = QStringLiteral(
+    "pack writes the archive to a file, not to standard output; a file named - is ./-");
+// Follows "unknown ..." when one name is close to the one typed.
+inline const QString kDidYouMean = QStringLiteral("; did you mean '%1'?");
 // The last line of every usage error.
 inline const QString kTryHelpOn = QStringLiteral("Try 'hueloom-cli help %1'.");
 inline const QString kTryHelp = QStringLiteral("Try 'hueloom-cli help'.");

@@ -136,9 +136,13 @@ int packOne(const QString& path, const QString& output, const QString& outDir, b
 int runPack(const CliArgs& args, CliIo& io) {
     if (const std::optional<QString> problem = checkSkins(args))
         return io.usage(*problem, args.command);
+    if (const std::optional<QString> problem = checkSkinFilesOnly(args.operands, args.command.name))
+        return io.usage(*problem, args.command);
     const QString output = args.value("-o");
     if (args.has("-o") && output.isEmpty())
         return io.usage(kNoOutputName, args.command);
+    if (output == kStandardStream)
+        return io.usage(kNoArchiveToStandardOutput, args.command);
     const QString outDir = args.value("--out-dir");
     if (args.has("--out-dir") && outDir.isEmpty())
         return io.usage(kNoOutDirName, args.command);

@@ -5,7 +5,9 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_texts.h"
+#include "cli/did_you_mean.h"
 #include "cli/png_file.h"
+#include "cli/png_output.h"
 #include "cli/render_views.h"
 #include "cli/skin_file_arg.h"
 #include "cli/skin_pictures.h"
@@ -45,7 +47,7 @@ std::optional<QString> parse(const CliArgs& args, RenderOptions& o) {
                 o.view = viewFromIndex(k);
         }
         if (!o.view)
-            return CliTexts::kUnknownView.arg(view);
+            return CliTexts::kUnknownView.arg(view) + didYouMean(view, names);
     }
     o.out = args.value("--out");
     o.outDir = args.value("--out-dir");
@@ -72,6 +74,8 @@ std::optional<QString> parse(const CliArgs& args, RenderOptions& o) {
         return CliTexts::kNeedsOutOrOutDir;
     if (!o.out.isEmpty() && args.operands.size() > 1)
         return CliTexts::kOneSkinOnly.arg(QStringLiteral("--out"), QStringLiteral("--out-dir"));
+    if (!o.outDir.isEmpty() && args.operands.contains(kStandardStream))
+        return CliTexts::kNoNameOnStandardInput;
     return std::nullopt;
 }
 
@@ -91,10 +95,12 @@ bool wrotePng(const QImage& picture, const QString& path, CliIo& io) {
 int renderOne(const QString& argument, const RenderOptions& o, SkinPictures& pictures, CliIo& io) {
     const SkinFileArg file = SkinFileArg::from(argument);
     CGlanceway skin = file.makeDocument();
-    if (Outcome read = skin.LoadFile(file.path); !read)
+    if (Outcome read = file.load(skin); !read)
         return io.fail(file.readFailure(argument, read.reason()));
     const QImage picture =
         o.view ? pictures.view(skin, file.folder, *o.view) : pictures.sheet(skin, file.folder);
+    if (o.out == kStandardStream)
+        return writePngToStandardOutput(picture, io);
     return wrotePng(picture, o.out, io) ? CliIo::kOk : CliIo::kFailed;
 }
 

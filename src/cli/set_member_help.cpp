@@ -1,6 +1,6 @@
 #include "cli/cli_commands.h"
-#include "cli/cli_help.h"
 #include "cli/cli_texts.h"
+#include "cli/help_layout.h"
 #include "cli/skin_assignment.h"
 
 #include "document/skin_members.h"

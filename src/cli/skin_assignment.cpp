@@ -1,6 +1,7 @@
 #include "cli/skin_assignment.h"
 
 #include "cli/cli_texts.h"
+#include "cli/did_you_mean.h"
 
 #include "document/glanceway.h"
 #include "document/skin_members.h"
@@ -33,8 +34,12 @@ AssignmentResult applyAssignment(CGlanceway& skin, const QString& assignment) {
         return {Kind::Malformed, CliTexts::kNotAnAssignment.arg(assignment)};
     const QString name = assignment.left(eq);
     const SkinMember* member = findSkinMember(name);
-    if (!member)
-        return {Kind::UnknownMember, CliTexts::kUnknownMember.arg(name)};
+    if (!member) {
+        QStringList names = assignmentStarts();
+        for (QString& start : names)
+            start.chop(1);
+        return {Kind::UnknownMember, CliTexts::kUnknownMember.arg(name) + didYouMean(name, names)};
+    }
     // What dump shows of the background list, which set changes only by +=
     // and -=.
     if (!member->settable())

@@ -1,6 +1,6 @@
 #include "editor/default_folder.h"
 
-#include "platform/help_file_location.h"
+#include "platform/program_files.h"
 #include "platform/program_settings.h"
 
 #include <QDir>

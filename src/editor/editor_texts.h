@@ -18,6 +18,7 @@ inline const QString kWorkingDirectory = QStringLiteral("Working Directory: ");
 inline const QString kNoSkinOpen =
     QStringLiteral("Create a new skin with File, New (Ctrl+N), or open one with File, Open "
                    "(Ctrl+O).");
+inline const QString kOpenExampleSkin = QStringLiteral("&Open the example skin");
 
 // Menus and tools: caption, description.
 inline const QString kMenuFile = QStringLiteral("&File");
@@ -87,9 +88,9 @@ inline const QString kRecentNotStored =
 
 // The main panel: skin name and tabs.
 inline const QString kSkinName = QStringLiteral("Skin &Name:");
-// Alt and the marked letter raise a panel; none is a menu's (F, E, V, H) or
-// the skin name's (N).
-inline const QString kPanelTabs = QStringLiteral("&Bitmaps|T&oolbars|&Areas|&Text|&Main Text|");
+// Alt and the marked letter raise a panel; none is a menu's (F, E, V, H),
+// the skin name's (N) or the empty window's example button's (O).
+inline const QString kPanelTabs = QStringLiteral("&Bitmaps|Too&lbars|&Areas|&Text|&Main Text|");
 inline const QString kShowBorders = QStringLiteral("Show Area Borders");
 
 // Bitmaps panel.

@@ -20,6 +20,7 @@
 #include "editor/file_drops.h"
 #include "editor/main_tools.h"
 #include "editor/member_controls.h"
+#include "editor/no_skin_page.h"
 #include "editor/nudge_keys.h"
 #include "editor/outside_changes.h"
 #include "editor/panels/areas_panel.h"
@@ -38,6 +39,7 @@
 #include "editor/zip_command.h"
 #include "platform/help_launcher.h"
 #include "platform/options_dialog.h"
+#include "platform/program_files.h"
 #include "platform/prompter.h"
 #include "platform/tool_band.h"
 
@@ -131,12 +133,11 @@ void frmMain::buildWindow() {
     connect(abMain, &ToolBand::toolClicked, this, &frmMain::toolClicked);
 
     central_ = new QStackedWidget(this);
-    noSkinLabel_ = new QLabel(kNoSkinOpen, central_);
-    noSkinLabel_->setObjectName(QStringLiteral("lblNoSkin"));
-    noSkinLabel_->setAlignment(Qt::AlignCenter);
-    noSkinLabel_->setWordWrap(true);
-    noSkinLabel_->setEnabled(false);
-    central_->addWidget(noSkinLabel_);
+    noSkin_ = new NoSkinPage(
+        findProgramFile(services_.programFolder, QLatin1String(kExampleSkinFile)), central_);
+    connect(noSkin_, &NoSkinPage::openExample, this,
+            [this](const QString& path) { files_->OpenDropped(path); });
+    central_->addWidget(noSkin_);
     picForm = buildSkinForm();
     central_->addWidget(picForm);
     setCentralWidget(central_);
@@ -370,7 +371,7 @@ void frmMain::startup(const QString& argument) {
     setSkinTools(false);
     state_.setWorkingDirectory(state_.options().startupFolder);
     state_.setSkinFileName(QString());
-    central_->setCurrentWidget(noSkinLabel_);
+    central_->setCurrentWidget(noSkin_);
     picForm->setEnabled(false);
     state_.setFormLoading(false);
 

@@ -24,6 +24,7 @@ class AreasPanel;
 class BitmapsPanel;
 class LightTab;
 class MainTextPanel;
+class NoSkinPage;
 class PreviewWidget;
 class QCheckBox;
 class QLabel;
@@ -165,7 +166,7 @@ private:
 
     ToolBand* abMain = nullptr;
     QStackedWidget* central_ = nullptr;
-    QLabel* noSkinLabel_ = nullptr;
+    NoSkinPage* noSkin_ = nullptr;
     QWidget* picForm = nullptr;
     FittedScrollArea* scrPreview = nullptr;
     PreviewWidget* picSkin = nullptr;

@@ -1,22 +1,12 @@
 #include "platform/help_file_location.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "platform/program_files.h"
 
-QString installedDataFolder(const QString& programFolder) {
-    // Not cleaned: ".." is the parent of the folder the program really is
-    // in, also when the one named is a link to it.
-    return QDir(programFolder).absoluteFilePath(QStringLiteral("../share/hueloom"));
-}
+#include <QDir>
 
 QString findHelpFile(const QString& programFolder) {
-    const QDir folder(programFolder);
-    const QFileInfo beside(folder.absoluteFilePath(QLatin1String(kHelpFileName)));
-    if (beside.isFile())
-        return beside.canonicalFilePath();
-    const QFileInfo installed(installedDataFolder(programFolder) + QLatin1Char('/') +
-                              QLatin1String(kHelpFileName));
-    if (installed.isFile())
-        return installed.canonicalFilePath();
-    return QDir::cleanPath(beside.absoluteFilePath());
+    const QString found = findProgramFile(programFolder, QLatin1String(kHelpFileName));
+    if (!found.isEmpty())
+        return found;
+    return QDir::cleanPath(QDir(programFolder).absoluteFilePath(QLatin1String(kHelpFileName)));
 }

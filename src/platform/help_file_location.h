@@ -5,11 +5,6 @@
 // The user guide's file name, beside the program in a build tree.
 inline constexpr char kHelpFileName[] = "Hueloom.hlp";
 
-// The folder of the program's own files in an installed tree: DATADIR/hueloom
-// beside the BINDIR that holds the programs.  Found from the program's
-// folder, so that the tree can move.
-QString installedDataFolder(const QString& programFolder);
-
 // Where the user guide is for a program in `programFolder`: beside it (a
 // build tree), else in ../share/hueloom/ (an installed program, wherever the
 // prefix is).  When neither exists, the path beside the program, so that a

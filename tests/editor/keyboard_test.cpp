@@ -109,7 +109,7 @@ TEST(Keyboard, ThePanelsMnemonicsRaiseThemAndClashWithNothing) {
     const struct {
         Qt::Key key;
         int panel;
-    } keys[] = {{Qt::Key_O, 1}, {Qt::Key_M, 4}, {Qt::Key_A, 2}, {Qt::Key_T, 3}, {Qt::Key_B, 0}};
+    } keys[] = {{Qt::Key_L, 1}, {Qt::Key_M, 4}, {Qt::Key_A, 2}, {Qt::Key_T, 3}, {Qt::Key_B, 0}};
     k.h.find<QLineEdit>(u"txtSkinName"_s)->setFocus();
     for (const auto& c : keys) {
         k.key(c.key, Qt::AltModifier);
