@@ -75,6 +75,7 @@ inline const QString kPictureOutside = QStringLiteral(
 inline const QString kPictureTooLarge =
     QStringLiteral("\"%1\" is %2 x %3 pixels; pictures over %4 pixels on a side are refused");
 inline const QString kNotAPicture = QStringLiteral("\"%1\" cannot be read as a picture");
+inline const QString kPictureEndsEarly = QStringLiteral("\"%1\" ends early: the file is cut short");
 inline const QString kPictureNotAFile = QStringLiteral("\"%1\" is not an ordinary file");
 inline const QString kBackgroundSize =
     QStringLiteral("the background \"%1\" is %2 x %3 pixels; the screen is %4 x %5");

@@ -97,7 +97,9 @@ constexpr std::array kCommands{
                "--out-dir, each skin NAME.gwy gives NAME-VIEW.png there for the view, or\n"
                "for each of the five; a skin that fails is told and the others go on.\n"
                "A skin named - is read from standard input, its pictures looked up in\n"
-               "the current folder.",
+               "the current folder.\n"
+               "A picture that cannot be read (cut short, damaged, no picture) is drawn\n"
+               "white, a strip as the built-in one, and named in a warning on stderr.",
                kRenderOptions, CliOperands::Skins,
                "hueloom-cli render aurora.gwy --view email --out email.png --scale 2", nullptr,
                true},
@@ -114,7 +116,9 @@ constexpr std::array kCommands{
                "../x.bmp or /elsewhere/x.bmp, or a link that leads out) is named on stderr\n"
                "with the file it is; --inside-only refuses them instead.  With several\n"
                "skins, each gets its own archive, its entries printed under its path; a\n"
-               "skin that fails is told and the others go on.",
+               "skin that fails is told and the others go on.\n"
+               "A picture that ends early (a file cut short) is packed as it is, with a\n"
+               "warning naming it.",
                kPackOptions, CliOperands::Skins, "hueloom-cli pack aurora.gwy -o aurora.zip"},
     CliCommand{"check", runCheck, "check SKIN... [--format text|json] [--decode]",
                "list every problem of skins, as a compiler lists errors",

@@ -61,6 +61,10 @@ inline const QString kTryHelp = QStringLiteral("Try 'hueloom-cli help'.");
 inline const QString kFailedOn = QStringLiteral("%1: %2");
 inline const QString kAlreadyExists =
     QStringLiteral("%1 already exists; new never overwrites a file");
+// %1 says why a picture could not be read, naming it.
+inline const QString kDrawnWhite = QStringLiteral("%1; it is drawn white");
+inline const QString kDrawnAsBuiltinStrip =
+    QStringLiteral("%1; the built-in strip is drawn in its place");
 // The module of the commands that read or paint pictures.
 inline const QString kPaintingModuleMissing =
     QStringLiteral("this installation lacks its picture commands' module (looked for %1)");
@@ -81,6 +85,8 @@ inline const QString kFromOutside =
 inline const QString kOutsideRefused =
     QStringLiteral("these files are outside the skin's folder; --inside-only refuses them:\n  %1");
 inline const QString kOutsideFile = QStringLiteral("%1 (as %2)");
+// %1 says what is wrong with the picture, naming it.
+inline const QString kPackedAsItIs = QStringLiteral("%1; it is packed as it is");
 inline const QString kRemovedLeftover =
     QStringLiteral("removed %1, left behind by a pack that was interrupted");
 

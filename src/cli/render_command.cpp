@@ -79,6 +79,13 @@ std::optional<QString> parse(const CliArgs& args, RenderOptions& o) {
     return std::nullopt;
 }
 
+// What stood in for the pictures that could not be read, on stderr.
+void tellNotDrawn(SkinPictures& pictures, CliIo& io) {
+    for (const SkinPictures::NotDrawn& n : pictures.takeNotDrawn())
+        io.warn((n.strip ? CliTexts::kDrawnAsBuiltinStrip : CliTexts::kDrawnWhite)
+                    .arg(SkinImageReader::describe(n.picture)));
+}
+
 // Writes the picture, telling a failure or what the new file could not keep.
 bool wrotePng(const QImage& picture, const QString& path, CliIo& io) {
     const Outcome written = writePng(picture, path);
@@ -99,6 +106,7 @@ int renderOne(const QString& argument, const RenderOptions& o, SkinPictures& pic
         return io.fail(file.readFailure(argument, read.reason()));
     const QImage picture =
         o.view ? pictures.view(skin, file.folder, *o.view) : pictures.sheet(skin, file.folder);
+    tellNotDrawn(pictures, io);
     if (o.out == kStandardStream)
         return writePngToStandardOutput(picture, io);
     return wrotePng(picture, o.out, io) ? CliIo::kOk : CliIo::kFailed;
@@ -146,6 +154,7 @@ int renderIntoFolder(const CliArgs& args, const RenderOptions& o, SkinPictures& 
                     break;
                 }
             }
+            tellNotDrawn(pictures, io);
         }
         progress.done(i + 1);
     }

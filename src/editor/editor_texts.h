@@ -15,6 +15,13 @@ inline const QString kWindowTitle = QStringLiteral("Glanceway Hueloom");
 inline const QString kTitleSuffix = QStringLiteral("[*] - Glanceway Hueloom");
 inline const QString kUntitled = QStringLiteral("[Untitled]");
 inline const QString kWorkingDirectory = QStringLiteral("Working Directory: ");
+// The status line after the preview met a picture it cannot read; %1 says
+// why, naming it.  With several, the first is shown and the tooltip holds
+// them all.
+inline const QString kPreviewShowsWhite = QStringLiteral("%1; white is shown instead.");
+inline const QString kPreviewShowsBuiltinStrip =
+    QStringLiteral("%1; the built-in strip is shown instead.");
+inline const QString kMorePicturesUnreadable = QStringLiteral(" (%1 more: point here)");
 inline const QString kNoSkinOpen =
     QStringLiteral("Create a new skin with File, New (Ctrl+N), or open one with File, Open "
                    "(Ctrl+O).");

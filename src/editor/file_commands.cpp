@@ -45,6 +45,8 @@ void FileCommands::New() {
     host_.clearPreviewPicture();
     state_.setSkinFileName(QString());
     state_.setSkinFileVersion({});
+    // What the status line told of the last skin's pictures is gone with it.
+    host_.showWorkingDirectory();
     state_.replaceSkin(std::move(fresh));
     host_.showSkin();
     host_.LoadSkinIntoControls();

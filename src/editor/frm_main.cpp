@@ -310,7 +310,10 @@ void frmMain::connectPreview() {
                          [this] { return bitmaps_->sharedEntries(); },
                          [this] { return bitmaps_->sharedSelected(); },
                          [this](int row) { bitmaps_->selectShared(row); }});
-    connect(&preview_, &PreviewController::dragStatus, lblStatus, &QLabel::setText);
+    connect(&preview_, &PreviewController::dragStatus, this,
+            [this](const QString& text) { showStatus(text); });
+    connect(&preview_, &PreviewController::picturesUnreadable, this,
+            &frmMain::showUnreadablePictures);
 }
 
 void frmMain::connectAreaEditing() {
@@ -380,13 +383,14 @@ void frmMain::startup(const QString& argument) {
     resize(kDefaultSize);
     setZoom(readZoom(services_.settings));
 
+    // Before the skin opens, so that what its opening tells stays.
+    showWorkingDirectory();
     files_->OpenFromCommandLine(argument);
 
     if (const std::optional<QPoint> stored = readWindowPosition(services_.settings)) {
         move(*stored);
         positionStored_ = true;
     }
-    showWorkingDirectory();
     state_.SetDataChanged(false);
 }
 
@@ -508,7 +512,21 @@ void frmMain::RefreshMRUMenu() {
 }
 
 void frmMain::showWorkingDirectory() {
-    lblStatus->setText(kWorkingDirectory + state_.workingDirectory());
+    showStatus(kWorkingDirectory + state_.workingDirectory());
+}
+
+void frmMain::showStatus(const QString& text, const QString& more) {
+    lblStatus->setText(text);
+    lblStatus->setToolTip(more);
+}
+
+void frmMain::showUnreadablePictures(const QStringList& notices) {
+    if (notices.isEmpty())
+        return;
+    const QString first = notices.size() == 1
+                              ? notices.front()
+                              : notices.front() + kMorePicturesUnreadable.arg(notices.size() - 1);
+    showStatus(first, notices.size() == 1 ? QString() : notices.join(QLatin1Char('\n')));
 }
 
 void frmMain::updateTitle() {

@@ -114,6 +114,11 @@ private:
     void RefreshMRUMenu() override;
     void showWorkingDirectory() override;
     QWidget* dialogOwner() override { return this; }
+    // The status line's text, and the tooltip that tells more, if anything.
+    void showStatus(const QString& text, const QString& more = QString());
+    // The pictures the preview could not read: the first on the status line,
+    // every one in its tooltip.
+    void showUnreadablePictures(const QStringList& notices);
 
     void buildWindow();
     QWidget* buildSkinForm();
