@@ -91,7 +91,7 @@ void PreviewController::ShowView(View v) {
 void PreviewController::ShowCurrentView() {
     BackgroundSources b = backgroundSourcesOf(sources_, state_.workingDirectory());
     // The choice may pick another entry; the list keeps its own.
-    applyBackground(chooseViewBackground(b, miCurrentView_), scene_.background);
+    applyBackground(chooseViewBackground(b, miCurrentView_));
     DrawPreview();
 }
 
