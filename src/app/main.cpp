@@ -72,6 +72,8 @@ int main(int argc, char** argv) {
                                   [] { return QDate::currentDate(); },
                                   programFolder,
                                   findHelpFile(programFolder),
+                                  {},
+                                  {},
                                   userStateFolder() + QLatin1String("recovery/")};
     frmMain window(services);
     prompter.setOwner(&window);

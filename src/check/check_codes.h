@@ -66,4 +66,12 @@ inline Problem problem(const Code& code, const QString& message, const QString& 
     return p;
 }
 
+// A problem of one edge of an area.
+inline Problem edgeProblem(const Code& code, const QString& message, const QString& member,
+                           Edge edge) {
+    Problem p = problem(code, message, member);
+    p.edge = static_cast<int>(edge);
+    return p;
+}
+
 } // namespace SkinCheck

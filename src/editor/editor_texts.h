@@ -95,7 +95,9 @@ inline const QString kRecentNotStored =
 
 // The main panel: skin name and tabs.
 inline const QString kSkinName = QStringLiteral("Skin &Name:");
-inline const QString kPanelTabs = QStringLiteral("Bitmaps|Toolbars|Areas|Text|Main Text|");
+// Alt and the marked letter raise a panel; none is a menu's (F, E, V, H),
+// the skin name's (N) or the empty window's example button's (O).
+inline const QString kPanelTabs = QStringLiteral("&Bitmaps|Too&lbars|&Areas|&Text|&Main Text|");
 inline const QString kShowBorders = QStringLiteral("Show Area Borders");
 
 // Bitmaps panel.

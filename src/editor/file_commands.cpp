@@ -177,8 +177,12 @@ bool FileCommands::SaveAs() {
     if (!writeSkin(candidate, path))
         return false;
 
+    // The status line tells of a new working directory; within the same one
+    // it keeps what it shows (the place of the area last dragged).
+    const bool newFolder = !isSameFolder(folder, oldFolder);
     state_.setWorkingDirectory(folder);
-    host_.showWorkingDirectory();
+    if (newFolder)
+        host_.showWorkingDirectory();
     state_.setSkinFileName(parts.file());
     // The document is read back from the file just written.
     CGlanceway written;

@@ -6,6 +6,7 @@
 #include "editor/frm_main.h"
 
 #include "check/skin_check.h"
+#include "controls/fitted_scroll_area.h"
 #include "controls/light_tab.h"
 #include "controls/preview_widget.h"
 #include "controls/uc_rect.h"
@@ -30,9 +31,13 @@
 #include "editor/panels/toolbars_panel.h"
 #include "editor/recovery_keeper.h"
 #include "editor/recovery_offer.h"
+#include "editor/preview_scrolling.h"
+#include "editor/skin_checking.h"
 #include "editor/tab_chain.h"
+#include "editor/tab_keys.h"
 #include "editor/tool_ids.h"
 #include "editor/undo_history.h"
+#include "editor/window_fit.h"
 #include "editor/zip_command.h"
 #include "platform/help_launcher.h"
 #include "platform/options_dialog.h"
@@ -44,11 +49,14 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
@@ -78,8 +86,12 @@ frmMain::frmMain(const EditorServices& services, QWidget* parent)
       preview_(state_, services_.today), context_{state_, services_, preview_, dialogs_},
       recent_(services_.settings) {
     setObjectName(QStringLiteral("frmMain"));
+    // The guide's window belongs to this one: it closes with it, and the
+    // program ends when this window does.
+    services_.help.setOwner(this);
     undo_ = new UndoHistory(
-        state_, [this] { refillControls(); }, readUndoLimit(services_.settings), this);
+        state_, [this] { refillControls(); }, readUndoLimit(services_.settings), services_.clock,
+        this);
     FileCommandsHost& host = *this;
     files_ = std::make_unique<FileCommands>(state_, services_, recent_, dialogs_, host);
     buildWindow();
@@ -90,6 +102,11 @@ frmMain::frmMain(const EditorServices& services, QWidget* parent)
         state_, services_.prompter, [this] { return files_->openSkin(state_.skinPath()); },
         [this] { preview_.ShowView(preview_.miCurrentView()); }, this);
     connect(&state_, &EditorState::redrawRequested, &preview_, &PreviewController::DrawPreview);
+    checking_ = new SkinChecking(state_, *this);
+    connect(checking_, &SkinChecking::dockMade, this, [this](CheckDock* dock) {
+        connect(dock, &CheckDock::goToMember, this, &frmMain::goToMember);
+        connect(dock, &QDockWidget::visibilityChanged, this, [this] { fitToContents(); });
+    });
     connect(&state_, &EditorState::dataChangedChanged, this, &QWidget::setWindowModified);
     setUpRecovery();
 }
@@ -97,8 +114,9 @@ frmMain::frmMain(const EditorServices& services, QWidget* parent)
 frmMain::~frmMain() {
     // The controls, and whatever listens to their focus, go while the
     // document and the preview they point at are still there.
-    if (checkDock_ != nullptr)
-        checkDock_->disconnect(this);
+    for (CheckDock* dock : findChildren<CheckDock*>())
+        dock->disconnect(this);
+    delete checking_;
     delete areaEditing_;
     delete nudge_;
     delete takeCentralWidget();
@@ -143,10 +161,19 @@ QWidget* frmMain::buildSkinForm() {
     row->setContentsMargins(6, 6, 6, 6);
     row->setSpacing(8);
 
-    picSkin = new PreviewWidget(form);
+    // The preview scrolls where the screen has no room for all of it.
+    scrPreview = new FittedScrollArea(form);
+    scrPreview->setObjectName(QStringLiteral("scrPreview"));
+    scrPreview->setFrameShape(QFrame::NoFrame);
+    scrPreview->setFocusPolicy(Qt::NoFocus);
+    picSkin = new PreviewWidget(scrPreview);
     picSkin->setObjectName(QStringLiteral("picSkin"));
     picSkin->setFixedSize(picSkin->sizeHint());
-    row->addWidget(picSkin, 0, Qt::AlignTop);
+    scrPreview->setWidget(picSkin);
+    // At the device's own size it always shows whole.
+    scrPreview->setMinimumSize(scrPreview->sizeHint());
+    scrPreview->widgetResized();
+    row->addWidget(scrPreview, 0, Qt::AlignTop);
 
     auto* right = new QVBoxLayout;
     right->setSpacing(4);
@@ -162,6 +189,9 @@ QWidget* frmMain::buildSkinForm() {
 
     LightTab1 = new LightTab(form);
     LightTab1->setObjectName(QStringLiteral("LightTab1"));
+    // The panels keep the width they ask for; a preview too large for the
+    // window gives up room first.
+    LightTab1->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     LightTab1->SetCaption(kPanelTabs);
     LightTab1->SetNumberOfTabs(5);
     auto* body = new QVBoxLayout(LightTab1);
@@ -189,6 +219,7 @@ QWidget* frmMain::buildSkinForm() {
     });
 
     connect(LightTab1, &LightTab::AfterTabChange, this, &frmMain::panelChosen);
+    new TabKeys(*this, *LightTab1);
     connect(txtSkinName, &QLineEdit::textEdited, this, [this](const QString& text) {
         state_.skin().SetSkinName(text);
         state_.SetDataChanged(true);
@@ -270,6 +301,7 @@ void frmMain::connectPanel(int index) {
 
 void frmMain::connectPreview() {
     preview_.attach(picSkin);
+    new PreviewScrolling(preview_, *picSkin, *scrPreview, this);
     preview_.setSources({[this] {
                              // Before the Toolbars panel is built its boxes
                              // would show the skin's own names.
@@ -325,11 +357,11 @@ QSize frmMain::sizeHint() const {
 
 void frmMain::startup(const QString& argument) {
     state_.setFormLoading(true);
-    state_.options() =
-        readProgramOptions(services_.settings, defaultWorkingFolder(services_.programFolder));
-    state_.setAutoCopy(false);
     recent_.load();
     RefreshMRUMenu();
+    state_.options() = readProgramOptions(
+        services_.settings, defaultWorkingFolder(services_.programFolder, recent_.entry(1)));
+    state_.setAutoCopy(false);
 
     {
         const QSignalBlocker block(chkShowBorders);
@@ -349,9 +381,9 @@ void frmMain::startup(const QString& argument) {
     picForm->setEnabled(false);
     state_.setFormLoading(false);
 
-    // The default size, or as much more as this desktop's fonts need.
-    setMinimumSize(kDefaultSize.expandedTo(minimumSizeHint()));
-    resize(minimumSize());
+    // The default size, or as much more as this desktop's fonts need, or
+    // the preview at its zoom.
+    resize(kDefaultSize);
     setZoom(readZoom(services_.settings));
 
     // Before the skin opens, so that what its opening tells stays.
@@ -387,6 +419,10 @@ void frmMain::closeEvent(QCloseEvent* event) {
     // Whatever changes are left were let go.
     if (keeper_)
         keeper_->clear();
+    // The windows it owns (the guide) go with it.
+    for (QWidget* owned : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (owned->isWindow() && owned->isVisible())
+            owned->close();
 }
 
 void frmMain::toolClicked(const QString& id) {
@@ -436,7 +472,8 @@ void frmMain::LoadSkinIntoControls(bool sameSkin) {
     txtSkinName->setText(state_.skin().SkinName());
     loadBuiltPanels();
     state_.setFormLoading(false);
-    preview_.DrawPreview();
+    // The view shown, with the background the device gives it.
+    preview_.ShowCurrentView();
     state_.SetDataChanged(false);
     if (!sameSkin)
         undo_->reset();
@@ -446,7 +483,6 @@ void frmMain::LoadSkinIntoControls(bool sameSkin) {
 }
 
 void frmMain::skinSaved() {
-    undo_->markSaved();
     outside_->skinOnDisk();
 }
 
@@ -457,7 +493,7 @@ void frmMain::refillControls() {
     loadBuiltPanels();
     state_.setFormLoading(false);
     // The view stays; its background may be another one now.
-    preview_.ShowView(preview_.miCurrentView());
+    preview_.ShowCurrentView();
 }
 
 void frmMain::showSkin() {
@@ -548,40 +584,61 @@ void frmMain::setZoom(int zoom) {
     zoom_ = std::clamp(zoom, 1, kMaxZoom);
     picSkin->setScale(zoom_);
     picSkin->setFixedSize(picSkin->sizeHint());
+    scrPreview->widgetResized();
     abMain->setEnabled(Id::kZoomIn, zoom_ < kMaxZoom);
     abMain->setEnabled(Id::kZoomOut, zoom_ > 1);
     // A zoom that cannot be remembered still shows.
     (void)writeZoom(services_.settings, zoom_);
-    fitToContents();
+    fitToContents(true);
 }
 
-void frmMain::fitToContents() {
-    // The window grows to hold a larger preview or the check report; it is
-    // never smaller than its default size.
+QRect frmMain::availableArea() const {
+    if (services_.availableGeometry)
+        return services_.availableGeometry();
+    const QScreen* on = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    return on != nullptr ? on->availableGeometry() : QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void frmMain::fitToContents(bool giveBack) {
     picForm->layout()->activate();
     central_->updateGeometry();
     layout()->invalidate();
     layout()->activate();
-    setMinimumSize(kDefaultSize.expandedTo(minimumSizeHint()));
-    resize(size().expandedTo(minimumSize()));
+    // Never smaller than the default size, nor than the controls need, as
+    // far as the screen has room.
+    const WindowFit fit{frameGeometry(), size(), kDefaultSize.expandedTo(minimumSizeHint()),
+                        availableArea()};
+    setMinimumSize(leastThatFits(fit));
+    if (isMaximized() || isFullScreen())
+        return;
+    const QSize wanted = giveBack ? (sizeAtOne_.isValid() ? sizeAtOne_ : kDefaultSize) +
+                                        (scrPreview->sizeHint() - scrPreview->minimumSize())
+                                  : size();
+    const WindowPlace place = fittedPlace(fit, wanted);
+    resize(place.size);
+    if (place.frameTopLeft != frameGeometry().topLeft())
+        move(place.frameTopLeft);
+    if (zoom_ == 1)
+        sizeAtOne_ = size();
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // The user's own size at the device's size is the one to come back to.
+    if (zoom_ == 1)
+        sizeAtOne_ = size();
 }
 
 bool frmMain::checkSkin() {
     if (!state_.skinOpen())
         return true;
     commitEdit();
-    const bool onDisk = !state_.skinFileName().isEmpty() && !state_.DataChanged();
-    const std::vector<SkinCheck::Problem> problems =
-        onDisk ? SkinCheck::checkFile(state_.skinPath())
-               : SkinCheck::checkDocument(state_.skin(), state_.workingDirectory());
-    checkDock().showProblems(problems, onDisk ? state_.skinPath() : kCheckUnsaved);
-    return !SkinCheck::hasErrors(problems);
+    return checking_->checkNow();
 }
 
 bool frmMain::packingGoesOn() {
     // What is packed is the saved skin: its file is checked.
-    const std::vector<SkinCheck::Problem> problems = SkinCheck::checkFile(state_.skinPath());
-    checkDock().showProblems(problems, state_.skinPath());
+    const std::vector<SkinCheck::Problem> problems = checking_->checkSaved();
     const auto errors = std::count_if(problems.begin(), problems.end(), [](const auto& p) {
         return p.severity == SkinCheck::Severity::Error;
     });
@@ -592,18 +649,10 @@ bool frmMain::packingGoesOn() {
 }
 
 CheckDock& frmMain::checkDock() {
-    // Made by the first check: most sessions never show it.
-    if (checkDock_ == nullptr) {
-        checkDock_ = new CheckDock(this);
-        addDockWidget(Qt::BottomDockWidgetArea, checkDock_);
-        checkDock_->hide();
-        connect(checkDock_, &CheckDock::goToMember, this, &frmMain::goToMember);
-        connect(checkDock_, &QDockWidget::visibilityChanged, this, [this] { fitToContents(); });
-    }
-    return *checkDock_;
+    return checking_->dock();
 }
 
-void frmMain::goToMember(const QString& member, int index) {
+void frmMain::goToMember(const QString& member, int index, int edge) {
     const MemberControl where = controlOfMember(member);
     buildPanels();
     QWidget* control = picForm->findChild<QWidget*>(where.control);
@@ -621,6 +670,8 @@ void frmMain::goToMember(const QString& member, int index) {
         mainText_->LightTab2->SetActiveTab(where.colorTab);
     if (auto* list = qobject_cast<QListWidget*>(control); list && index >= 0)
         list->setCurrentRow(index);
+    if (auto* editor = qobject_cast<ucRect*>(control); editor && edge >= 0 && edge <= 3)
+        control = editor->box(RectEdge(edge));
     control->setFocus(Qt::OtherFocusReason);
 }
 

@@ -15,6 +15,8 @@
 
 class AreaEditing;
 class CheckDock;
+class FittedScrollArea;
+class SkinChecking;
 class NudgeKeys;
 class OutsideChanges;
 class RecoveryFolder;
@@ -77,8 +79,9 @@ public:
     // it has no errors.  The skin file when it holds the skin as it is, the
     // skin in the window otherwise.
     bool checkSkin() override;
-    // Shows the control of a skin's member, on its panel and tab.
-    void goToMember(const QString& member, int index);
+    // Shows the control of a skin's member, on its panel and tab; for an
+    // area, the box of `edge` (0 left to 3 bottom; -1 the first).
+    void goToMember(const QString& member, int index, int edge = -1);
     // The Skin Check report, hidden until a check shows it.
     CheckDock& checkDock();
 
@@ -100,6 +103,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // FileCommandsHost
@@ -159,7 +163,11 @@ private:
     void setSkinTools(bool enabled);
     void panelChosen(int index);
     void applyAutoPreserve(bool on);
-    void fitToContents();
+    // The window takes the size its contents ask for, within the room the
+    // screen gives it: grown only, or (after a zoom) also given back.
+    void fitToContents(bool giveBack = false);
+    // The part of the screen the window may take.
+    QRect availableArea() const;
     // Checks the saved skin before it is packed; false stops the packing.
     bool packingGoesOn();
 
@@ -177,6 +185,7 @@ private:
     QStackedWidget* central_ = nullptr;
     NoSkinPage* noSkin_ = nullptr;
     QWidget* picForm = nullptr;
+    FittedScrollArea* scrPreview = nullptr;
     PreviewWidget* picSkin = nullptr;
     QLineEdit* txtSkinName = nullptr;
     LightTab* LightTab1 = nullptr;
@@ -198,7 +207,7 @@ private:
     UndoHistory* undo_ = nullptr;
     NudgeKeys* nudge_ = nullptr;
     OutsideChanges* outside_ = nullptr;
-    CheckDock* checkDock_ = nullptr;
+    SkinChecking* checking_ = nullptr;
     bool positionStored_ = false;
     int zoom_ = 1;
     std::unique_ptr<RecoveryFolder> recoveryFolder_;
@@ -207,4 +216,7 @@ private:
     // The skin shown is a recovered one, not saved yet.
     bool recovered_ = false;
     bool startOffered_ = false;
+    // The window's size with the preview at the device's own size: a zoom
+    // adds the preview's growth to it, and going back gives that back.
+    QSize sizeAtOne_;
 };

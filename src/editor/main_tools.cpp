@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUndoStack>
 #include <QUrl>
 #include <vector>
@@ -146,12 +147,14 @@ std::vector<Tool> switchTools() {
     return {{.id = Id::kBorders,
              .caption = kBorders,
              .description = kBordersDescription,
+             .icon = toggleIcon,
              .showsCheckedState = true,
              .toolBar = OnToolBar::InAGroupOfItsOwn,
              .run = [](Host& w) { w.toggleBorders(); }},
             {.id = Id::kAutoPreserve,
              .caption = kAutoPreserve,
              .description = kAutoPreserveDescription,
+             .icon = toggleIcon,
              .showsCheckedState = true,
              .toolBar = OnToolBar::InAGroupOfItsOwn,
              .run = [](Host& w) { w.toggleAutoPreserve(); }}};
@@ -225,6 +228,12 @@ void buildMainTools(ToolBand& band, QMenuBar* menuBar, QToolBar* toolBar, QUndoS
             band.placeMenu(menuBar, menu.id, menu.caption, inMenu);
     }
     band.placeToolBar(toolBar, onToolBar);
+    // The switches keep their captions beside the box that shows them on.
+    for (const ToolMenu& menu : toolMenus())
+        for (const Tool& t : menu.tools)
+            if (t.showsCheckedState)
+                if (auto* b = qobject_cast<QToolButton*>(toolBar->widgetForAction(band.tool(t.id))))
+                    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 }
 
 bool runMainTool(const QString& id, MainToolHost& host) {

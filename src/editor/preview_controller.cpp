@@ -88,6 +88,13 @@ void PreviewController::ShowView(View v) {
     DrawPreview();
 }
 
+void PreviewController::ShowCurrentView() {
+    BackgroundSources b = backgroundSourcesOf(sources_, state_.workingDirectory());
+    // The choice may pick another entry; the list keeps its own.
+    applyBackground(chooseViewBackground(b, miCurrentView_));
+    DrawPreview();
+}
+
 void PreviewController::ShowSharedBackground() {
     const BackgroundSources b = backgroundSourcesOf(sources_, state_.workingDirectory());
     if (b.selected < 0)

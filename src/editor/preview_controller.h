@@ -58,6 +58,11 @@ public:
     // Shows view v with its own background, or the shared one standing for
     // it, and redraws.
     void ShowView(View v);
+    // Shows the view shown with the background the device gives it (its own
+    // picture, else the shared one standing for it, else the selected one,
+    // else white) and redraws; the shared list's selection stays as it is.
+    // After a skin is loaded or the shared list changes.
+    void ShowCurrentView();
     // Shows the selected shared background and redraws.
     void ShowSharedBackground();
     // Takes the background picture away; the white surface shows.

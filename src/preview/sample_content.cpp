@@ -254,7 +254,7 @@ void drawMainArea(const Context& ctx) {
         StripResolver::resolve(ctx.in.poomBox, ctx.in.workingDirectory, BuiltinStrips::kPoomFile,
                                ctx.tools.art, &BuiltinArt::POOMStrip, ctx.tools.strips);
     CellPainter poom(ctx.tools.painter, s.layer, strip, skin.ImagesPOOMWidth(),
-                     skin.ImagesPOOMHeight(), ctx.mask);
+                     skin.ImagesPOOMHeight());
     const Layout layout{ctx, poom, L, T, R, B, skin.ImagesPOOMWidth(), skin.ImagesPOOMHeight()};
     if (view == View::Agenda)
         agendaRows(layout);

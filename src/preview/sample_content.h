@@ -15,8 +15,6 @@ struct Context {
     PreviewScene& scene;
     const PreviewTools& tools;
     const CColorEx& colors;
-    // The transparent colour of this redraw's strips.
-    PaintEffects::ColorRef mask;
 };
 
 // The thirteen launcher entries in up to two columns (Launcher view only).

@@ -29,12 +29,21 @@ template <class Picture> void drawIcon(QPainter& p, const SceneIcon& icon, Pictu
         p.drawImage(QPoint(icon.box.left, icon.box.top), picture());
 }
 
-// A broken-line outline, two pixels on and two off, written straight into the
-// frame; a border of no width or height still shows as a line.
+// The tone drawn between a border's dashes: white beside a dark colour,
+// black beside a light one, so that the outline shows on any picture.
+QRgb contrastOf(const QColor& c) {
+    const int luma = (299 * c.red() + 587 * c.green() + 114 * c.blue()) / 1000;
+    return luma < 128 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+}
+
+// A dashed outline in two tones, two pixels of the border's colour and two
+// of its contrast, written straight into the frame; a border of no width or
+// height still shows as a line.
 void drawOutline(QImage& frame, const SceneBorder& b, int surfaceTop) {
     if (!b.visible)
         return;
     const QRgb colour = b.color.rgb();
+    const QRgb between = contrastOf(b.color);
     const int left = b.box.left;
     const int top = b.box.top;
     const int right = left + std::max(b.box.width, 1) - 1;
@@ -42,10 +51,10 @@ void drawOutline(QImage& frame, const SceneBorder& b, int surfaceTop) {
     uchar* bits = frame.bits();
     const qsizetype bytesPerLine = frame.bytesPerLine();
     const auto plot = [&](int x, int y) {
-        if (((x + y) & 2) != 0 || x < 0 || x >= PreviewScene::kWidth || y < 0 ||
-            y >= PreviewScene::kHeight)
+        if (x < 0 || x >= PreviewScene::kWidth || y < 0 || y >= PreviewScene::kHeight)
             return;
-        reinterpret_cast<QRgb*>(bits + (y + surfaceTop) * bytesPerLine)[x] = colour;
+        reinterpret_cast<QRgb*>(bits + (y + surfaceTop) * bytesPerLine)[x] =
+            ((x + y) & 2) != 0 ? between : colour;
     };
     const int x0 = std::max(left, -1);
     const int x1 = std::min(right, PreviewScene::kWidth);

@@ -217,3 +217,35 @@ TEST(StripSlots, TheBuiltinStripsHoldTheCellsTheDeviceUses) {
 }
 
 } // namespace
+
+TEST(CheckDocument, AnAreasProblemNamesTheEdgeAtFault) {
+    struct Case {
+        CRect main;
+        const char* code;
+        int edge;
+    };
+    const Case cases[] = {
+        {CRect(5, 45, 235, 280), "area-outside", 3},   {CRect(-2, 45, 235, 265), "area-outside", 0},
+        {CRect(5, -1, 235, 265), "area-outside", 1},   {CRect(5, 45, 241, 265), "area-outside", 2},
+        {CRect(250, 45, 300, 265), "area-outside", 0}, {CRect(5, 45, 235, 0), "area-size", 3},
+        {CRect(5, 45, 5, 265), "area-size", 2},
+    };
+    testsupport::TempFolder dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.main.StringVal().toStdString());
+        CGlanceway skin = cleanSkin(dir.path());
+        skin.RectMain() = c.main;
+        const std::vector<Problem> problems = SkinCheck::checkDocument(skin, dir.path());
+        const Problem* p = find(problems, QString::fromLatin1(c.code), QStringLiteral("RectMain"));
+        ASSERT_NE(p, nullptr) << report(problems).toStdString();
+        EXPECT_EQ(p->edge, c.edge);
+    }
+    // A caption without an area: the edge that must move.
+    CGlanceway skin = cleanSkin(dir.path());
+    skin.TextDate().Location = CRect(2, 24, 154, 24);
+    const std::vector<Problem> problems = SkinCheck::checkDocument(skin, dir.path());
+    const Problem* hidden =
+        find(problems, QStringLiteral("caption-hidden"), QStringLiteral("TextDate.Location"));
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_EQ(hidden->edge, 3);
+}

@@ -114,8 +114,9 @@ TEST(EditorPanels, EveryNamedControlIsThere) {
                                  "picColorLow"};
     for (const char* name : names)
         EXPECT_NE(h.find<QWidget>(QString::fromLatin1(name)), nullptr) << name;
+    // The captions as shown, each with its mnemonic marked.
     EXPECT_EQ(h.find<LightTab>(u"LightTab1"_s)->Caption(),
-              u"Bitmaps|Toolbars|Areas|Text|Main Text|"_s);
+              u"&Bitmaps|Too&lbars|&Areas|&Text|&Main Text|"_s);
     EXPECT_EQ(h.find<LightTab>(u"LightTab2"_s)->NumberOfTabs(), 6);
     EXPECT_EQ(h.find<LightTab>(u"tabAreas"_s)->Caption(), u"Main|Toolbar 1|"_s);
 }

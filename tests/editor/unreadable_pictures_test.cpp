@@ -29,16 +29,14 @@ TEST(UnreadablePictures, EachIsNamedOnceOnTheStatusLine) {
     QLabel* status = h.find<QLabel>(u"lblStatus"_s);
     const QString strip = u"aurora_toolbar.bmp ends early: the file is cut short; the built-in "
                           "strip is shown instead."_s;
-    EXPECT_EQ(status->text(), strip);
-    EXPECT_TRUE(h.prompter.shown().isEmpty()) << "no message box";
-
-    // The Agenda view's own picture is read when the view is shown.
-    status->setText(u"untouched"_s);
-    w.preview().ShowView(View::Agenda);
-    EXPECT_TRUE(w.preview().scene().background.isNull());
+    // The Agenda view shows its own picture from the start, as the device
+    // does: both are told at once.
     const QString agenda =
         u"aurora_agenda.bmp ends early: the file is cut short; white is shown instead."_s;
-    EXPECT_EQ(status->text(), agenda);
+    EXPECT_TRUE(w.preview().scene().background.isNull());
+    EXPECT_EQ(status->text(), agenda + u" (1 more: point here)"_s);
+    EXPECT_EQ(status->toolTip(), agenda + u'\n' + strip);
+    EXPECT_TRUE(h.prompter.shown().isEmpty()) << "no message box";
 
     // Redraws and view switches read them again but tell nothing new.
     status->setText(u"untouched"_s);
