@@ -11,6 +11,7 @@
 #include "preview/preview_geometry.h"
 #include "preview/preview_texts.h"
 #include "preview/sample_content.h"
+#include "preview/sample_sets.h"
 #include "preview/strip_cache.h"
 #include "preview/strip_resolver.h"
 
@@ -165,10 +166,10 @@ void secondToolbarAndPageSelect(const PreviewInputs& in, PreviewScene& scene,
     }
 }
 
-void dateCaption(const PreviewInputs& in, PreviewScene& scene) {
+void dateCaption(const PreviewInputs& in, QDate today, PreviewScene& scene) {
     const CText& text = in.skin.TextDate();
     SceneLabel& label = scene.lblDate;
-    label.text = DateFormats::longDate(in.today, in.locale);
+    label.text = DateFormats::longDate(today, in.locale);
     SceneBorder& border = scene.shpBorder[Area::DateCaption];
     if (hasArea(text.Location)) {
         moveCaption(label, text.Location);
@@ -186,10 +187,10 @@ void dateCaption(const PreviewInputs& in, PreviewScene& scene) {
 void DrawPreview(const PreviewInputs& in, PreviewScene& scene, const PreviewTools& tools) {
     const CGlanceway& skin = in.skin;
 
-    for (int i = 0; i < PreviewScene::kLauncherCount; ++i) {
-        scene.imgLauncher[i].visible = false;
-        scene.lblLauncher[i].visible = false;
-    }
+    for (SceneIcon& icon : scene.imgLauncher)
+        icon.visible = false;
+    for (SceneLabel& name : scene.lblLauncher)
+        name.visible = false;
     showBorders(in, scene);
     const CColorEx& colors = currentColorSet(skin, in.view);
     scene.clearLayer();
@@ -206,7 +207,10 @@ void DrawPreview(const PreviewInputs& in, PreviewScene& scene, const PreviewTool
     if (in.view != View::Email && in.view != View::MyGlance)
         secondToolbarAndPageSelect(in, scene, tools, mask);
 
-    const SampleContent::Context ctx{in, scene, tools, colors, mask};
+    // The sample set may show another day than today.
+    const SampleSet& set = sampleSet(in.sample.set);
+    const QDate today = sampleDay(set, in.today, in.locale);
+    const SampleContent::Context ctx{in, scene, tools, colors, mask, set, today};
     scene.lblToolbar.text = PreviewTexts::kViewCaptions[viewIndex(in.view)];
     if (in.view == View::Launcher)
         SampleContent::layOutLauncher(ctx);
@@ -222,7 +226,7 @@ void DrawPreview(const PreviewInputs& in, PreviewScene& scene, const PreviewTool
     placeArea(scene, skin, Area::OptionButton);
     placeArea(scene, skin, Area::ToolbarCaption);
 
-    dateCaption(in, scene);
+    dateCaption(in, today, scene);
     SampleContent::drawMainArea(ctx);
     placeArea(scene, skin, Area::Main);
     SampleContent::showGroupsForView(scene, in.view);

@@ -97,11 +97,13 @@ QImage SceneRenderer::render(const PreviewScene& scene) const {
             p.drawImage(QPoint(0, 0), scene.background);
         p.drawImage(QPoint(0, 0), scene.layer);
 
-        for (std::size_t i = 0; i < scene.imgEmail.size(); ++i)
-            drawIcon(p, scene.imgEmail[i], [this]() -> const QImage& { return art_.MailIcon(); });
-        for (int i = 0; i < PreviewScene::kLauncherCount; ++i)
-            drawIcon(p, scene.imgLauncher[i],
-                     [this, i]() -> const QImage& { return art_.LauncherIcon(i); });
+        for (const SceneIcon& icon : scene.imgEmail)
+            drawIcon(p, icon, [this]() -> const QImage& { return art_.MailIcon(); });
+        for (const SceneIcon& icon : scene.imgLauncher)
+            drawIcon(p, icon, [this, &icon]() -> const QImage& {
+                return art_.LauncherIcon(
+                    std::clamp(icon.picture, 0, BuiltinArt::kLauncherCount - 1));
+            });
 
         drawLabels(p, scene, labels_);
         labels_.endFrame();
