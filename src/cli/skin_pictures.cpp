@@ -46,7 +46,8 @@ QImage SkinPictures::frame(const CGlanceway& skin, const QString& folder, View v
                      View::Agenda,
                      options_.borders,
                      options_.today,
-                     options_.locale};
+                     options_.locale,
+                     options_.sample};
 
     BackgroundSources backgrounds;
     backgrounds.ownBoxes = {skin.BackgroundAgenda(), skin.BackgroundEmail(), skin.BackgroundTasks(),

@@ -3,6 +3,7 @@
 #include "document/views.h"
 #include "preview/builtin_art.h"
 #include "preview/paint_effects.h"
+#include "preview/sample_choice.h"
 #include "preview/scene_renderer.h"
 #include "preview/strip_cache.h"
 
@@ -23,6 +24,7 @@ public:
         QDate today;
         QLocale locale;
         int scale = 1; // each pixel an N x N block
+        SampleChoice sample{};
     };
 
     explicit SkinPictures(Options options);

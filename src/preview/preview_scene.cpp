@@ -92,6 +92,16 @@ std::optional<Area> PreviewScene::handleAt(QPoint p) const {
     return std::nullopt;
 }
 
+std::vector<const SceneLabel*> PreviewScene::labels() const {
+    std::vector<const SceneLabel*> all{&lblToolbar, &lblDate, &lblAgendaHeading, &lblAgendaHeading2,
+                                       &lblAgendaHeading3};
+    for (const auto* group :
+         {&lblAgenda, &lblAgendaSubject, &lblTask, &lblTaskSubject, &lblEmail, &lblLauncher})
+        for (const SceneLabel& l : *group)
+            all.push_back(&l);
+    return all;
+}
+
 void PreviewScene::clearLayer() {
     layer.fill(Qt::transparent);
 }

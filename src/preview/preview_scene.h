@@ -167,6 +167,10 @@ public:
     // when there is none.  Handles stack like their borders.
     std::optional<Area> handleAt(QPoint p) const;
 
+    // Every label, in the order they stack: the two captions first, then the
+    // main area's headings and rows.
+    std::vector<const SceneLabel*> labels() const;
+
     // Empties the painted layer.
     void clearLayer();
 

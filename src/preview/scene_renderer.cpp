@@ -118,17 +118,8 @@ QImage SceneRenderer::render(const PreviewScene& scene) const {
 }
 
 void drawLabels(QPainter& p, const PreviewScene& scene, LabelLayouts& layouts) {
-    for (const SceneLabel* l : {&scene.lblToolbar, &scene.lblDate, &scene.lblAgendaHeading,
-                                &scene.lblAgendaHeading2, &scene.lblAgendaHeading3})
+    for (const SceneLabel* l : scene.labels())
         layouts.draw(p, *l);
-    for (const auto* group : {&scene.lblAgenda, &scene.lblAgendaSubject})
-        for (const SceneLabel& l : *group)
-            layouts.draw(p, l);
-    for (const auto* group : {&scene.lblTask, &scene.lblTaskSubject, &scene.lblEmail})
-        for (const SceneLabel& l : *group)
-            layouts.draw(p, l);
-    for (const SceneLabel& l : scene.lblLauncher)
-        layouts.draw(p, l);
 }
 
 QImage renderScene(const PreviewScene& scene, const BuiltinArt& art) {

@@ -16,12 +16,14 @@ namespace {
 
 using SkinCheck::Problem;
 
-// A new skin with a visible date: the editor's usual starting point, clean.
+// A new skin with a visible date, in a font small enough for the longest
+// dates: the editor's usual starting point, clean.
 CGlanceway cleanSkin(const QString& folder) {
     CGlanceway skin;
     skin.SetWorkingDirectoryProvider([folder] { return folder; });
     ApplyNewSkinValues(skin);
     skin.TextDate().Location = CRect(2, 24, 154, 41);
+    skin.TextDate().FontSize = 7;
     return skin;
 }
 
