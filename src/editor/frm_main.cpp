@@ -22,6 +22,7 @@
 #include "editor/panels/main_text_panel.h"
 #include "editor/panels/text_panel.h"
 #include "editor/panels/toolbars_panel.h"
+#include "editor/sample_menu.h"
 #include "editor/tab_chain.h"
 #include "editor/tool_ids.h"
 #include "editor/undo_history.h"
@@ -112,6 +113,12 @@ void frmMain::buildWindow() {
     addToolBar(toolBar);
     buildMainTools(*abMain, menuBar(), toolBar, undo_->stack());
     connect(abMain, &ToolBand::toolClicked, this, &frmMain::toolClicked);
+    sampleMenu_ = new SampleMenu(
+        *abMain, abMain->menu(Id::kViewMenu), services_.settings,
+        [this](SampleChoice choice, SampleLocaleId locale) {
+            preview_.setSampleContent(choice, locale);
+        },
+        this);
 
     central_ = new QStackedWidget(this);
     lblNoSkin = new QLabel(kNoSkinOpen, central_);
@@ -324,6 +331,7 @@ void frmMain::startup(const QString& argument) {
     state_.setAutoCopy(false);
     recent_.load();
     RefreshMRUMenu();
+    sampleMenu_->load();
 
     {
         const QSignalBlocker block(chkShowBorders);

@@ -16,6 +16,7 @@ class AreaEditing;
 class CheckDock;
 class NudgeKeys;
 class OutsideChanges;
+class SampleMenu;
 class UndoHistory;
 class AreasPanel;
 class BitmapsPanel;
@@ -64,6 +65,7 @@ public:
     RecentFileList& recentFiles() { return recent_; }
     UndoHistory& undoHistory() { return *undo_; }
     OutsideChanges& outsideChanges() { return *outside_; }
+    SampleMenu& sampleMenu() { return *sampleMenu_; }
 
     // Lists every problem of the skin in the Skin Check report; true when
     // it has no errors.  The skin file when it holds the skin as it is, the
@@ -171,6 +173,7 @@ private:
     NudgeKeys* nudge_ = nullptr;
     OutsideChanges* outside_ = nullptr;
     CheckDock* checkDock_ = nullptr;
+    SampleMenu* sampleMenu_ = nullptr;
     bool positionStored_ = false;
     int zoom_ = 1;
 };

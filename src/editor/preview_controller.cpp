@@ -7,8 +7,6 @@
 #include "preview/preview_geometry.h"
 #include "preview/view_switch.h"
 
-#include <QLocale>
-
 namespace {
 
 // A strip box shows the document's value, "[Default]" for none.
@@ -44,10 +42,17 @@ void PreviewController::DrawPreview() {
                                   stripBox(skin.ImagesPageSelect()), stripBox(skin.ImagesPOOM())};
     if (sources_.stripBoxes)
         strips = sources_.stripBoxes();
-    const PreviewInputs in{skin,           strips[0],    strips[1],
-                           strips[2],      strips[3],    state_.workingDirectory(),
-                           miCurrentView_, showBorders_, today_ ? today_() : QDate::currentDate(),
-                           QLocale()};
+    const PreviewInputs in{skin,
+                           strips[0],
+                           strips[1],
+                           strips[2],
+                           strips[3],
+                           state_.workingDirectory(),
+                           miCurrentView_,
+                           showBorders_,
+                           today_ ? today_() : QDate::currentDate(),
+                           sampleLocale(locale_),
+                           sample_};
     const PreviewTools tools{art_, painter_, strips_};
     ::DrawPreview(in, scene_, tools);
     applyHighlight();
@@ -94,6 +99,12 @@ void PreviewController::clearPicture() {
 
 void PreviewController::setShowBorders(bool on) {
     showBorders_ = on;
+    DrawPreview();
+}
+
+void PreviewController::setSampleContent(SampleChoice choice, SampleLocaleId locale) {
+    sample_ = choice;
+    locale_ = locale;
     DrawPreview();
 }
 

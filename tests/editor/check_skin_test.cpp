@@ -7,6 +7,7 @@
 #include "editor/check_dock.h"
 #include "editor/tool_ids.h"
 #include "platform/tool_band.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -91,4 +92,23 @@ TEST(CheckSkin, ErrorsInTheSavedSkinAreAskedAboutBeforePacking) {
     EXPECT_TRUE(h.prompter.shown()[0].text.contains(u"1 error"_s)) << h.prompter.shown()[0].text;
     EXPECT_GE(w.checkDock().problemCount(), 1);
     EXPECT_EQ(h.find<QWidget>(u"frmZip"_s), nullptr) << "no dialog after No";
+}
+
+TEST(CheckSkin, TextThatRunsOutOfItsAreaLeadsToTheAreasEditor) {
+    EditorHarness h;
+    const QString folder = h.copyExample();
+    QByteArray skin = testsupport::readBytes(h.skinOf(folder));
+    skin.replace("Date\t\t= 2,24,205,41", "Date\t\t= 2,24,150,41");
+    testsupport::writeBytes(h.skinOf(folder), skin);
+    frmMain& w = h.start(h.skinOf(folder));
+    w.toolClicked(Id::kCheckSkin);
+    auto* list = h.find<QTreeWidget>(u"lstProblems"_s);
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    QTreeWidgetItem* row = list->topLevelItem(0);
+    EXPECT_TRUE(row->text(1).contains(u"text-overflow"_s)) << row->text(1).toStdString();
+    EXPECT_TRUE(row->text(1).contains(u"Long Texts"_s));
+    emit list->itemActivated(row, 0);
+    QWidget* editor = h.find<QWidget>(u"ucRectDateLoc"_s);
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus == editor || editor->isAncestorOf(focus));
 }
