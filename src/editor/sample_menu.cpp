@@ -7,6 +7,7 @@
 #include "preview/sample_sets.h"
 
 #include <array>
+#include <QActionGroup>
 #include <QMenu>
 
 namespace {
@@ -68,13 +69,23 @@ SampleMenu::SampleMenu(ToolBand& band, QMenu* viewMenu, SettingsStore& settings,
     auto* menu = new QMenu(kSampleContent, viewMenu);
     menu->setObjectName(ToolIds::kSampleContentMenu);
     menu->menuAction()->setObjectName(ToolIds::kSampleContentMenu);
-    const auto add = [&](const QString& id) { menu->addAction(band_.tool(id)); };
+    // Each group shows as radio items; which one is checked is this menu's
+    // to say.
+    QActionGroup* group = nullptr;
+    const auto add = [&](const QString& id) {
+        QAction* tool = band_.tool(id);
+        group->addAction(tool);
+        menu->addAction(tool);
+    };
+    group = new QActionGroup(menu);
     for (SampleSetId id : kSets)
         add(setTool(id));
     menu->addSeparator();
+    group = new QActionGroup(menu);
     for (SampleLocaleId id : kLocales)
         add(localeTool(id));
     menu->addSeparator();
+    group = new QActionGroup(menu);
     for (SampleClock clock : kClocks)
         add(clockTool(clock));
     viewMenu->addSeparator();
