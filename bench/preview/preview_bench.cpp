@@ -196,6 +196,34 @@ void BM_RedrawToTextFromScratch(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawToTextFromScratch)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
+// A redraw with the Busy or Long Texts sample content (argument 2 or 3)
+// beside the same view's redraw with the typical day, in Agenda, Email and
+// Tasks (the second argument): more rows to lay out and draw, longer texts
+// to wrap, and the day with the longest names looked up.
+void BM_SampleSetRedrawToTypical(benchmark::State& state) {
+    Bench b;
+    Bench typical;
+    const View view = viewFromIndex(static_cast<int>(state.range(1))).value_or(View::Agenda);
+    b.showBackground(view);
+    typical.showBackground(view);
+    PreviewInputs in = b.inputs(view);
+    in.sample.set = static_cast<SampleSetId>(state.range(0));
+    const PreviewInputs typicalIn = typical.inputs(view);
+    const PreviewTools tools{b.art, b.painter, b.strips};
+    const PreviewTools typicalTools{typical.art, typical.painter, typical.strips};
+    const auto redraw = [](const PreviewInputs& i, Bench& bench, const PreviewTools& t) {
+        DrawPreview(i, bench.scene, t);
+        QImage frame = bench.renderer.render(bench.scene);
+        benchmark::DoNotOptimize(frame.constBits());
+    };
+    runPaired(
+        state, [&] { redraw(in, b, tools); }, [&] { redraw(typicalIn, typical, typicalTools); },
+        "sample_set_us", "typical_us");
+}
+BENCHMARK(BM_SampleSetRedrawToTypical)
+    ->ArgsProduct({{2, 3}, {0, 1, 2}})
+    ->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv) {

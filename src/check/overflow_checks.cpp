@@ -11,6 +11,7 @@
 #include "preview/paint_effects.h"
 #include "preview/preview_fonts.h"
 #include "preview/preview_texts.h"
+#include "preview/sample_days.h"
 #include "preview/sample_locales.h"
 #include "preview/sample_sets.h"
 #include "preview/strip_cache.h"
@@ -30,6 +31,9 @@ namespace {
 constexpr std::array kSets{SampleSetId::LongTexts, SampleSetId::Busy};
 constexpr std::array kLocales{SampleLocaleId::English, SampleLocaleId::German,
                               SampleLocaleId::French};
+// The views in the order they are laid out, one after another on one scene.
+constexpr std::array kMeasureOrder{View::Agenda, View::Tasks, View::Launcher, View::MyGlance,
+                                   View::Email};
 // Both sets are laid out on the day with the longest names from here on,
 // so that the report does not change with the date.
 const QDate kFrom(2001, 1, 1);
@@ -58,30 +62,37 @@ struct Rect {
     int L, T, R, B;
 };
 
-// What one redraw of one view shows that runs out of its area.
-class ViewMeasure {
-public:
-    ViewMeasure(const PreviewScene& scene,
-                const std::array<std::optional<Rect>, kPlaceCount>& areas)
-        : scene_(scene), areas_(areas) {}
+struct Found {
+    Place place;
+    Finding finding;
+};
 
-    void run(SampleSetId set, SampleLocaleId locale,
-             std::array<std::optional<Finding>, kPlaceCount>& worst) {
-        set_ = set;
-        locale_ = locale;
-        worst_ = &worst;
+// What a redraw shows that runs out of its area.  The widths of texts on one
+// line are kept: the same captions and headings come again in every view.
+class Measure {
+public:
+    explicit Measure(const std::array<std::optional<Rect>, kPlaceCount>& areas) : areas_(areas) {}
+
+    std::vector<Found> of(const PreviewScene& scene) {
+        scene_ = &scene;
+        found_.clear();
         captions();
         mainArea();
         overlaps();
+        return std::move(found_);
     }
 
 private:
-    void keep(Place place, Finding f) {
-        f.set = set_;
-        f.locale = locale_;
-        std::optional<Finding>& kept = (*worst_)[place];
-        if (!kept || f.pixels > kept->pixels)
-            kept = std::move(f);
+    void add(Place place, Finding f) { found_.push_back({place, std::move(f)}); }
+
+    int oneLineWidth(const SceneLabel& l) {
+        const QString key = l.text + QChar(0) + l.font.name + QChar(0) +
+                            QString::number(LabelText::pixelSize(l.font)) +
+                            (l.font.bold ? u'B' : u'N');
+        const auto it = widths_.find(key);
+        if (it != widths_.end())
+            return it->second;
+        return widths_[key] = LabelText::oneLineWidth(l);
     }
 
     // A caption's text stands on one line: what does not fit goes onto a
@@ -89,33 +100,33 @@ private:
     void oneLine(Place place, const SceneLabel& l, int room) {
         if (!l.visible || l.text.isEmpty())
             return;
-        const int need = LabelText::oneLineWidth(l);
+        const int need = oneLineWidth(l);
         if (need > room)
-            keep(place,
-                 {.kind = Kind::TooWide, .text = l.text, .pixels = need - room, .need = need});
+            add(place,
+                {.kind = Kind::TooWide, .text = l.text, .pixels = need - room, .need = need});
     }
 
     void captions() {
         if (areas_[kDatePlace])
-            oneLine(kDatePlace, scene_.lblDate, scene_.lblDate.box.width);
+            oneLine(kDatePlace, scene_->lblDate, scene_->lblDate.box.width);
         if (areas_[kToolbarPlace])
-            oneLine(kToolbarPlace, scene_.lblToolbar, scene_.lblToolbar.box.width);
+            oneLine(kToolbarPlace, scene_->lblToolbar, scene_->lblToolbar.box.width);
     }
 
     bool isHeading(const SceneLabel* l) const {
-        return l == &scene_.lblAgendaHeading || l == &scene_.lblAgendaHeading2 ||
-               l == &scene_.lblAgendaHeading3;
+        return l == &scene_->lblAgendaHeading || l == &scene_->lblAgendaHeading2 ||
+               l == &scene_->lblAgendaHeading3;
     }
 
     bool isCaption(const SceneLabel* l) const {
-        return l == &scene_.lblDate || l == &scene_.lblToolbar;
+        return l == &scene_->lblDate || l == &scene_->lblToolbar;
     }
 
     void mainArea() {
         if (!areas_[kMainPlace])
             return;
         const Rect& a = *areas_[kMainPlace];
-        for (const SceneLabel* l : scene_.labels()) {
+        for (const SceneLabel* l : scene_->labels()) {
             if (isCaption(l) || !l->visible)
                 continue;
             if (isHeading(l)) {
@@ -129,47 +140,51 @@ private:
                 continue;
             const QRect drawn = LabelText::drawnText(*l);
             if (!drawn.isEmpty() && drawn.right() + 1 > a.R)
-                keep(kMainPlace,
-                     {.kind = Kind::PastRight, .text = l->text, .pixels = drawn.right() + 1 - a.R});
+                add(kMainPlace,
+                    {.kind = Kind::PastRight, .text = l->text, .pixels = drawn.right() + 1 - a.R});
         }
-        for (const PreviewScene::RowPastFoot& row : scene_.rowsPastFoot)
-            keep(kMainPlace, {.kind = Kind::PastFoot, .text = row.text, .pixels = row.pixels});
+        for (const PreviewScene::RowPastFoot& row : scene_->rowsPastFoot)
+            add(kMainPlace, {.kind = Kind::PastFoot, .text = row.text, .pixels = row.pixels});
     }
 
     // A caption's text over another area's text.
     void overlaps() {
         const std::array<std::pair<Place, const SceneLabel*>, 2> captions{
-            std::pair{kDatePlace, &scene_.lblDate}, std::pair{kToolbarPlace, &scene_.lblToolbar}};
+            std::pair{kDatePlace, &scene_->lblDate}, std::pair{kToolbarPlace, &scene_->lblToolbar}};
         for (const auto& [place, caption] : captions) {
             if (!areas_[place] || !caption->visible)
                 continue;
             const QRect box = caption->box.rect();
             std::optional<QRect> drawn;
-            for (const SceneLabel* l : scene_.labels()) {
-                if (l == caption || l == &scene_.lblDate || !l->visible ||
+            for (const SceneLabel* l : scene_->labels()) {
+                if (l == caption || l == &scene_->lblDate || !l->visible ||
                     !l->box.rect().intersects(box))
                     continue;
-                const Place otherPlace = l == &scene_.lblToolbar ? kToolbarPlace : kMainPlace;
+                const Place otherPlace = l == &scene_->lblToolbar ? kToolbarPlace : kMainPlace;
                 if (!areas_[otherPlace])
                     continue;
                 if (!drawn)
                     drawn = LabelText::drawnText(*caption);
                 const QRect both = *drawn & LabelText::drawnText(*l);
                 if (!both.isEmpty())
-                    keep(place, {.kind = Kind::Into,
-                                 .text = caption->text,
-                                 .pixels = std::min(both.width(), both.height()),
-                                 .otherPlace = otherPlace});
+                    add(place, {.kind = Kind::Into,
+                                .text = caption->text,
+                                .pixels = std::min(both.width(), both.height()),
+                                .otherPlace = otherPlace});
             }
         }
     }
 
-    const PreviewScene& scene_;
     const std::array<std::optional<Rect>, kPlaceCount>& areas_;
-    SampleSetId set_ = SampleSetId::Busy;
-    SampleLocaleId locale_ = SampleLocaleId::English;
-    std::array<std::optional<Finding>, kPlaceCount>* worst_ = nullptr;
+    const PreviewScene* scene_ = nullptr;
+    std::vector<Found> found_;
+    std::map<QString, int> widths_;
 };
+
+void keepWorst(std::optional<Finding>& kept, const Finding& f) {
+    if (!kept || f.pixels > kept->pixels)
+        kept = f;
+}
 
 QString quoted(const QString& text) {
     if (text.size() <= CheckTexts::kQuotedTextLength)
@@ -217,20 +232,31 @@ void textOverflow(const CGlanceway& skin, const QString& workingDirectory,
     const BuiltinArt art;
     const PaintEffects painter;
     StripCache strips;
-    const PreviewTools tools{art, painter, strips};
+    SampleDays days;
+    const PreviewTools tools{art, painter, strips, &days, false};
     const auto box = [](const QString& name) {
         return name.isEmpty() ? BuiltinStrips::kDefault : name;
     };
 
     // The worst of each area in each view.
     std::array<std::array<std::optional<Finding>, kPlaceCount>, kViewCount> worst;
+    Measure measure(areas);
     for (SampleSetId set : kSets) {
         for (SampleLocaleId locale : kLocales) {
+            // A language's names show in the date caption and the Agenda's
+            // headings only: the other views are laid out in the first
+            // language, and the date caption of the others, the same in
+            // every view, stands for all views.
+            const bool first = locale == kLocales.front();
             const QLocale names = sampleLocale(locale);
-            const QDate day = DateFormats::dayWithLongestNames(kFrom, names);
-            for (View v : kViews) {
-                // Each view as it shows right after opening the skin.
-                PreviewScene scene;
+            const QDate day = days.dayOf(sampleSet(SampleSetId::LongTexts), kFrom, names);
+            // Each view as it shows right after opening the skin: only the
+            // Email view sets what the others then keep (the widths of the
+            // task subjects), so it comes last.
+            PreviewScene scene;
+            for (View v : kMeasureOrder) {
+                if (!first && v != View::Agenda)
+                    continue;
                 const PreviewInputs in{skin,
                                        box(skin.ImagesToolbar()),
                                        box(skin.ImagesSecondBar()),
@@ -243,7 +269,15 @@ void textOverflow(const CGlanceway& skin, const QString& workingDirectory,
                                        names,
                                        SampleChoice{set, SampleClock::TwelveHour}};
                 DrawPreview(in, scene, tools);
-                ViewMeasure(scene, areas).run(set, locale, worst[viewIndex(v)]);
+                for (Found& found : measure.of(scene)) {
+                    found.finding.set = set;
+                    found.finding.locale = locale;
+                    const bool everyView =
+                        !first && found.place == kDatePlace && found.finding.kind == Kind::TooWide;
+                    for (View w : kViews)
+                        if (w == v || everyView)
+                            keepWorst(worst[viewIndex(w)][found.place], found.finding);
+                }
             }
         }
     }

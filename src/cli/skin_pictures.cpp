@@ -35,7 +35,7 @@ QImage scaled(const QImage& picture, int scale) {
 SkinPictures::SkinPictures(Options options) : options_(std::move(options)) {}
 
 QImage SkinPictures::frame(const CGlanceway& skin, const QString& folder, View v) {
-    const PreviewTools tools{art_, painter_, strips_};
+    const PreviewTools tools{art_, painter_, strips_, &days_};
     PreviewScene scene;
     PreviewInputs in{skin,
                      stripBox(skin.ImagesToolbar()),

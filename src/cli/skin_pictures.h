@@ -4,6 +4,7 @@
 #include "preview/builtin_art.h"
 #include "preview/paint_effects.h"
 #include "preview/sample_choice.h"
+#include "preview/sample_days.h"
 #include "preview/scene_renderer.h"
 #include "preview/strip_cache.h"
 
@@ -41,5 +42,6 @@ private:
     BuiltinArt art_;
     PaintEffects painter_;
     StripCache strips_;
+    SampleDays days_;
     SceneRenderer renderer_{art_};
 };

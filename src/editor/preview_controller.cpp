@@ -53,7 +53,7 @@ void PreviewController::DrawPreview() {
                            today_ ? today_() : QDate::currentDate(),
                            sampleLocale(locale_),
                            sample_};
-    const PreviewTools tools{art_, painter_, strips_};
+    const PreviewTools tools{art_, painter_, strips_, &days_};
     ::DrawPreview(in, scene_, tools);
     applyHighlight();
     refresh();

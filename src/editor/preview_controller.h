@@ -6,6 +6,7 @@
 #include "preview/paint_effects.h"
 #include "preview/preview_scene.h"
 #include "preview/sample_choice.h"
+#include "preview/sample_days.h"
 #include "preview/sample_locales.h"
 #include "preview/scene_renderer.h"
 #include "preview/strip_cache.h"
@@ -104,6 +105,7 @@ private:
     BuiltinArt art_;
     PaintEffects painter_;
     StripCache strips_;
+    SampleDays days_;
     SceneRenderer renderer_;
     PreviewScene scene_;
     PreviewWidget* widget_ = nullptr;

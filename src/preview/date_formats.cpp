@@ -53,18 +53,24 @@ QString timeRange(QTime start, QTime end, SampleClock clock) {
     return clockTime(start, clock) + QLatin1Char('-') + clockTime(end, clock);
 }
 
-QDate dayWithLongestNames(QDate from, const QLocale& locale) {
-    // Measured in the headings' font; each weekday comes in every month, so
-    // the day lies within a year and a month.
+LongestNames longestNames(const QLocale& locale) {
     const QFontMetricsF metrics(LabelText::font(SceneFont{QStringLiteral("Tahoma"), 8, true}));
-    const int month =
-        widest(12, metrics, [&](int m) { return locale.monthName(m, QLocale::LongFormat); });
-    const int weekday =
-        widest(7, metrics, [&](int d) { return locale.dayName(d, QLocale::LongFormat); });
+    return {widest(12, metrics, [&](int m) { return locale.monthName(m, QLocale::LongFormat); }),
+            widest(7, metrics, [&](int d) { return locale.dayName(d, QLocale::LongFormat); })};
+}
+
+QDate firstDayWith(QDate from, LongestNames names) {
+    // Each weekday comes in every month: the day lies within a year and a
+    // month.
     QDate day = from;
-    for (int i = 0; i < 400 && (day.month() != month || day.dayOfWeek() != weekday); ++i)
+    for (int i = 0; i < 400 && (day.month() != names.month || day.dayOfWeek() != names.weekday);
+         ++i)
         day = day.addDays(1);
     return day;
+}
+
+QDate dayWithLongestNames(QDate from, const QLocale& locale) {
+    return firstDayWith(from, longestNames(locale));
 }
 
 } // namespace DateFormats

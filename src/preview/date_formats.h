@@ -21,8 +21,19 @@ QString monthDay(QDate date);
 // on a 24-hour one.
 QString timeRange(QTime start, QTime end, SampleClock clock);
 
+// The month (1 to 12) and the weekday (1 Monday to 7) with the widest names
+// of the locale in the font of the device's headings.
+struct LongestNames {
+    int month;
+    int weekday;
+};
+LongestNames longestNames(const QLocale& locale);
+
+// The first day, from `from` on, in that month and on that weekday.
+QDate firstDayWith(QDate from, LongestNames names);
+
 // The first day, from `from` on, whose weekday and month have the widest
-// names of the locale in the font of the device's headings.
+// names of the locale.
 QDate dayWithLongestNames(QDate from, const QLocale& locale);
 
 } // namespace DateFormats

@@ -11,6 +11,7 @@
 #include "preview/preview_geometry.h"
 #include "preview/preview_texts.h"
 #include "preview/sample_content.h"
+#include "preview/sample_days.h"
 #include "preview/sample_sets.h"
 #include "preview/strip_cache.h"
 #include "preview/strip_resolver.h"
@@ -129,9 +130,8 @@ void secondToolbarAndPageSelect(const PreviewInputs& in, PreviewScene& scene,
                                 const PreviewTools& tools, PaintEffects::ColorRef mask) {
     const CGlanceway& skin = in.skin;
     {
-        const QImage strip =
-            StripResolver::resolve(in.secondBarBox, in.workingDirectory, BuiltinStrips::kToolFile,
-                                   tools.art, &BuiltinArt::SecondBarStrip, tools.strips);
+        const QImage strip = stripFor(tools, in.secondBarBox, in.workingDirectory,
+                                      BuiltinStrips::kToolFile, &BuiltinArt::SecondBarStrip);
         const int w = skin.ImagesSecondBarWidth();
         const CellPainter cells(tools.painter, scene.layer, strip, w, skin.ImagesSecondBarHeight(),
                                 mask);
@@ -144,9 +144,8 @@ void secondToolbarAndPageSelect(const PreviewInputs& in, PreviewScene& scene,
         placeArea(scene, skin, Area::SecondBar);
     }
     {
-        const QImage strip =
-            StripResolver::resolve(in.pageSelectBox, in.workingDirectory, BuiltinStrips::kPageFile,
-                                   tools.art, &BuiltinArt::PageSelectStrip, tools.strips);
+        const QImage strip = stripFor(tools, in.pageSelectBox, in.workingDirectory,
+                                      BuiltinStrips::kPageFile, &BuiltinArt::PageSelectStrip);
         const int w = skin.ImagesPageSelectWidth();
         const CellPainter cells(tools.painter, scene.layer, strip, w, skin.ImagesPageSelectHeight(),
                                 mask);
@@ -184,6 +183,14 @@ void dateCaption(const PreviewInputs& in, QDate today, PreviewScene& scene) {
 
 } // namespace
 
+QImage stripFor(const PreviewTools& tools, const QString& boxText, const QString& workingDirectory,
+                const QString& defaultFileName, const QImage& (BuiltinArt::*builtin)() const) {
+    if (!tools.paints)
+        return QImage();
+    return StripResolver::resolve(boxText, workingDirectory, defaultFileName, tools.art, builtin,
+                                  tools.strips);
+}
+
 void DrawPreview(const PreviewInputs& in, PreviewScene& scene, const PreviewTools& tools) {
     const CGlanceway& skin = in.skin;
 
@@ -193,11 +200,11 @@ void DrawPreview(const PreviewInputs& in, PreviewScene& scene, const PreviewTool
         name.visible = false;
     showBorders(in, scene);
     const CColorEx& colors = currentColorSet(skin, in.view);
-    scene.clearLayer();
+    if (tools.paints)
+        scene.clearLayer();
 
-    const QImage toolbar =
-        StripResolver::resolve(in.toolbarBox, in.workingDirectory, BuiltinStrips::kToolFile,
-                               tools.art, &BuiltinArt::ToolbarStrip, tools.strips);
+    const QImage toolbar = stripFor(tools, in.toolbarBox, in.workingDirectory,
+                                    BuiltinStrips::kToolFile, &BuiltinArt::ToolbarStrip);
     const PaintEffects::ColorRef mask =
         transparentColour(toolbar, skin.ImagesToolbarWidth(), skin.ImagesToolbarHeight());
     mainToolbar(in, scene, tools, toolbar, mask);
@@ -209,7 +216,8 @@ void DrawPreview(const PreviewInputs& in, PreviewScene& scene, const PreviewTool
 
     // The sample set may show another day than today.
     const SampleSet& set = sampleSet(in.sample.set);
-    const QDate today = sampleDay(set, in.today, in.locale);
+    const QDate today = tools.days != nullptr ? tools.days->dayOf(set, in.today, in.locale)
+                                              : sampleDay(set, in.today, in.locale);
     const SampleContent::Context ctx{in, scene, tools, colors, mask, set, today};
     scene.lblToolbar.text = PreviewTexts::kViewCaptions[viewIndex(in.view)];
     if (in.view == View::Launcher)

@@ -9,7 +9,6 @@
 #include "preview/preview_geometry.h"
 #include "preview/preview_texts.h"
 #include "preview/sample_sets.h"
-#include "preview/strip_resolver.h"
 
 #include <algorithm>
 
@@ -334,9 +333,8 @@ void drawMainArea(const Context& ctx) {
     styleHeading(heading, ctx);
     lineUnder(s.lnAgendaHeading, heading, L, R, heading.box.height + T - 2);
 
-    const QImage strip =
-        StripResolver::resolve(ctx.in.poomBox, ctx.in.workingDirectory, BuiltinStrips::kPoomFile,
-                               ctx.tools.art, &BuiltinArt::POOMStrip, ctx.tools.strips);
+    const QImage strip = stripFor(ctx.tools, ctx.in.poomBox, ctx.in.workingDirectory,
+                                  BuiltinStrips::kPoomFile, &BuiltinArt::POOMStrip);
     CellPainter poom(ctx.tools.painter, s.layer, strip, skin.ImagesPOOMWidth(),
                      skin.ImagesPOOMHeight(), ctx.mask);
     Flow flow(s, B);
