@@ -6,7 +6,7 @@
 #include "../bench_pair.h"
 #include "check/document_checks.h"
 #include "check/skin_check.h"
-#include "cli/cli_commands.h"
+#include "cli/cli_dispatch.h"
 #include "cli/skin_json.h"
 #include "document/glanceway.h"
 #include "preview/builtin_art.h"

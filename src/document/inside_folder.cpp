@@ -23,6 +23,12 @@ QString withSeparator(const QString& folder) {
 
 } // namespace
 
+QString InsideFolder::onDisk(const QString& path) {
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
 InsideFolder::InsideFolder(const QString& folder)
     : folder_(withSeparator(resolvedOrClean(folder))), folderOnDisk_(FolderOnDisk::of(folder)) {}
 

@@ -20,6 +20,10 @@ public:
     // name, in the folder its path gives.
     bool contains(const QString& file) const;
 
+    // The file `path` stands for on disk: its path with every link followed,
+    // or its clean absolute path when it cannot be followed (it is missing).
+    static QString onDisk(const QString& path);
+
 private:
     QString resolvedFolderOf(const QString& parent) const;
     bool belowByIdentity(const QString& resolvedFile) const;

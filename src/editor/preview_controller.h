@@ -10,6 +10,7 @@
 #include "preview/sample_locales.h"
 #include "preview/scene_renderer.h"
 #include "preview/strip_cache.h"
+#include "preview/view_switch.h"
 
 #include <array>
 #include <functional>
@@ -17,6 +18,7 @@
 #include <QDate>
 #include <QObject>
 #include <QPoint>
+#include <QSet>
 #include <QStringList>
 
 class EditorState;
@@ -94,10 +96,16 @@ signals:
     void dragStatus(const QString& text);
     // The preview was drawn again.
     void redrawn();
+    // Pictures the preview could not read and what it shows instead, for the
+    // status line; each version of a file is told once, not at every redraw.
+    void picturesUnreadable(const QStringList& notices);
 
 private:
     void applyHighlight();
     void refresh();
+    void applyBackground(const BackgroundChange& change);
+    void noteUnreadable(const SkinImageReader::Unreadable& picture, const QString& standIn);
+    void tellUnreadable();
 
     EditorState& state_;
     std::function<QDate()> today_;
@@ -114,4 +122,6 @@ private:
     SampleChoice sample_;
     SampleLocaleId locale_ = SampleLocaleId::System;
     std::optional<Area> highlighted_;
+    QSet<QString> toldBackgrounds_; // path, size and time of each told
+    QStringList untold_;
 };

@@ -144,6 +144,35 @@ TEST(SkinUpdater, AViewsOwnColoursTurnedOffStayOff) {
     EXPECT_EQ(again.ColorExTasks().Header, CColor(16, 17, 18));
 }
 
+// A view's line goes only when it gave what the document has dropped: a
+// single colour (which leaves the view's set undefined) and an empty
+// background stay as the author wrote them.
+TEST(SkinUpdater, AViewsLineTheDocumentDidNotDropStaysAsWritten) {
+    const struct {
+        const char* line;
+        const char* section;
+        void (*change)(CGlanceway&);
+    } cases[] = {
+        {"ColorAgendaText\t= 12,34,56", "[MainText]", [](CGlanceway&) {}},
+        {"ColorMailText = 12,34,56", "[MainText]",
+         [](CGlanceway& s) { s.ColorExMail().High = CColor(1, 2, 3); }},
+        {"ColorMyGlanceText=7,8,9", "[MainText]", [](CGlanceway&) {}},
+        {"BackgroundEmail\t= ", "[Bitmaps]", [](CGlanceway&) {}},
+        {"BackgroundTasks =", "[Bitmaps]", [](CGlanceway& s) { s.SetBackgroundTasks(""); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const bool inBitmaps = QLatin1String(c.section) == QLatin1String("[Bitmaps]");
+        const QString before =
+            inBitmaps ? crlf({"[Bitmaps]", "NbrBackgroundAll = 0", c.line, "[MainText]"})
+                      : crlf({"[Bitmaps]", "NbrBackgroundAll = 0", "[MainText]", c.line});
+        CGlanceway skin = loaded(before);
+        c.change(skin);
+        const QStringList after = SkinText::splitLines(saveOver(skin, before));
+        EXPECT_TRUE(after.contains(QLatin1String(c.line))) << after.join("|").toStdString();
+    }
+}
+
 TEST(SkinUpdater, SavingAndReadingNeverMultipliesSharedBackgrounds) {
     QString text = crlf({"[Bitmaps]", "BackgroundAll = early.bmp", "NbrBackgroundAll = 1",
                          "BackgroundAll = a.bmp", "[Areas]", "BackgroundAll = late.bmp"});
