@@ -12,6 +12,7 @@
 #include "preview/builtin_art.h"
 #include "preview/draw_preview.h"
 #include "preview/paint_effects.h"
+#include "preview/skin_inputs.h"
 #include "preview/strip_cache.h"
 
 #include <benchmark/benchmark.h>
@@ -81,9 +82,9 @@ void BM_CheckToDumpRatio(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckToDumpRatio)->Unit(benchmark::kMicrosecond);
 
-// The layout check alone (the Busy and Long Texts sets in three languages,
-// every view) beside the redraws it lays out, each one DrawPreview of a view
-// into a fresh scene: what the measuring of the texts adds.
+// The text check alone (the Busy and Long Texts sets in three languages,
+// laid out without painting) beside drawing each view of both sets once, as
+// the editor draws them: DrawPreview of a view into a fresh scene.
 void BM_TextOverflowToItsRedraws(benchmark::State& state) {
     CGlanceway skin;
     skin.SetWorkingDirectoryProvider([] { return kExampleFolder; });
@@ -93,7 +94,6 @@ void BM_TextOverflowToItsRedraws(benchmark::State& state) {
     const PaintEffects painter;
     StripCache strips;
     const PreviewTools tools{art, painter, strips};
-    const auto box = [](const QString& v) { return v.isEmpty() ? QStringLiteral("[Default]") : v; };
     runPaired(
         state,
         [&] {
@@ -103,21 +103,12 @@ void BM_TextOverflowToItsRedraws(benchmark::State& state) {
                 std::abort();
         },
         [&] {
-            for (int set = 0; set < 2 * 3; ++set)
+            for (SampleSetId set : {SampleSetId::LongTexts, SampleSetId::Busy})
                 for (View v : kViews) {
                     PreviewScene scene;
-                    const PreviewInputs in{
-                        skin,
-                        box(skin.ImagesToolbar()),
-                        box(skin.ImagesSecondBar()),
-                        box(skin.ImagesPageSelect()),
-                        box(skin.ImagesPOOM()),
-                        kExampleFolder,
-                        v,
-                        false,
-                        QDate(2001, 9, 5),
-                        QLocale(QLocale::English),
-                        SampleChoice{set % 2 == 0 ? SampleSetId::LongTexts : SampleSetId::Busy}};
+                    const PreviewInputs in =
+                        SkinInputs::of(skin, kExampleFolder, v, false, QDate(2001, 9, 5),
+                                       QLocale(QLocale::English), SampleChoice{set});
                     DrawPreview(in, scene, tools);
                     benchmark::DoNotOptimize(scene.layer.constBits());
                 }

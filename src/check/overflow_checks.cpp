@@ -2,7 +2,6 @@
 #include "check/check_codes.h"
 #include "check/check_texts.h"
 #include "check/document_checks.h"
-#include "document/builtin_strips.h"
 #include "document/glanceway.h"
 #include "preview/builtin_art.h"
 #include "preview/date_formats.h"
@@ -14,6 +13,7 @@
 #include "preview/sample_days.h"
 #include "preview/sample_locales.h"
 #include "preview/sample_sets.h"
+#include "preview/skin_inputs.h"
 #include "preview/strip_cache.h"
 
 #include <algorithm>
@@ -234,9 +234,6 @@ void textOverflow(const CGlanceway& skin, const QString& workingDirectory,
     StripCache strips;
     SampleDays days;
     const PreviewTools tools{art, painter, strips, &days, false};
-    const auto box = [](const QString& name) {
-        return name.isEmpty() ? BuiltinStrips::kDefault : name;
-    };
 
     // The worst of each area in each view.
     std::array<std::array<std::optional<Finding>, kPlaceCount>, kViewCount> worst;
@@ -257,17 +254,9 @@ void textOverflow(const CGlanceway& skin, const QString& workingDirectory,
             for (View v : kMeasureOrder) {
                 if (!first && v != View::Agenda)
                     continue;
-                const PreviewInputs in{skin,
-                                       box(skin.ImagesToolbar()),
-                                       box(skin.ImagesSecondBar()),
-                                       box(skin.ImagesPageSelect()),
-                                       box(skin.ImagesPOOM()),
-                                       workingDirectory,
-                                       v,
-                                       false,
-                                       day,
-                                       names,
-                                       SampleChoice{set, SampleClock::TwelveHour}};
+                const PreviewInputs in =
+                    SkinInputs::of(skin, workingDirectory, v, false, day, names,
+                                   SampleChoice{set, SampleClock::TwelveHour});
                 DrawPreview(in, scene, tools);
                 for (Found& found : measure.of(scene)) {
                     found.finding.set = set;

@@ -1,25 +1,16 @@
 #include "editor/preview_controller.h"
 
 #include "controls/preview_widget.h"
-#include "document/builtin_strips.h"
 #include "editor/editor_state.h"
 #include "editor/editor_texts.h"
 #include "preview/draw_preview.h"
 #include "preview/preview_geometry.h"
+#include "preview/skin_inputs.h"
 
 #include <QFileInfo>
 #include <utility>
 
 using namespace EditorTexts;
-
-namespace {
-
-// A strip box shows the document's value, "[Default]" for none.
-QString stripBox(const QString& value) {
-    return value.isEmpty() ? BuiltinStrips::kDefault : value;
-}
-
-} // namespace
 
 PreviewController::PreviewController(EditorState& state, std::function<QDate()> today,
                                      QObject* parent)
@@ -43,6 +34,7 @@ void PreviewController::DrawPreview() {
     if (state_.formLoading())
         return;
     const CGlanceway& skin = state_.skin();
+    using SkinInputs::stripBox;
     std::array<QString, 4> strips{stripBox(skin.ImagesToolbar()), stripBox(skin.ImagesSecondBar()),
                                   stripBox(skin.ImagesPageSelect()), stripBox(skin.ImagesPOOM())};
     if (sources_.stripBoxes)
