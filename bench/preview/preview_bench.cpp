@@ -15,6 +15,7 @@
 #include "preview/draw_preview.h"
 #include "preview/paint_effects.h"
 #include "preview/scene_renderer.h"
+#include "preview/skin_inputs.h"
 #include "preview/strip_cache.h"
 #include "preview/view_switch.h"
 
@@ -50,19 +51,9 @@ struct Bench {
             ApplyNewSkinValues(skin);
     }
 
-    static QString box(const QString& v) { return v.isEmpty() ? QStringLiteral("[Default]") : v; }
-
     PreviewInputs inputs(View view) const {
-        return PreviewInputs{skin,
-                             box(skin.ImagesToolbar()),
-                             box(skin.ImagesSecondBar()),
-                             box(skin.ImagesPageSelect()),
-                             box(skin.ImagesPOOM()),
-                             folder,
-                             view,
-                             true,
-                             QDate(2001, 7, 5),
-                             QLocale(QLocale::English, QLocale::UnitedStates)};
+        return SkinInputs::of(skin, folder, view, true, QDate(2001, 7, 5),
+                              QLocale(QLocale::English, QLocale::UnitedStates), SampleChoice{});
     }
 
     void showBackground(View view) {
