@@ -11,6 +11,10 @@ QDate SampleDays::dayOf(const SampleSet& set, QDate today, const QLocale& locale
     auto it =
         std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.locale == name; });
     if (it == kept_.end())
-        it = kept_.insert(kept_.end(), {name, DateFormats::longestNames(locale)});
-    return DateFormats::firstDayWith(today, it->names);
+        it = kept_.insert(kept_.end(), {name, DateFormats::longestNames(locale), {}, {}});
+    if (it->today != today || !it->day.isValid()) {
+        it->today = today;
+        it->day = DateFormats::firstDayWith(today, it->names);
+    }
+    return it->day;
 }

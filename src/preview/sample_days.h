@@ -20,6 +20,9 @@ private:
     struct Kept {
         QString locale;
         DateFormats::LongestNames names;
+        // The last day found, and the today it was found from.
+        QDate today;
+        QDate day;
     };
     std::vector<Kept> kept_;
 };
