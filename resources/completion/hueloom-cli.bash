@@ -31,7 +31,7 @@ _hueloom_cli()
         new) options="--name -h --help --"; operands=skin; valued="--name" ;;
         set) options="--trim-paths --list -h --help --"; operands=assignments; valued="" ;;
         resave) options="--trim-paths -h --help --"; operands=skin; valued="" ;;
-        render) options="--view --all-views --out --out-dir --borders --date --scale -h --help --"; operands=skins; valued="--view --out --out-dir --date --scale" ;;
+        render) options="--view --all-views --out --out-dir --borders --date --sample --locale --clock --scale -h --help --"; operands=skins; valued="--view --out --out-dir --date --sample --locale --clock --scale" ;;
         pack) options="-o --out-dir --force --skip-missing --inside-only -h --help --"; operands=skins; valued="-o --out-dir" ;;
         check) options="--format --decode -h --help --"; operands=skins; valued="--format" ;;
         help) options="-h --help --"; operands=command; valued="" ;;
@@ -44,6 +44,9 @@ _hueloom_cli()
         "render --out") _hueloom_cli_files '*.[pP][nN][gG]'; return ;;
         "render --out-dir") _hueloom_cli_folders; return ;;
         "render --date") return ;;
+        "render --sample") COMPREPLY=($(compgen -W "typical empty busy long-texts" -- "$cur")); return ;;
+        "render --locale") COMPREPLY=($(compgen -W "system en de fr ja" -- "$cur")); return ;;
+        "render --clock") COMPREPLY=($(compgen -W "12 24" -- "$cur")); return ;;
         "render --scale") return ;;
         "pack -o") _hueloom_cli_files '*.[zZ][iI][pP]'; return ;;
         "pack --out-dir") _hueloom_cli_folders; return ;;

@@ -109,6 +109,24 @@ inline const QString kCaptionAlign = QStringLiteral(
     "%1 is aligned \"%2\", which is none of Left, Center and Right: the device keeps whatever "
     "alignment it had before");
 
+// Text that runs out of its area, with the sample content that shows it
+inline const QString kTextTooWide =
+    QStringLiteral("%1 (%2): \"%3\" needs %4 pixels, %5 more than there is room for (%6)");
+inline const QString kTextPastRight =
+    QStringLiteral("%1 (%2): \"%3\" runs %4 pixels past its right edge (%5)");
+inline const QString kTextPastFoot = QStringLiteral(
+    "%1 (%2): \"%3\" runs %4 pixels below its foot, where the device still shows its first rows "
+    "(%5)");
+inline const QString kTextInto =
+    QStringLiteral("%1 (%2): \"%3\" runs %4 pixels into the text of %5 (%6)");
+// Where: the sample set, its language and the views.
+inline const QString kTextWhere = QStringLiteral("%1 in %2, %3");
+inline const QString kEveryView = QStringLiteral("every view");
+inline const QString kOneView = QStringLiteral("the %1 view");
+inline const QString kSomeViews = QStringLiteral("the %1 and %2 views");
+// A long text is quoted by its start.
+inline constexpr int kQuotedTextLength = 40;
+
 // Names and texts
 inline constexpr int kSkinNameMaxLength = 32;
 inline const QString kSkinNameEmpty = QStringLiteral("the skin has no name");

@@ -2,6 +2,8 @@
 
 #include "cli/cli_texts.h"
 #include "cli/render_views.h"
+#include "preview/sample_choice.h"
+#include "preview/sample_locales.h"
 
 #include <array>
 
@@ -42,6 +44,14 @@ constexpr std::array kRenderOptions{
               nullptr, nullptr, true},
     CliOption{"--borders", nullptr, "draw the outlines of the areas"},
     CliOption{"--date", "YYYY-MM-DD", "the day the preview shows (today by default)"},
+    CliOption{"--sample", "SET",
+              "what the lists hold: typical (the default), empty, busy or long-texts",
+              kSampleSetNames},
+    CliOption{"--locale", "LANG",
+              "the language of the dates: system (the default), en, de, fr or ja",
+              kSampleLocaleNames},
+    CliOption{"--clock", "12|24", "the clock of the appointments' times (12 by default)",
+              kSampleClockNames},
     CliOption{"--scale", "N", "make each pixel an N x N block, N from 1 to 16"},
 };
 
@@ -85,11 +95,10 @@ constexpr std::array kCommands{
                kResaveOptions, CliOperands::Skin, "hueloom-cli resave aurora.gwy --trim-paths"},
     CliCommand{"render", runRender,
                "render SKIN --view agenda|email|tasks|launcher|myglance --out FILE.png "
-               "[--borders] [--date YYYY-MM-DD] [--scale N]\n"
-               "render SKIN --all-views --out SHEET.png [--borders] [--date YYYY-MM-DD] "
+               "[--borders] [--date YYYY-MM-DD] [--sample SET] [--locale LANG] [--clock 12|24] "
                "[--scale N]\n"
-               "render SKIN... --view VIEW|--all-views --out-dir DIR [--borders] "
-               "[--date YYYY-MM-DD] [--scale N]",
+               "render SKIN --all-views --out SHEET.png [...]\n"
+               "render SKIN... --view VIEW|--all-views --out-dir DIR [...]",
                "paint one view of a skin as a PNG",
                "Paints the preview as the editor shows it right after opening the skin\n"
                "and choosing the view, and writes it as a PNG.  --all-views paints the\n"
@@ -99,7 +108,10 @@ constexpr std::array kCommands{
                "A skin named - is read from standard input, its pictures looked up in\n"
                "the current folder.\n"
                "A picture that cannot be read (cut short, damaged, no picture) is drawn\n"
-               "white, a strip as the built-in one, and named in a warning on stderr.",
+               "white, a strip as the built-in one, and named in a warning on stderr.\n"
+               "--sample, --locale and --clock choose the sample content, as the editor's\n"
+               "View > Sample Content does: long-texts shows the day with the longest\n"
+               "names of the language from --date on.",
                kRenderOptions, CliOperands::Skins,
                "hueloom-cli render aurora.gwy --view email --out email.png --scale 2", nullptr,
                true},
@@ -125,8 +137,11 @@ constexpr std::array kCommands{
                "Reads each skin as the editor opens it and reports every problem a device\n"
                "user would meet: FILE:LINE: error[CODE]: message, one a line (or a JSON\n"
                "array with --format json).  Exits 1 when any skin has an error; warnings\n"
-               "alone leave it 0.  A skin named - is read from standard input.",
-               kCheckOptions, CliOperands::Skins, "hueloom-cli check skins/*.gwy --format json"},
+               "alone leave it 0.  A skin named - is read from standard input.  Text that\n"
+               "runs out of its area is found by laying out the busy and long-texts\n"
+               "sample content in English, German and French.",
+               kCheckOptions, CliOperands::Skins, "hueloom-cli check skins/*.gwy --format json",
+               nullptr, true},
     CliCommand{"help",
                runHelp,
                "help [COMMAND]",

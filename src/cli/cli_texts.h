@@ -21,6 +21,8 @@ inline const QString kSkinTwice =
 inline const QString kNoOutputName = QStringLiteral("-o needs the name of the zip file");
 inline const QString kUnknownView = QStringLiteral("unknown view \"%1\"");
 inline const QString kBadDate = QStringLiteral("--date wants YYYY-MM-DD, not \"%1\"");
+// The names of --sample, --locale and --clock, after the one given.
+inline const QString kUnknownChoice = QStringLiteral("%1 wants one of %2, not \"%3\"");
 inline const QString kBadScale =
     QStringLiteral("--scale wants a whole number from 1 to %1, not \"%2\"");
 inline const QString kUnknownMember = QStringLiteral("unknown member \"%1\"");
@@ -65,6 +67,8 @@ inline const QString kAlreadyExists =
 inline const QString kDrawnWhite = QStringLiteral("%1; it is drawn white");
 inline const QString kDrawnAsBuiltinStrip =
     QStringLiteral("%1; the built-in strip is drawn in its place");
+inline const QString kNoGlyphs =
+    QStringLiteral("no font here has the letters of %1, so its dates would show as boxes");
 // The module of the commands that read or paint pictures.
 inline const QString kPaintingModuleMissing =
     QStringLiteral("this installation lacks its picture commands' module (looked for %1)");

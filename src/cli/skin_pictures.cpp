@@ -2,21 +2,16 @@
 
 #include "cli/view_sheet.h"
 
-#include "document/builtin_strips.h"
 #include "document/glanceway.h"
 #include "preview/draw_preview.h"
 #include "preview/preview_texts.h"
+#include "preview/skin_inputs.h"
 #include "preview/view_switch.h"
 
 #include <array>
 #include <utility>
 
 namespace {
-
-// A strip box shows the document's value, "[Default]" for none.
-QString stripBox(const QString& value) {
-    return value.isEmpty() ? BuiltinStrips::kDefault : value;
-}
 
 // The background list as the window's list control holds it.
 struct ListEntries {
@@ -36,18 +31,10 @@ QImage scaled(const QImage& picture, int scale) {
 SkinPictures::SkinPictures(Options options) : options_(std::move(options)) {}
 
 QImage SkinPictures::frame(const CGlanceway& skin, const QString& folder, View v) {
-    const PreviewTools tools{art_, painter_, strips_};
+    const PreviewTools tools{art_, painter_, strips_, &days_};
     PreviewScene scene;
-    PreviewInputs in{skin,
-                     stripBox(skin.ImagesToolbar()),
-                     stripBox(skin.ImagesSecondBar()),
-                     stripBox(skin.ImagesPageSelect()),
-                     stripBox(skin.ImagesPOOM()),
-                     folder,
-                     View::Agenda,
-                     options_.borders,
-                     options_.today,
-                     options_.locale};
+    PreviewInputs in = SkinInputs::of(skin, folder, View::Agenda, options_.borders, options_.today,
+                                      options_.locale, options_.sample);
 
     BackgroundSources backgrounds;
     backgrounds.ownBoxes = {skin.BackgroundAgenda(), skin.BackgroundEmail(), skin.BackgroundTasks(),

@@ -3,6 +3,8 @@
 #include "document/views.h"
 #include "preview/builtin_art.h"
 #include "preview/paint_effects.h"
+#include "preview/sample_choice.h"
+#include "preview/sample_days.h"
 #include "preview/scene_renderer.h"
 #include "preview/skin_image_reader.h"
 #include "preview/strip_cache.h"
@@ -25,6 +27,7 @@ public:
         QDate today;
         QLocale locale;
         int scale = 1; // each pixel an N x N block
+        SampleChoice sample{};
     };
 
     explicit SkinPictures(Options options);
@@ -51,6 +54,7 @@ private:
     BuiltinArt art_;
     PaintEffects painter_;
     StripCache strips_;
+    SampleDays days_;
     SceneRenderer renderer_{art_};
     std::vector<NotDrawn> notDrawn_;
 };

@@ -431,6 +431,22 @@ inline const QString kZoomReset = QStringLiteral("&Actual Size");
 inline const QString kZoomResetDescription =
     QStringLiteral("Show the preview at the device's own size");
 
+// The View menu's Sample Content: what the preview's lists hold (the sets
+// and languages name themselves), the language of its dates and its clock.
+inline const QString kSampleContent = QStringLiteral("Sample &Content");
+inline const QString kSampleSetDescription =
+    QStringLiteral("Fill the preview's lists with the %1 sample content");
+inline const QString kSampleLocaleDescription =
+    QStringLiteral("Write the preview's weekdays and months in %1");
+inline const QString kSampleSystemLocaleDescription =
+    QStringLiteral("Write the preview's weekdays and months in this system's language");
+inline const QString kSampleNoGlyphs =
+    QStringLiteral("No font on this system has the letters of %1");
+inline const QString kClock12 = QStringLiteral("&12-Hour Clock");
+inline const QString kClock24 = QStringLiteral("&24-Hour Clock");
+inline const QString kClockDescription =
+    QStringLiteral("Write the appointments' times on a %1-hour clock");
+
 // The Edit menu's names for the steps it can undo and redo.  %1 is the
 // member's name in the window, its label in the member table.
 inline const QString kMenuEdit = QStringLiteral("&Edit");

@@ -33,6 +33,7 @@
 #include "editor/recovery_offer.h"
 #include "editor/preview_scrolling.h"
 #include "editor/skin_checking.h"
+#include "editor/sample_menu.h"
 #include "editor/tab_chain.h"
 #include "editor/tab_keys.h"
 #include "editor/tool_ids.h"
@@ -134,6 +135,12 @@ void frmMain::buildWindow() {
     addToolBar(toolBar);
     buildMainTools(*abMain, menuBar(), toolBar, undo_->stack());
     connect(abMain, &ToolBand::toolClicked, this, &frmMain::toolClicked);
+    sampleMenu_ = new SampleMenu(
+        *abMain, abMain->menu(Id::kViewMenu), services_.settings,
+        [this](SampleChoice choice, SampleLocaleId locale) {
+            preview_.setSampleContent(choice, locale);
+        },
+        this);
 
     central_ = new QStackedWidget(this);
     noSkin_ = new NoSkinPage(
@@ -362,6 +369,7 @@ void frmMain::startup(const QString& argument) {
     state_.options() = readProgramOptions(
         services_.settings, defaultWorkingFolder(services_.programFolder, recent_.entry(1)));
     state_.setAutoCopy(false);
+    sampleMenu_->load();
 
     {
         const QSignalBlocker block(chkShowBorders);

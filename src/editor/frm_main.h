@@ -23,6 +23,7 @@ class RecoveryFolder;
 class RecoveryKeeper;
 class RecoveryOffer;
 struct RecoveryCopy;
+class SampleMenu;
 class UndoHistory;
 class AreasPanel;
 class BitmapsPanel;
@@ -74,6 +75,7 @@ public:
     OutsideChanges& outsideChanges() { return *outside_; }
     // The keeper of recovery copies; none without a folder for them.
     RecoveryKeeper* recoveryKeeper() { return keeper_.get(); }
+    SampleMenu& sampleMenu() { return *sampleMenu_; }
 
     // Lists every problem of the skin in the Skin Check report; true when
     // it has no errors.  The skin file when it holds the skin as it is, the
@@ -208,6 +210,7 @@ private:
     NudgeKeys* nudge_ = nullptr;
     OutsideChanges* outside_ = nullptr;
     SkinChecking* checking_ = nullptr;
+    SampleMenu* sampleMenu_ = nullptr;
     bool positionStored_ = false;
     int zoom_ = 1;
     std::unique_ptr<RecoveryFolder> recoveryFolder_;

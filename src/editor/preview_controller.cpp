@@ -1,26 +1,16 @@
 #include "editor/preview_controller.h"
 
 #include "controls/preview_widget.h"
-#include "document/builtin_strips.h"
 #include "editor/editor_state.h"
 #include "editor/editor_texts.h"
 #include "preview/draw_preview.h"
 #include "preview/preview_geometry.h"
+#include "preview/skin_inputs.h"
 
 #include <QFileInfo>
-#include <QLocale>
 #include <utility>
 
 using namespace EditorTexts;
-
-namespace {
-
-// A strip box shows the document's value, "[Default]" for none.
-QString stripBox(const QString& value) {
-    return value.isEmpty() ? BuiltinStrips::kDefault : value;
-}
-
-} // namespace
 
 PreviewController::PreviewController(EditorState& state, std::function<QDate()> today,
                                      QObject* parent)
@@ -44,15 +34,23 @@ void PreviewController::DrawPreview() {
     if (state_.formLoading())
         return;
     const CGlanceway& skin = state_.skin();
+    using SkinInputs::stripBox;
     std::array<QString, 4> strips{stripBox(skin.ImagesToolbar()), stripBox(skin.ImagesSecondBar()),
                                   stripBox(skin.ImagesPageSelect()), stripBox(skin.ImagesPOOM())};
     if (sources_.stripBoxes)
         strips = sources_.stripBoxes();
-    const PreviewInputs in{skin,           strips[0],    strips[1],
-                           strips[2],      strips[3],    state_.workingDirectory(),
-                           miCurrentView_, showBorders_, today_ ? today_() : QDate::currentDate(),
-                           QLocale()};
-    const PreviewTools tools{art_, painter_, strips_};
+    const PreviewInputs in{skin,
+                           strips[0],
+                           strips[1],
+                           strips[2],
+                           strips[3],
+                           state_.workingDirectory(),
+                           miCurrentView_,
+                           showBorders_,
+                           today_ ? today_() : QDate::currentDate(),
+                           sampleLocale(locale_),
+                           sample_};
+    const PreviewTools tools{art_, painter_, strips_, &days_};
     ::DrawPreview(in, scene_, tools);
     // The cache reads each version of a strip file once.
     for (const SkinImageReader::Unreadable& strip : strips_.takeUnreadable())
@@ -139,6 +137,12 @@ void PreviewController::clearPicture() {
 
 void PreviewController::setShowBorders(bool on) {
     showBorders_ = on;
+    DrawPreview();
+}
+
+void PreviewController::setSampleContent(SampleChoice choice, SampleLocaleId locale) {
+    sample_ = choice;
+    locale_ = locale;
     DrawPreview();
 }
 

@@ -5,6 +5,9 @@
 #include "preview/builtin_art.h"
 #include "preview/paint_effects.h"
 #include "preview/preview_scene.h"
+#include "preview/sample_choice.h"
+#include "preview/sample_days.h"
+#include "preview/sample_locales.h"
 #include "preview/scene_renderer.h"
 #include "preview/strip_cache.h"
 #include "preview/view_switch.h"
@@ -72,6 +75,11 @@ public:
     // Shows or hides the area borders and their handles, and redraws.
     void setShowBorders(bool on);
 
+    // What the main area's lists hold and the language of the dates; redraws.
+    void setSampleContent(SampleChoice choice, SampleLocaleId locale);
+    SampleChoice sampleChoice() const { return sample_; }
+    SampleLocaleId sampleLocaleId() const { return locale_; }
+
     // The area whose control has the focus: its border takes the skin's
     // high-priority colour and comes to the front, also after redraws.
     void highlightArea(Area area);
@@ -110,11 +118,14 @@ private:
     BuiltinArt art_;
     PaintEffects painter_;
     StripCache strips_;
+    SampleDays days_;
     SceneRenderer renderer_;
     PreviewScene scene_;
     PreviewWidget* widget_ = nullptr;
     View miCurrentView_ = View::Agenda;
     bool showBorders_ = false;
+    SampleChoice sample_;
+    SampleLocaleId locale_ = SampleLocaleId::System;
     std::optional<Area> highlighted_;
     QSet<QString> toldBackgrounds_; // path, size and time of each told
     QStringList untold_;

@@ -33,6 +33,9 @@ inline const QString kViewMenu = QStringLiteral("miView");
 inline const QString kZoomIn = QStringLiteral("miZoomIn");
 inline const QString kZoomOut = QStringLiteral("miZoomOut");
 inline const QString kZoomReset = QStringLiteral("miZoomReset");
+// The View menu's Sample Content submenu; its tools are named after what
+// they choose ("miSampleBusy", "miDatesGerman", "miClock24").
+inline const QString kSampleContentMenu = QStringLiteral("miSampleContent");
 
 inline const QString kBorders = QStringLiteral("miBorders");
 inline const QString kAutoPreserve = QStringLiteral("miAutoPreserve");

@@ -77,6 +77,19 @@ int readUndoLimit(const SettingsStore& store) {
     return stored ? std::clamp(*stored, 1, 10000) : kDefault;
 }
 
+SampleContentNames readSampleContent(const SettingsStore& store) {
+    return {store.get(kApp, kOptions, QStringLiteral("SampleSet"), QString()),
+            store.get(kApp, kOptions, QStringLiteral("SampleLocale"), QString()),
+            store.get(kApp, kOptions, QStringLiteral("SampleClock"), QString())};
+}
+
+bool writeSampleContent(SettingsStore& store, const SampleContentNames& names) {
+    bool ok = store.set(kApp, kOptions, QStringLiteral("SampleSet"), names.set);
+    ok &= store.set(kApp, kOptions, QStringLiteral("SampleLocale"), names.locale);
+    ok &= store.set(kApp, kOptions, QStringLiteral("SampleClock"), names.clock);
+    return ok;
+}
+
 RecentFiles readRecentFiles(const SettingsStore& store) {
     RecentFiles files;
     for (std::size_t i = 0; i < files.size(); ++i)

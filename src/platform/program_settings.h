@@ -41,6 +41,18 @@ bool writeZoom(SettingsStore& store, int zoom);
 // ever set by hand in the settings file.
 int readUndoLimit(const SettingsStore& store);
 
+// Options/SampleSet, SampleLocale and SampleClock: the sample content the
+// preview shows, by the names hueloom-cli render takes ("busy", "de", "24");
+// empty when never chosen.  The editor reads a name it does not know as its
+// default.
+struct SampleContentNames {
+    QString set;
+    QString locale;
+    QString clock;
+};
+SampleContentNames readSampleContent(const SettingsStore& store);
+bool writeSampleContent(SettingsStore& store, const SampleContentNames& names);
+
 // Section MRU, keys MRU1 to MRU4: the recent skin files, newest first; ""
 // marks an empty entry.
 using RecentFiles = std::array<QString, 4>;

@@ -11,6 +11,8 @@
 #include "preview/preview_geometry.h"
 #include "preview/preview_texts.h"
 #include "preview/sample_content.h"
+#include "preview/sample_days.h"
+#include "preview/sample_sets.h"
 #include "preview/strip_cache.h"
 #include "preview/strip_resolver.h"
 
@@ -111,9 +113,8 @@ void secondToolbarAndPageSelect(const PreviewInputs& in, PreviewScene& scene,
                                 const PreviewTools& tools) {
     const CGlanceway& skin = in.skin;
     {
-        const QImage strip =
-            StripResolver::resolve(in.secondBarBox, in.workingDirectory, BuiltinStrips::kToolFile,
-                                   tools.art, &BuiltinArt::SecondBarStrip, tools.strips);
+        const QImage strip = stripFor(tools, in.secondBarBox, in.workingDirectory,
+                                      BuiltinStrips::kToolFile, &BuiltinArt::SecondBarStrip);
         const int w = skin.ImagesSecondBarWidth();
         const CellPainter cells(tools.painter, scene.layer, strip, w, skin.ImagesSecondBarHeight());
         const auto [L, T, R, B] = PreviewGeometry::edges(skin.RectToolbar2());
@@ -125,9 +126,8 @@ void secondToolbarAndPageSelect(const PreviewInputs& in, PreviewScene& scene,
         placeArea(scene, skin, Area::SecondBar);
     }
     {
-        const QImage strip =
-            StripResolver::resolve(in.pageSelectBox, in.workingDirectory, BuiltinStrips::kPageFile,
-                                   tools.art, &BuiltinArt::PageSelectStrip, tools.strips);
+        const QImage strip = stripFor(tools, in.pageSelectBox, in.workingDirectory,
+                                      BuiltinStrips::kPageFile, &BuiltinArt::PageSelectStrip);
         const int w = skin.ImagesPageSelectWidth();
         const CellPainter cells(tools.painter, scene.layer, strip, w,
                                 skin.ImagesPageSelectHeight());
@@ -147,10 +147,10 @@ void secondToolbarAndPageSelect(const PreviewInputs& in, PreviewScene& scene,
     }
 }
 
-void dateCaption(const PreviewInputs& in, PreviewScene& scene) {
+void dateCaption(const PreviewInputs& in, QDate today, PreviewScene& scene) {
     const CText& text = in.skin.TextDate();
     SceneLabel& label = scene.lblDate;
-    label.text = DateFormats::longDate(in.today, in.locale);
+    label.text = DateFormats::longDate(today, in.locale);
     SceneBorder& border = scene.shpBorder[Area::DateCaption];
     if (hasArea(text.Location)) {
         moveCaption(label, text.Location);
@@ -165,20 +165,28 @@ void dateCaption(const PreviewInputs& in, PreviewScene& scene) {
 
 } // namespace
 
+QImage stripFor(const PreviewTools& tools, const QString& boxText, const QString& workingDirectory,
+                const QString& defaultFileName, const QImage& (BuiltinArt::*builtin)() const) {
+    if (!tools.paints)
+        return QImage();
+    return StripResolver::resolve(boxText, workingDirectory, defaultFileName, tools.art, builtin,
+                                  tools.strips);
+}
+
 void DrawPreview(const PreviewInputs& in, PreviewScene& scene, const PreviewTools& tools) {
     const CGlanceway& skin = in.skin;
 
-    for (int i = 0; i < PreviewScene::kLauncherCount; ++i) {
-        scene.imgLauncher[i].visible = false;
-        scene.lblLauncher[i].visible = false;
-    }
+    for (SceneIcon& icon : scene.imgLauncher)
+        icon.visible = false;
+    for (SceneLabel& name : scene.lblLauncher)
+        name.visible = false;
     showBorders(in, scene);
     const CColorEx& colors = currentColorSet(skin, in.view);
-    scene.clearLayer();
+    if (tools.paints)
+        scene.clearLayer();
 
-    const QImage toolbar =
-        StripResolver::resolve(in.toolbarBox, in.workingDirectory, BuiltinStrips::kToolFile,
-                               tools.art, &BuiltinArt::ToolbarStrip, tools.strips);
+    const QImage toolbar = stripFor(tools, in.toolbarBox, in.workingDirectory,
+                                    BuiltinStrips::kToolFile, &BuiltinArt::ToolbarStrip);
     mainToolbar(in, scene, tools, toolbar);
 
     // Email and My Glance have neither; their borders stay where the last
@@ -186,7 +194,11 @@ void DrawPreview(const PreviewInputs& in, PreviewScene& scene, const PreviewTool
     if (in.view != View::Email && in.view != View::MyGlance)
         secondToolbarAndPageSelect(in, scene, tools);
 
-    const SampleContent::Context ctx{in, scene, tools, colors};
+    // The sample set may show another day than today.
+    const SampleSet& set = sampleSet(in.sample.set);
+    const QDate today = tools.days != nullptr ? tools.days->dayOf(set, in.today, in.locale)
+                                              : sampleDay(set, in.today, in.locale);
+    const SampleContent::Context ctx{in, scene, tools, colors, set, today};
     scene.lblToolbar.text = PreviewTexts::kViewCaptions[viewIndex(in.view)];
     if (in.view == View::Launcher)
         SampleContent::layOutLauncher(ctx);
@@ -202,7 +214,7 @@ void DrawPreview(const PreviewInputs& in, PreviewScene& scene, const PreviewTool
     placeArea(scene, skin, Area::OptionButton);
     placeArea(scene, skin, Area::ToolbarCaption);
 
-    dateCaption(in, scene);
+    dateCaption(in, today, scene);
     SampleContent::drawMainArea(ctx);
     placeArea(scene, skin, Area::Main);
     SampleContent::showGroupsForView(scene, in.view);

@@ -106,11 +106,13 @@ QImage SceneRenderer::render(const PreviewScene& scene) const {
             p.drawImage(QPoint(0, 0), scene.background);
         p.drawImage(QPoint(0, 0), scene.layer);
 
-        for (std::size_t i = 0; i < scene.imgEmail.size(); ++i)
-            drawIcon(p, scene.imgEmail[i], [this]() -> const QImage& { return art_.MailIcon(); });
-        for (int i = 0; i < PreviewScene::kLauncherCount; ++i)
-            drawIcon(p, scene.imgLauncher[i],
-                     [this, i]() -> const QImage& { return art_.LauncherIcon(i); });
+        for (const SceneIcon& icon : scene.imgEmail)
+            drawIcon(p, icon, [this]() -> const QImage& { return art_.MailIcon(); });
+        for (const SceneIcon& icon : scene.imgLauncher)
+            drawIcon(p, icon, [this, &icon]() -> const QImage& {
+                return art_.LauncherIcon(
+                    std::clamp(icon.picture, 0, BuiltinArt::kLauncherCount - 1));
+            });
 
         drawLabels(p, scene, labels_);
         labels_.endFrame();
@@ -125,17 +127,8 @@ QImage SceneRenderer::render(const PreviewScene& scene) const {
 }
 
 void drawLabels(QPainter& p, const PreviewScene& scene, LabelLayouts& layouts) {
-    for (const SceneLabel* l : {&scene.lblToolbar, &scene.lblDate, &scene.lblAgendaHeading,
-                                &scene.lblAgendaHeading2, &scene.lblAgendaHeading3})
+    for (const SceneLabel* l : scene.labels())
         layouts.draw(p, *l);
-    for (const auto* group : {&scene.lblAgenda, &scene.lblAgendaSubject})
-        for (const SceneLabel& l : *group)
-            layouts.draw(p, l);
-    for (const auto* group : {&scene.lblTask, &scene.lblTaskSubject, &scene.lblEmail})
-        for (const SceneLabel& l : *group)
-            layouts.draw(p, l);
-    for (const SceneLabel& l : scene.lblLauncher)
-        layouts.draw(p, l);
 }
 
 QImage renderScene(const PreviewScene& scene, const BuiltinArt& art) {

@@ -5,24 +5,30 @@
 #include "document/glanceway.h"
 #include "document/new_skin.h"
 #include "preview/builtin_art.h"
+#include "preview/preview_fonts.h"
 
 #include "support/picture_forms.h"
 #include "support/test_support.h"
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <QFontMetricsF>
+#include <QLocale>
 #include <sys/stat.h>
 
 namespace {
 
 using SkinCheck::Problem;
 
-// A new skin with a visible date: the editor's usual starting point, clean.
+// A new skin with a visible date, in a font small enough for the longest
+// dates: the editor's usual starting point, clean.
 CGlanceway cleanSkin(const QString& folder) {
     CGlanceway skin;
     skin.SetWorkingDirectoryProvider([folder] { return folder; });
     ApplyNewSkinValues(skin);
     skin.TextDate().Location = CRect(2, 24, 154, 41);
+    skin.TextDate().FontSize = 7;
     return skin;
 }
 
@@ -47,6 +53,54 @@ TEST(CheckDocument, ANewSkinWithADateIsClean) {
     const std::vector<Problem> problems =
         SkinCheck::checkDocument(cleanSkin(dir.path()), dir.path());
     EXPECT_TRUE(problems.empty()) << report(problems).toStdString();
+}
+
+// The width the longest date of English, German and French needs in the
+// date caption's Tahoma 8 pt bold: any weekday with any month.
+int longestDateWidth() {
+    RegisterPreviewFonts();
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    font.setBold(true);
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QLocale::Language language : {QLocale::English, QLocale::German, QLocale::French}) {
+        const QLocale locale(language);
+        for (int month = 1; month <= 12; ++month)
+            for (int day = 1; day <= 7; ++day)
+                widest = std::max(widest,
+                                  metrics.horizontalAdvance(locale.dayName(day) + QLatin1Char(' ') +
+                                                            locale.monthName(month) +
+                                                            QStringLiteral(", 28 2001")));
+    }
+    return int(std::ceil(widest));
+}
+
+TEST(CheckDocument, ACaptionTooNarrowForTheLongestDateIsToldByHowMuch) {
+    const int need = longestDateWidth();
+    for (const int short_ : {10, 1, 0, -20}) {
+        SCOPED_TRACE(short_);
+        testsupport::TempFolder dir;
+        CGlanceway skin = cleanSkin(dir.path());
+        skin.TextDate().FontSize = 8;
+        skin.TextDate().Location = CRect(2, 24, 2 + need - short_, 41);
+        const std::vector<Problem> problems = SkinCheck::checkDocument(skin, dir.path());
+        const Problem* overflow = find(problems, "text-overflow", "TextDate.Location");
+        if (short_ <= 0) {
+            EXPECT_EQ(overflow, nullptr) << report(problems).toStdString();
+            continue;
+        }
+        ASSERT_NE(overflow, nullptr) << report(problems).toStdString();
+        EXPECT_EQ(overflow->severity, SkinCheck::Severity::Warning);
+        EXPECT_TRUE(overflow->message.contains(
+            QStringLiteral("needs %1 pixels, %2 more than there is room for")
+                .arg(need)
+                .arg(short_)))
+            << overflow->message.toStdString();
+        // The same date in all five views is told once.
+        EXPECT_TRUE(overflow->message.endsWith(QStringLiteral(", every view)")))
+            << overflow->message.toStdString();
+    }
 }
 
 struct Unkept {

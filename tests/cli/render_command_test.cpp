@@ -132,6 +132,9 @@ TEST_F(RenderTest, UsageErrorsExitWithTwo) {
         {"render", skin, "--view", "agenda", "--out", out, "--frame"},
         {"render", skin, skin, "--view", "agenda", "--out", out},
         {"render", skin, "--view"},
+        {"render", skin, "--view", "agenda", "--out", out, "--sample", "crowded"},
+        {"render", skin, "--view", "agenda", "--out", out, "--locale", "xx"},
+        {"render", skin, "--view", "agenda", "--out", out, "--clock", "13"},
     };
     for (const QStringList& args : cases) {
         SCOPED_TRACE(args.join(' ').toStdString());
@@ -141,6 +144,42 @@ TEST_F(RenderTest, UsageErrorsExitWithTwo) {
             << run.err.toStdString();
     }
     EXPECT_FALSE(QFile::exists(out));
+}
+
+TEST_F(RenderTest, SampleContentLanguageAndClockAreTheEditorsChoices) {
+    struct Case {
+        QStringList options;
+        const char* unlike; // the number of the picture it must differ from; "" for none
+    };
+    // Each choice changes the picture; the busy sheet is made of the busy
+    // views.
+    const std::vector<Case> cases{
+        {{"--view", "agenda"}, ""},
+        {{"--view", "agenda", "--sample", "busy"}, "0"},
+        {{"--view", "agenda", "--sample", "Busy", "--clock", "24"}, "1"},
+        {{"--view", "agenda", "--sample", "empty"}, "0"},
+        {{"--view", "agenda", "--sample", "long-texts"}, "0"},
+        {{"--view", "agenda", "--sample", "long-texts", "--locale", "de"}, "4"},
+        {{"--view", "agenda", "--locale", "fr"}, "0"},
+        {{"--view", "email", "--sample", "busy"}, ""},
+    };
+    std::vector<QImage> pictures;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.join(' ').toStdString());
+        pictures.push_back(render(c.options + QStringList{"--date", "2001-07-05"},
+                                  QStringLiteral("%1.png").arg(pictures.size())));
+        ASSERT_EQ(pictures.back().size(), QSize(240, 320));
+        if (*c.unlike) {
+            EXPECT_NE(pictures.back(), pictures[std::size_t(QByteArray(c.unlike).toInt())]);
+        }
+    }
+    // The sheet's views stand 16 pixels from its edges and 16 apart.
+    const QImage sheet = render({"--all-views", "--sample", "busy", "--date", "2001-07-05"});
+    const auto view = [&](int i) {
+        return sheet.copy(16 + i * (240 + 16), 16, 240, 320).convertToFormat(QImage::Format_RGB32);
+    };
+    EXPECT_EQ(view(0), pictures[1].convertToFormat(QImage::Format_RGB32)) << "the busy Agenda";
+    EXPECT_EQ(view(1), pictures.back().convertToFormat(QImage::Format_RGB32)) << "busy Email";
 }
 
 TEST_F(RenderTest, SkinThatCannotBeReadExitsWithOne) {

@@ -11,6 +11,7 @@
 #include "editor/zip_dialog.h"
 #include "platform/tool_band.h"
 #include "when_ready.h"
+#include "support/test_support.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -224,4 +225,23 @@ TEST(CheckSkin, ARowLeadsToTheEdgeAtFault) {
         EXPECT_EQ(h.find<QStackedWidget>(u"picSection"_s)->currentIndex(), 2);
         EXPECT_EQ(QApplication::focusWidget(), w.rectEditor(u"ucRectMain"_s)->box(c.edge));
     }
+}
+
+TEST(CheckSkin, TextThatRunsOutOfItsAreaLeadsToTheAreasEditor) {
+    EditorHarness h;
+    const QString folder = h.copyExample();
+    QByteArray skin = testsupport::readBytes(h.skinOf(folder));
+    skin.replace("Date\t\t= 2,24,205,41", "Date\t\t= 2,24,150,41");
+    testsupport::writeBytes(h.skinOf(folder), skin);
+    frmMain& w = h.start(h.skinOf(folder));
+    w.toolClicked(Id::kCheckSkin);
+    auto* list = h.find<QTreeWidget>(u"lstProblems"_s);
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    QTreeWidgetItem* row = list->topLevelItem(0);
+    EXPECT_TRUE(row->text(1).contains(u"text-overflow"_s)) << row->text(1).toStdString();
+    EXPECT_TRUE(row->text(1).contains(u"Long Texts"_s));
+    emit list->itemActivated(row, 0);
+    QWidget* editor = h.find<QWidget>(u"ucRectDateLoc"_s);
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus == editor || editor->isAncestorOf(focus));
 }
