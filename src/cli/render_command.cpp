@@ -8,7 +8,7 @@
 #include "cli/png_file.h"
 #include "cli/render_views.h"
 #include "cli/skin_file_arg.h"
-#include "cli/skin_pictures.h"
+#include "preview/skin_pictures.h"
 
 #include <optional>
 #include <QDir>

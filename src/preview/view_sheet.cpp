@@ -1,4 +1,4 @@
-#include "cli/view_sheet.h"
+#include "preview/view_sheet.h"
 
 #include <algorithm>
 #include <QFont>
