@@ -65,8 +65,8 @@ std::vector<ListChange> backgrounds(const QStringList& a, const QStringList& b) 
     for (int i = 0; i < int(a.size()); ++i) {
         if (keptA[std::size_t(i)])
             continue;
-        const auto to = std::find_if(addedB.begin(), addedB.end(),
-                                     [&](int j) { return b[j] == a[i]; });
+        const auto to =
+            std::find_if(addedB.begin(), addedB.end(), [&](int j) { return b[j] == a[i]; });
         if (to == addedB.end()) {
             removed.push_back({ListChange::Kind::Removed, a[i], i, -1});
         } else {
@@ -102,8 +102,7 @@ std::vector<LineHunk> authorLines(const QString& fileTextA, const QString& fileT
     for (const auto& [nextA, nextB] : kept) {
         if (nextA > i || nextB > j) {
             LineHunk h;
-            const auto lineOf = [](const std::vector<AuthorLines::Line>& lines, int from,
-                                   int to) {
+            const auto lineOf = [](const std::vector<AuthorLines::Line>& lines, int from, int to) {
                 // The run's first line, or with none the author's line before it.
                 if (to > from)
                     return lines[std::size_t(from)].number;

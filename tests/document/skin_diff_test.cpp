@@ -91,8 +91,9 @@ TEST(SkinDiff, BackgroundsAddedRemovedAndMoved) {
         {"ab", "abc", {{Kind::Added, "c", -1, 2}}},
         {"abc", "ac", {{Kind::Removed, "b", 1, -1}}},
         {"abc", "cab", {{Kind::Moved, "c", 2, 0}}},
-        {"abcd", "xbda", {{Kind::Removed, "c", 2, -1}, {Kind::Added, "x", -1, 0},
-                          {Kind::Moved, "a", 0, 3}}},
+        {"abcd",
+         "xbda",
+         {{Kind::Removed, "c", 2, -1}, {Kind::Added, "x", -1, 0}, {Kind::Moved, "a", 0, 3}}},
         // A name twice: only the one too many is removed.
         {"aba", "ab", {{Kind::Removed, "a", 2, -1}}},
     };
@@ -118,7 +119,8 @@ TEST(SkinDiff, MembersByTheirNamesInTheTablesOrder) {
     b.SetSkinName(QStringLiteral("Other"));
     EXPECT_EQ(memberLines(a, b),
               QStringList({"SkinName " + a.SkinName() + " > Other",
-                           "RectMain 5,45,235,265 > 5,40,235,265", "TextDate.Align " + a.TextDate().Align + " > Center"}));
+                           "RectMain 5,45,235,265 > 5,40,235,265",
+                           "TextDate.Align " + a.TextDate().Align + " > Center"}));
 }
 
 // A plain colour set through its member changes the set the file keeps it
@@ -131,7 +133,8 @@ TEST(SkinDiff, APlainColourAndItsSetAreOneChange) {
     EXPECT_EQ(memberLines(a, b), QStringList({"ColorHigh " + before + " > 1,2,3"}));
 
     CGlanceway c = a;
-    ASSERT_TRUE(findSkinMember(u"ColorExNormal.High")->setFromText(c, QStringLiteral("1,2,3")).ok());
+    ASSERT_TRUE(
+        findSkinMember(u"ColorExNormal.High")->setFromText(c, QStringLiteral("1,2,3")).ok());
     EXPECT_EQ(memberLines(a, c), QStringList({"ColorExNormal.High " + before + " > 1,2,3"}));
 }
 
@@ -157,21 +160,22 @@ TEST(SkinDiff, TheBackgroundCountOnlyWhereItDoesNotFollowTheList) {
 }
 
 TEST(AuthorLines, CommentsAndUnknownLinesButNoEntriesNorFrame) {
-    const QString text = crlf({"[Tallowick Glanceway Skin File v1.1]", "", "// mine  ",
-                               "[Name]", "SkinName = X", "  Extra = 1", "SkinName = second",
-                               "[Bitmaps]", "NbrBackgroundAll = 1", "BackgroundAll = a.bmp",
-                               "\t", "// the end"});
+    const QString text =
+        crlf({"[Tallowick Glanceway Skin File v1.1]", "", "// mine  ", "[Name]", "SkinName = X",
+              "  Extra = 1", "SkinName = second", "[Bitmaps]", "NbrBackgroundAll = 1",
+              "BackgroundAll = a.bmp", "\t", "// the end"});
     std::vector<std::pair<int, QString>> got;
     for (const AuthorLines::Line& l : AuthorLines::of(text))
         got.emplace_back(l.number, l.text);
-    EXPECT_EQ(got, (std::vector<std::pair<int, QString>>{
-                       {3, "// mine"}, {6, "Extra = 1"}, {7, "SkinName = second"}, {12, "// the end"}}));
+    EXPECT_EQ(got,
+              (std::vector<std::pair<int, QString>>{
+                  {3, "// mine"}, {6, "Extra = 1"}, {7, "SkinName = second"}, {12, "// the end"}}));
 }
 
 TEST(SkinDiff, AuthorLinesAsHunksWithTheirFileLines) {
     const QString a = crlf({"// one", "[Name]", "SkinName = A", "// two", "// three", "// four"});
-    const QString b = crlf({"// one", "[Name]", "SkinName = B", "", "// two", "// 3", "// four",
-                            "// five"});
+    const QString b =
+        crlf({"// one", "[Name]", "SkinName = B", "", "// two", "// 3", "// four", "// five"});
     EXPECT_TRUE(SkinDiff::authorLines(a, a).empty());
     const std::vector<SkinDiff::LineHunk> hunks = SkinDiff::authorLines(a, b);
     ASSERT_EQ(hunks.size(), 2u);
