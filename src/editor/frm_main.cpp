@@ -14,6 +14,8 @@
 #include "editor/about_dialog.h"
 #include "editor/area_editing.h"
 #include "editor/check_dock.h"
+#include "editor/compare_command.h"
+#include "editor/compare_dialog.h"
 #include "editor/default_folder.h"
 #include "editor/editor_texts.h"
 #include "editor/file_drops.h"
@@ -481,8 +483,8 @@ void frmMain::updateTitle() {
 }
 
 void frmMain::setSkinTools(bool enabled) {
-    for (const QString& id :
-         {Id::kSave, Id::kSaveAs, Id::kCreateZipFile, Id::kCheckSkin, Id::kBorders})
+    for (const QString& id : {Id::kSave, Id::kSaveAs, Id::kCreateZipFile, Id::kCheckSkin,
+                              Id::kCompareWithSaved, Id::kCompareWith, Id::kBorders})
         abMain->setEnabled(id, enabled);
 }
 
@@ -573,6 +575,24 @@ CheckDock& frmMain::checkDock() {
         connect(checkDock_, &QDockWidget::visibilityChanged, this, [this] { fitToContents(); });
     }
     return *checkDock_;
+}
+
+void frmMain::compareWithSaved() {
+    compare().withSaved();
+}
+
+void frmMain::compareWithOther() {
+    compare().withOther();
+}
+
+CompareCommand& frmMain::compare() {
+    if (compare_ == nullptr)
+        compare_ = std::make_unique<CompareCommand>(
+            context_, this, [this] { commitEdit(); },
+            [this](frmCompare& dialog) {
+                connect(&dialog, &frmCompare::goToMember, this, &frmMain::goToMember);
+            });
+    return *compare_;
 }
 
 void frmMain::goToMember(const QString& member, int index) {

@@ -15,6 +15,7 @@
 
 class AreaEditing;
 class CheckDock;
+class CompareCommand;
 class NudgeKeys;
 class OutsideChanges;
 class UndoHistory;
@@ -74,6 +75,9 @@ public:
     void goToMember(const QString& member, int index);
     // The Skin Check report, hidden until a check shows it.
     CheckDock& checkDock();
+    // File, Compare with Saved and Compare with.
+    void compareWithSaved() override;
+    void compareWithOther() override;
 
     // Runs the command of a tool, as a click on it does.
     void toolClicked(const QString& id);
@@ -144,6 +148,7 @@ private:
     void fitToContents();
     // Checks the saved skin before it is packed; false stops the packing.
     bool packingGoesOn();
+    CompareCommand& compare();
 
     // The window's regions keep the names the system gives them (abMain,
     // picForm, txtSkinName, ...); every other member ends in "_".
@@ -181,6 +186,7 @@ private:
     NudgeKeys* nudge_ = nullptr;
     OutsideChanges* outside_ = nullptr;
     CheckDock* checkDock_ = nullptr;
+    std::unique_ptr<CompareCommand> compare_;
     bool positionStored_ = false;
     int zoom_ = 1;
 };
