@@ -5,6 +5,7 @@
 #include "preview/view_sheet.h"
 
 #include <algorithm>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -41,12 +42,18 @@ QImage comparisonSheet(const std::vector<SkinComparison::ViewChange>& views, con
     font.setBold(true);
     p.setFont(font);
     const QFontMetrics metrics(font);
-    const QString heads[kColumns] = {CheckTexts::kSheetA.arg(nameA), CheckTexts::kSheetB.arg(nameB),
-                                     CheckTexts::kSheetChanges};
+    // A path too long for its column gives way to the file's name.
+    const auto head = [&](const QString& form, const QString& path) {
+        const QString whole = form.arg(path);
+        if (metrics.horizontalAdvance(whole) <= width)
+            return whole;
+        return metrics.elidedText(form.arg(QFileInfo(path).fileName()), Qt::ElideMiddle, width);
+    };
+    const QString heads[kColumns] = {head(CheckTexts::kSheetA, nameA),
+                                     head(CheckTexts::kSheetB, nameB), CheckTexts::kSheetChanges};
     for (int c = 0; c < kColumns; ++c)
         p.drawText(QRect(kMargin + c * (width + kGap), kMargin, width, kNameHeight),
-                   Qt::AlignLeft | Qt::AlignVCenter,
-                   metrics.elidedText(heads[c], Qt::ElideMiddle, width));
+                   Qt::AlignLeft | Qt::AlignVCenter, heads[c]);
     font.setBold(false);
     p.setFont(font);
 

@@ -17,6 +17,13 @@ QRgb faded(QRgb c) {
     return qRgb(light, light, light);
 }
 
+// A changed pixel in red, darker where B is dark, so that what stands in a
+// place that changed as a whole (a new background) still shows.
+QRgb marked(QRgb c) {
+    const int grey = qGray(c);
+    return qRgb(170 + grey * 85 / 255, grey * 110 / 255, grey * 110 / 255);
+}
+
 // Groups the changed cells into places by a flood over neighbouring cells;
 // each place is the box around its changed pixels.
 std::vector<QRect> placesOf(const std::vector<QRect>& cellBoxes, int columns, int rows) {
@@ -96,7 +103,7 @@ FrameDifference differenceOf(const QImage& a, const QImage& b) {
                 out[x] = inB ? faded(lineB[x]) : out[x];
                 continue;
             }
-            out[x] = kChangedPixel;
+            out[x] = inB ? marked(lineB[x]) : marked(qRgb(0, 0, 0));
             ++d.changedPixels;
             cellBoxes[std::size_t((y / kCell) * columns + x / kCell)] |= QRect(x, y, 1, 1);
         }

@@ -10,13 +10,18 @@
 struct FrameDifference {
     int changedPixels = 0;
     std::vector<QRect> places;
-    // B faded to grey, every changed pixel in red and each place outlined
-    // in blue.
+    // B faded to grey, every changed pixel in red (dark red where B is
+    // dark, light where it is light) and each place outlined in blue.
     QImage marked;
 };
 
-inline const QRgb kChangedPixel = qRgb(228, 0, 54);
 inline const QRgb kPlaceOutline = qRgb(0, 96, 230);
+
+// Whether a pixel of FrameDifference::marked marks a change: an unchanged
+// one is grey and an outline blue.
+inline bool marksChange(QRgb pixel) {
+    return qRed(pixel) >= 170 && qGreen(pixel) == qBlue(pixel) && qGreen(pixel) < qRed(pixel);
+}
 
 // Two pictures of the same size; a pixel that only one of pictures of
 // different sizes has counts as changed.

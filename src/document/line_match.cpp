@@ -56,11 +56,17 @@ void matchInFull(const Numbered& n, const Stretch& s, Pairs& out) {
             out.emplace_back(s.a0 + i, s.b0 + j);
             ++i;
             ++j;
-        } else if (length[at(i + 1, j)] >= length[at(i, j + 1)]) {
-            ++i;
-        } else {
-            ++j;
+            continue;
         }
+        const std::uint32_t skipA = length[at(i + 1, j)];
+        const std::uint32_t skipB = length[at(i, j + 1)];
+        // Of two ways that keep as much, the one that keeps entries nearer
+        // their own places: "abc" to "cbx" keeps b, and c is what moved.
+        const bool aheadInA = s.a0 + i > s.b0 + j;
+        if (skipA > skipB || (skipA == skipB && !aheadInA))
+            ++i;
+        else
+            ++j;
     }
 }
 

@@ -50,7 +50,12 @@ TEST(FrameDifference, PixelsAFewApartAreOnePlace) {
 TEST(FrameDifference, ChangedPixelsRedPlacesOutlinedTheRestFaded) {
     const FrameDifference d = differenceOf(blank(), withSquares({QRect(100, 100, 10, 10)}));
     ASSERT_EQ(d.marked.size(), QSize(240, 320));
-    EXPECT_EQ(d.marked.pixel(105, 105), kChangedPixel);
+    // Red, lighter for B's light yellow than the black of a pixel B lacks.
+    EXPECT_TRUE(marksChange(d.marked.pixel(105, 105)));
+    EXPECT_FALSE(marksChange(d.marked.pixel(5, 5)));
+    const FrameDifference smaller = differenceOf(blank(), blank().copy(0, 0, 240, 300));
+    EXPECT_TRUE(marksChange(smaller.marked.pixel(5, 310)));
+    EXPECT_LT(qGreen(smaller.marked.pixel(5, 310)), qGreen(d.marked.pixel(105, 105)));
     // The outline stands two pixels off the place, leaving one free.
     EXPECT_EQ(d.marked.pixel(98, 105), kPlaceOutline);
     EXPECT_EQ(d.marked.pixel(111, 105), kPlaceOutline);

@@ -280,10 +280,10 @@ TEST_F(DiffTest, TheSheetShowsTheViewsThatDifferAndWhere) {
     };
     EXPECT_EQ(at(0, 120, 26 + 260), kYellow) << "A's background";
     EXPECT_EQ(at(1, 120, 26 + 260), kRed) << "B's background";
-    EXPECT_EQ(at(2, 120, 26 + 260), kChangedPixel) << "changed";
+    EXPECT_TRUE(marksChange(at(2, 120, 26 + 260))) << "changed";
     const QRgb bar = at(1, 120, 5);
     const QRgb faded = at(2, 120, 5);
-    EXPECT_NE(faded, kChangedPixel) << "the device's bar did not change";
+    EXPECT_FALSE(marksChange(faded)) << "the device's bar did not change";
     EXPECT_EQ(qRed(faded), qGreen(faded)) << "faded to grey";
     EXPECT_GE(qGray(faded), qGray(bar));
     // One row and the legend: the other views look alike.
@@ -308,4 +308,22 @@ TEST_F(DiffTest, TheSheetSaysWhenNoViewDiffersAndKeepsToTheViewsAsked) {
     EXPECT_EQ(QImage(sheetPath).height(), heads + 20 + 16 + 16) << "Agenda not asked for";
     run = diff({s.a, s.b, u"--sheet"_s, sheetPath, u"--views"_s, u"email,agenda"_s});
     EXPECT_GT(QImage(sheetPath).height(), heads + 320);
+}
+
+// The example and its second version, as the README shows them compared.
+TEST_F(DiffTest, TheReadmeTellsWhatDiffSaysOfTheExampleAndItsSecondVersion) {
+    const QString readme =
+        QString::fromUtf8(testsupport::readBytes(HUELOOM_SOURCE_DIR "/README.md"));
+    const QString command =
+        u"    $ cd examples && hueloom-cli diff aurora/aurora.gwy aurora-dusk/aurora-dusk.gwy\n"_s;
+    const qsizetype start = readme.indexOf(command);
+    ASSERT_GE(start, 0);
+    QString shown = readme.mid(start + command.size());
+    shown = shown.left(shown.indexOf(u"\n\n"_s) + 1).replace(u"\n    "_s, u"\n"_s).mid(4);
+
+    const QString examples = QStringLiteral(HUELOOM_SOURCE_DIR "/examples/");
+    const CliRun run =
+        diff({examples + "aurora/aurora.gwy", examples + "aurora-dusk/aurora-dusk.gwy"});
+    EXPECT_EQ(run.status, 1) << run.err.toStdString();
+    EXPECT_EQ(QString(run.out).replace(examples, QString()), shown);
 }

@@ -91,6 +91,9 @@ TEST(SkinDiff, BackgroundsAddedRemovedAndMoved) {
         {"ab", "abc", {{Kind::Added, "c", -1, 2}}},
         {"abc", "ac", {{Kind::Removed, "b", 1, -1}}},
         {"abc", "cab", {{Kind::Moved, "c", 2, 0}}},
+        // What stays in its place is kept, not what moved.
+        {"abc", "cbx",
+         {{Kind::Removed, "a", 0, -1}, {Kind::Moved, "c", 2, 0}, {Kind::Added, "x", -1, 2}}},
         {"abcd",
          "xbda",
          {{Kind::Removed, "c", 2, -1}, {Kind::Added, "x", -1, 0}, {Kind::Moved, "a", 0, 3}}},
