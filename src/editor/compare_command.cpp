@@ -78,8 +78,11 @@ void CompareCommand::compare(const QString& otherPath, bool otherIsA) {
     const SkinComparison::Side& b = otherIsA ? window : file;
 
     frmCompare::Comparison shown;
+    const QString otherName = QFileInfo(otherPath).fileName();
     shown.titleA = otherIsA ? kCompareSaved : kCompareWindow;
-    shown.titleB = otherIsA ? kCompareWindow : QFileInfo(otherPath).fileName();
+    shown.titleB = otherIsA ? kCompareWindow : otherName;
+    shown.describedA = otherIsA ? kCompareSavedFile : kCompareWindowSkin;
+    shown.describedB = otherIsA ? kCompareWindowSkin : otherName;
     shown.windowIsA = !otherIsA;
     shown.result = SkinComparison::compare(a, b);
     if (shown.result.looksMayDiffer()) {

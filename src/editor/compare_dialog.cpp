@@ -56,9 +56,12 @@ frmCompare::frmCompare(QWidget* parent) : QDialog(parent) {
     lstDifferences->setAccessibleName(kCompareListName);
     lstDifferences->setRootIsDecorated(false);
     lstDifferences->setUniformRowHeights(false);
-    lstDifferences->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    lstDifferences->header()->setStretchLastSection(true);
-    lstDifferences->setMinimumWidth(360);
+    // The names as wide as they are; the two sides share the rest, a long
+    // line cut short with all of it in its tooltip.
+    lstDifferences->header()->setSectionResizeMode(QHeaderView::Stretch);
+    lstDifferences->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    lstDifferences->setTextElideMode(Qt::ElideRight);
+    lstDifferences->setMinimumWidth(440);
     connect(lstDifferences, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         const QString member = item->data(0, kMemberRole).toString();
         if (!member.isEmpty())
@@ -131,9 +134,11 @@ void frmCompare::showComparison(Comparison comparison) {
     const SkinComparison::Result& r = shown_.result;
     const int count =
         int(r.members.size() + r.backgrounds.size() + r.pictures.size() + r.lines.size());
-    lblCompareSummary->setText(r.same()
-                                   ? kCompareSame.arg(shown_.titleA, shown_.titleB)
-                                   : kCompareSummary.arg(shown_.titleA, shown_.titleB).arg(count));
+    QString summary = r.same()
+                          ? kCompareSame.arg(shown_.describedA, shown_.describedB)
+                          : kCompareSummary.arg(shown_.describedA, shown_.describedB).arg(count);
+    summary[0] = summary[0].toUpper();
+    lblCompareSummary->setText(summary);
     lblCompareA->setText(CheckTexts::kSheetA.arg(shown_.titleA));
     lblCompareB->setText(CheckTexts::kSheetB.arg(shown_.titleB));
     fillList();
@@ -145,8 +150,13 @@ void frmCompare::showComparison(Comparison comparison) {
         for (const SkinComparison::ViewChange& v : shown_.views)
             tabCompareViews->addTab(PreviewTexts::kViewCaptions[std::size_t(viewIndex(v.view))]);
     }
+    // A tab bar not on screen yet keeps its old size for the layout.
+    tabCompareViews->updateGeometry();
     tabCompareViews->setVisible(!shown_.views.empty());
     showView(shown_.views.empty() ? -1 : 0);
+    // Room for the tabs and the pictures, however it was left last time.
+    layout()->activate();
+    resize(size().expandedTo(sizeHint()));
     show();
     raise();
     activateWindow();
@@ -159,6 +169,8 @@ void frmCompare::fillList() {
     const auto row = [this](const QString& what, const QString& a, const QString& b,
                             const QString& member, int index) {
         auto* item = new QTreeWidgetItem(lstDifferences, {what, a, b});
+        item->setToolTip(1, a);
+        item->setToolTip(2, b);
         item->setData(0, kMemberRole, member);
         item->setData(0, kIndexRole, index);
         return item;

@@ -21,8 +21,12 @@ class frmCompare : public QDialog {
 
 public:
     struct Comparison {
-        QString titleA; // "Saved", "In the window", a file's name
+        // Each side as its column heads it ("Saved", "In the window", a
+        // file's name) and as the summary tells it ("the saved file").
+        QString titleA;
         QString titleB;
+        QString describedA;
+        QString describedB;
         SkinComparison::Result result;
         std::vector<SkinComparison::ViewChange> views;
         // The window's skin is A (else B): a list entry leads to its entry.

@@ -390,16 +390,19 @@ inline const QString kCompareWithDescription =
     QStringLiteral("Show what differs between the skin in the window and another skin");
 inline const QString kCompareTitle = QStringLiteral("Compare Skins");
 inline const QString kCompareOpenTitle = QStringLiteral("Compare with Glanceway Skin");
+// The two sides as the columns head them, and as the summary tells them.
 inline const QString kCompareSaved = QStringLiteral("Saved");
 inline const QString kCompareWindow = QStringLiteral("In the window");
+inline const QString kCompareSavedFile = QStringLiteral("the saved file");
+inline const QString kCompareWindowSkin = QStringLiteral("the skin in the window");
 inline const QString kCompareNotSaved = QStringLiteral(
     "The skin has not been saved yet, so there is no saved file to compare it with.");
 // %1 the file, %2 why.
 inline const QString kCompareCannotRead = QStringLiteral("Cannot compare with %1:\n\n%2");
-// %1 and %2 the two skins' titles.
-inline const QString kCompareSame = QStringLiteral("%1 and %2 are the same.");
+// %1 and %2 the two skins as the summary tells them.
+inline const QString kCompareSame = QStringLiteral("%1 (A) and %2 (B) are the same.");
 inline const QString kCompareSummary =
-    QStringLiteral("%1 and %2 differ in %3 place(s). Double-click one to go to it.");
+    QStringLiteral("%3 difference(s) between %1 (A) and %2 (B). Double-click one to go to it.");
 inline const QString kCompareListName = QStringLiteral("Differences");
 inline const QString kCompareViewsName = QStringLiteral("Views that look different");
 inline const QString kCompareWhat = QStringLiteral("Member");

@@ -50,7 +50,8 @@ TEST(CompareSkins, WithSavedTellsWhatChangedAndLeadsToItsControl) {
     auto* dialog = h.find<frmCompare>(u"frmCompare"_s);
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(dialog->lblCompareSummary->text(), u"Saved and In the window are the same."_s);
+    EXPECT_EQ(dialog->lblCompareSummary->text(),
+              u"The saved file (A) and the skin in the window (B) are the same."_s);
     EXPECT_EQ(dialog->lstDifferences->topLevelItemCount(), 0);
     EXPECT_FALSE(dialog->tabCompareViews->isVisible());
     dialog->close();
@@ -60,10 +61,14 @@ TEST(CompareSkins, WithSavedTellsWhatChangedAndLeadsToItsControl) {
     EXPECT_EQ(h.find<frmCompare>(u"frmCompare"_s), dialog) << "one dialog, shown again";
     EXPECT_EQ(rowTexts(dialog->lstDifferences),
               QStringList({u"Main | 5,45,235,265 | 5,40,235,260"_s}));
-    EXPECT_TRUE(dialog->lblCompareSummary->text().contains(u"differ in 1 place(s)"_s));
+    EXPECT_EQ(dialog->lblCompareSummary->text(),
+              u"1 difference(s) between the saved file (A) and the skin in the window (B). "
+              u"Double-click one to go to it."_s);
     // Auto Preserve kept the area's height; every view but My Glance shows it.
     ASSERT_EQ(dialog->tabCompareViews->count(), 4);
     EXPECT_EQ(dialog->tabCompareViews->tabText(0), u"Agenda"_s);
+    EXPECT_TRUE(dialog->tabCompareViews->isVisible());
+    EXPECT_GT(dialog->tabCompareViews->height(), 0) << "the tabs have their room";
     EXPECT_EQ(dialog->picCompareA->pixmap().size(), QSize(240, 320));
     EXPECT_FALSE(dialog->picCompareChanges->pixmap().isNull());
     dialog->tabCompareViews->setCurrentIndex(3);
@@ -108,6 +113,7 @@ TEST(CompareSkins, WithAnotherSkinListsItsMembersPicturesAndLines) {
     EXPECT_TRUE(rows[2].startsWith(u"Lines @@ -5 +5 @@ | //Aurora: the example"_s))
         << rows[2].toStdString();
     EXPECT_EQ(dialog->lblCompareB->text(), u"B: aurora.gwy"_s);
+    EXPECT_GT(dialog->tabCompareViews->height(), 0) << "shown first with tabs, they have room";
 
     // The picture's row leads to the member that names it.
     emit dialog->lstDifferences->itemActivated(dialog->lstDifferences->topLevelItem(1), 0);
