@@ -92,7 +92,8 @@ TEST(SkinDiff, BackgroundsAddedRemovedAndMoved) {
         {"abc", "ac", {{Kind::Removed, "b", 1, -1}}},
         {"abc", "cab", {{Kind::Moved, "c", 2, 0}}},
         // What stays in its place is kept, not what moved.
-        {"abc", "cbx",
+        {"abc",
+         "cbx",
          {{Kind::Removed, "a", 0, -1}, {Kind::Moved, "c", 2, 0}, {Kind::Added, "x", -1, 2}}},
         {"abcd",
          "xbda",
