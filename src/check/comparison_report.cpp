@@ -82,7 +82,7 @@ QString contentText(const PictureContent::Content& c) {
     case State::Read:
         break;
     }
-    return kPictureSize.arg(c.size.width()).arg(c.size.height());
+    return kPictureSize.arg(c.size().width()).arg(c.size().height());
 }
 
 QString pictureLine(const PictureChange& c) {

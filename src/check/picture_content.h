@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArray>
+#include <QImage>
 #include <QSize>
 #include <QString>
 
@@ -12,10 +12,14 @@ namespace PictureContent {
 struct Content {
     enum class State { Missing, Unreadable, Read };
     State state = State::Missing;
-    QSize size;      // when read
-    QByteArray hash; // of the decoded pixels, when read
+    // When read: the decoded pixels, in one form for every file.
+    QImage pixels;
 
-    bool operator==(const Content& other) const = default;
+    QSize size() const { return pixels.size(); }
+    // The same state and, when read, the same pixels.
+    bool operator==(const Content& other) const {
+        return state == other.state && pixels == other.pixels;
+    }
 };
 
 // The picture at `path`, read as the preview reads skins' pictures; an

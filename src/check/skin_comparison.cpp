@@ -1,9 +1,11 @@
 #include "check/skin_comparison.h"
 
 #include "document/glanceway.h"
+#include "document/image_resolver.h"
 #include "document/named_pictures.h"
 #include "preview/skin_pictures.h"
 
+#include <QFile>
 #include <QHash>
 
 namespace SkinComparison {
@@ -11,7 +13,7 @@ namespace SkinComparison {
 namespace {
 
 // The pictures a skin names, each name once (the device looks them up
-// without regard to case), with the file the device would find.
+// without regard to case), not looked for yet.
 struct Named {
     std::vector<NamedPictures::Picture> inOrder;
     QHash<QString, std::size_t> byName;
@@ -19,7 +21,7 @@ struct Named {
 
 Named namedPictures(const Side& side) {
     Named n;
-    for (NamedPictures::Picture& p : NamedPictures::of(side.skin, side.folder)) {
+    for (NamedPictures::Picture& p : NamedPictures::named(side.skin, side.folder)) {
         const QString key = p.name.toCaseFolded();
         if (n.byName.contains(key))
             continue;
@@ -27,6 +29,21 @@ Named namedPictures(const Side& side) {
         n.inOrder.push_back(std::move(p));
     }
     return n;
+}
+
+// Files of the same bytes show the same pixels, with nothing decoded.
+bool sameBytes(const QString& a, const QString& b) {
+    QFile fa(a);
+    QFile fb(b);
+    if (fa.size() != fb.size() || !fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 kChunk = 1 << 16;
+    while (!fa.atEnd()) {
+        const QByteArray chunk = fa.read(kChunk);
+        if (chunk.isEmpty() || chunk != fb.read(kChunk))
+            return false;
+    }
+    return true;
 }
 
 std::vector<PictureChange> pictureChanges(const Side& a, const Side& b) {
@@ -37,12 +54,17 @@ std::vector<PictureChange> pictureChanges(const Side& a, const Side& b) {
         const auto other = inB.byName.constFind(p.name.toCaseFolded());
         if (other == inB.byName.constEnd())
             continue; // a member change tells it
-        const QString& found = inB.inOrder[*other].found;
-        // Both in one folder, or both missing: nothing to read.
-        if (found == p.found)
+        // The same name in the same folder is the same file.
+        const QString& wantedB = inB.inOrder[*other].wanted;
+        if (wantedB == p.wanted)
             continue;
-        PictureContent::Content contentA = PictureContent::of(p.found);
-        PictureContent::Content contentB = PictureContent::of(found);
+        const QString foundA = ImageResolver::resolve(p.wanted);
+        const QString foundB = ImageResolver::resolve(wantedB);
+        if (foundA == foundB ||
+            (!foundA.isEmpty() && !foundB.isEmpty() && sameBytes(foundA, foundB)))
+            continue;
+        PictureContent::Content contentA = PictureContent::of(foundA);
+        PictureContent::Content contentB = PictureContent::of(foundB);
         if (contentA != contentB)
             changes.push_back(
                 {p.name, p.member, p.index, std::move(contentA), std::move(contentB)});

@@ -80,7 +80,7 @@ TEST(PictureContent, ThePixelsCountNotTheFile) {
     using State = PictureContent::Content::State;
     const PictureContent::Content a = PictureContent::of(dir.file("a.bmp"));
     EXPECT_EQ(a.state, State::Read);
-    EXPECT_EQ(a.size, QSize(40, 30));
+    EXPECT_EQ(a.size(), QSize(40, 30));
     EXPECT_EQ(PictureContent::of(dir.file("a.png")), a);
     EXPECT_NE(PictureContent::of(dir.file("b.bmp")), a);
     EXPECT_EQ(PictureContent::of(dir.file("c.bmp")).state, State::Unreadable);
