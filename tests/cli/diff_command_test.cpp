@@ -28,15 +28,12 @@ const char kSea[] = "[Tallowick Glanceway Skin File v1.1]\r\n"
                     "SkinName\t= Sea\r\n"
                     "[Bitmaps]\r\n"
                     "NbrBackgroundAll\t= 3\r\n"
-                    "BackgroundAll\t= one.bmp\r\n"
-                    "BackgroundAll\t= two.bmp\r\n"
-                    "BackgroundAll\t= three.bmp\r\n"
+                    "BackgroundAll\t= sand.bmp\r\n"
+                    "BackgroundAll\t= reef.bmp\r\n"
+                    "BackgroundAll\t= kelp.bmp\r\n"
                     "BackgroundAgenda\t= agenda.bmp\r\n"
                     "[Areas]\r\n"
                     "Toolbar1\t= 1,1,111,17\r\n"
-                    "Toolbar2\t= 155,23,203,39\r\n"
-                    "PageSelect\t= 207,23,240,34\r\n"
-                    "OptionBtn\t= 160,1,239,21\r\n"
                     "Main\t= 5,45,235,265\r\n"
                     "[Text]\r\n"
                     "Date\t= 0,22,150,39\tLeft\tTahoma,8,B\t0,0,0\r\n"
@@ -56,10 +53,10 @@ void savePicture(const QString& path, QRgb colour) {
 QString writeSea(const QString& folder, const QByteArray& text) {
     QDir().mkpath(folder);
     savePicture(folder + "agenda.bmp", kYellow);
-    savePicture(folder + "one.bmp", qRgb(0, 120, 0));
-    savePicture(folder + "two.bmp", qRgb(0, 0, 160));
-    savePicture(folder + "three.bmp", qRgb(90, 90, 90));
-    savePicture(folder + "four.bmp", qRgb(200, 200, 255));
+    savePicture(folder + "sand.bmp", qRgb(0, 120, 0));
+    savePicture(folder + "reef.bmp", qRgb(0, 0, 160));
+    savePicture(folder + "kelp.bmp", qRgb(90, 90, 90));
+    savePicture(folder + "shell.bmp", qRgb(200, 200, 255));
     testsupport::writeBytes(folder + "sea.gwy", text);
     return folder + "sea.gwy";
 }
@@ -118,27 +115,27 @@ TEST_F(DiffTest, APairOfSkinsForEachKindOfChange) {
          R"({"members": [{"member": "ColorExMail.High", "a": "200,0,0", "b": "210,0,0"}]})"},
         {"a background added",
          [](const Sides& s) {
-             testsupport::writeBytes(s.b, replaced(replaced(kSea, "= 3", "= 4"), "three.bmp\r\n",
-                                                   "three.bmp\r\nBackgroundAll\t= four.bmp\r\n"));
+             testsupport::writeBytes(s.b, replaced(replaced(kSea, "= 3", "= 4"), "kelp.bmp\r\n",
+                                                   "kelp.bmp\r\nBackgroundAll\t= shell.bmp\r\n"));
          },
-         "Backgrounds: added four.bmp, entry 4\n",
-         R"({"backgrounds": [{"change": "added", "name": "four.bmp", "a": null, "b": 3}]})"},
+         "Backgrounds: added shell.bmp, entry 4\n",
+         R"({"backgrounds": [{"change": "added", "name": "shell.bmp", "a": null, "b": 3}]})"},
         {"a background removed",
          [](const Sides& s) {
              testsupport::writeBytes(
-                 s.b, replaced(replaced(kSea, "= 3", "= 2"), "BackgroundAll\t= two.bmp\r\n", ""));
+                 s.b, replaced(replaced(kSea, "= 3", "= 2"), "BackgroundAll\t= reef.bmp\r\n", ""));
          },
-         "Backgrounds: removed two.bmp, entry 2\n",
-         R"({"backgrounds": [{"change": "removed", "name": "two.bmp", "a": 1, "b": null}]})"},
+         "Backgrounds: removed reef.bmp, entry 2\n",
+         R"({"backgrounds": [{"change": "removed", "name": "reef.bmp", "a": 1, "b": null}]})"},
         {"a background moved",
          [](const Sides& s) {
              testsupport::writeBytes(
-                 s.b, replaced(replaced(kSea, "BackgroundAll\t= three.bmp\r\n", ""),
-                               "BackgroundAll\t= one.bmp\r\n",
-                               "BackgroundAll\t= three.bmp\r\nBackgroundAll\t= one.bmp\r\n"));
+                 s.b, replaced(replaced(kSea, "BackgroundAll\t= kelp.bmp\r\n", ""),
+                               "BackgroundAll\t= sand.bmp\r\n",
+                               "BackgroundAll\t= kelp.bmp\r\nBackgroundAll\t= sand.bmp\r\n"));
          },
-         "Backgrounds: moved three.bmp, entry 3 \u2192 1\n",
-         R"({"backgrounds": [{"change": "moved", "name": "three.bmp", "a": 2, "b": 0}]})"},
+         "Backgrounds: moved kelp.bmp, entry 3 \u2192 1\n",
+         R"({"backgrounds": [{"change": "moved", "name": "kelp.bmp", "a": 2, "b": 0}]})"},
         {"a picture with other pixels",
          [](const Sides& s) { savePicture(s.folderB + "agenda.bmp", kRed); },
          "picture agenda.bmp: other pixels, 240 x 269\n",
@@ -248,6 +245,12 @@ TEST_F(DiffTest, AgainstAFolderComparesEachSkinWithItsNamesake) {
     EXPECT_EQ(run.status, 1) << run.err.toStdString();
     EXPECT_EQ(run.out, "diff " + changed + " " + theirs + "sea.gwy\n" +
                            "RectMain: 5,40,235,265 \u2192 5,45,235,265\n");
+
+    // On a terminal, how far the batch has got, the line taken away at the end.
+    const CliRun watched = runCliCaptured({u"diff"_s, changed, same, u"--against"_s, theirs}, true);
+    EXPECT_TRUE(watched.err.contains(u"hueloom-cli diff: 1 of 2 skins done"_s))
+        << watched.err.toStdString();
+    EXPECT_TRUE(watched.err.endsWith(u"\r\x1b[K"_s)) << watched.err.toStdString();
 
     run = diff({alone, changed, u"--against"_s, theirs, u"--format"_s, u"json"_s});
     EXPECT_EQ(run.status, 2);

@@ -30,14 +30,6 @@ QStringList rowTexts(const QTreeWidget* list) {
     return rows;
 }
 
-void typeEdge(ucRect* editor, RectEdge edge, const QString& value) {
-    QLineEdit* box = editor->box(edge);
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, value);
-    QTest::keyClick(box, Qt::Key_Return);
-}
-
 } // namespace
 
 TEST(CompareSkins, WithSavedTellsWhatChangedAndLeadsToItsControl) {
@@ -56,7 +48,12 @@ TEST(CompareSkins, WithSavedTellsWhatChangedAndLeadsToItsControl) {
     EXPECT_FALSE(dialog->tabCompareViews->isVisible());
     dialog->close();
 
-    typeEdge(w.rectEditor(u"ucRectMain"_s), RectEdge::Top, u"40"_s);
+    // Typed into the Main area's top edge, as the user does.
+    QLineEdit* top = w.rectEditor(u"ucRectMain"_s)->box(RectEdge::Top);
+    top->setFocus();
+    top->selectAll();
+    QTest::keyClicks(top, u"40"_s);
+    QTest::keyClick(top, Qt::Key_Return);
     w.toolClicked(Id::kCompareWithSaved);
     EXPECT_EQ(h.find<frmCompare>(u"frmCompare"_s), dialog) << "one dialog, shown again";
     EXPECT_EQ(rowTexts(dialog->lstDifferences),
