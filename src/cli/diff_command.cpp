@@ -14,12 +14,14 @@
 #include "cli/skin_file_arg.h"
 #include "preview/skin_pictures.h"
 
+#include <algorithm>
 #include <optional>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
+#include <vector>
 
 namespace {
 
