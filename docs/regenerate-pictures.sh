@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Renders the pictures of the README and the user guide from the example skin:
-# its five views on one sheet, each view with its borders, and the window on
-# the Bitmaps tab (on a copy of the example in /tmp/Skins/aurora, the folder
-# its status line names).
+# its five views on one sheet, each view with its borders, the sheet of what
+# differs between it and its second version, and the window on the Bitmaps tab
+# (on a copy of the example in /tmp/Skins/aurora, the folder its status line
+# names).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cli="$root/build/src/app/hueloom-cli"
@@ -12,6 +13,9 @@ images="$root/resources/help/images"
 for view in agenda email tasks launcher myglance; do
   "$cli" render "$skin" --view "$view" --borders --date 2026-12-21 --out "$images/$view-borders.png"
 done
+(cd "$root/examples" && "$cli" diff aurora/aurora.gwy aurora-dusk/aurora-dusk.gwy \
+  --sheet "$root/docs/aurora-dusk-diff.png" --date 2026-12-21 \
+  --views agenda,email,launcher >/dev/null) || [ $? -eq 1 ]
 copy=/tmp/Skins/aurora
 if [ -e "$copy" ]; then
   echo "regenerate-pictures: $copy is there already; move it away first" >&2

@@ -150,4 +150,30 @@ inline const QString kNegativeCount = QStringLiteral(
 inline const QString kCountDiffers = QStringLiteral(
     "NbrBackgroundAll is %1, but %2 shared background(s) are listed; the next save writes %2");
 
+// Comparing two skins (hueloom-cli diff, the editor's Compare).
+// "RectMain: 5,45,235,265 → 5,40,235,265"
+inline const QString kMemberChange = QStringLiteral("%1: %2 \u2192 %3");
+inline const QString kNoValue = QStringLiteral("\"\"");
+// Entries counted from 1, as the list shows them.
+inline const QString kBackgroundRemoved = QStringLiteral("Backgrounds: removed %1, entry %2");
+inline const QString kBackgroundAdded = QStringLiteral("Backgrounds: added %1, entry %2");
+inline const QString kBackgroundMoved = QStringLiteral("Backgrounds: moved %1, entry %2 \u2192 %3");
+inline const QString kPictureOtherPixels = QStringLiteral("picture %1: other pixels, %2");
+inline const QString kPictureChange = QStringLiteral("picture %1: %2 \u2192 %3");
+inline const QString kPictureSize = QStringLiteral("%1 x %2");
+inline const QString kPictureMissing = QStringLiteral("missing");
+inline const QString kPictureUnreadable = QStringLiteral("unreadable");
+// The author's lines as a unified diff.
+inline const QString kLinesFromA = QStringLiteral("--- %1");
+inline const QString kLinesFromB = QStringLiteral("+++ %1");
+inline const QString kLinesHunk = QStringLiteral("@@ -%1 +%2 @@");
+
+// The sheet of the views that differ.
+inline const QString kSheetA = QStringLiteral("A: %1");
+inline const QString kSheetB = QStringLiteral("B: %1");
+inline const QString kSheetChanges = QStringLiteral("Changes");
+inline const QString kSheetLegend =
+    QStringLiteral("Red: the pixels that differ. Blue: around the places they lie in.");
+inline const QString kNoViewDiffers = QStringLiteral("No view looks different.");
+
 } // namespace CheckTexts

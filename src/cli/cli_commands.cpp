@@ -60,6 +60,19 @@ constexpr std::array kCheckOptions{
     CliOption{"--decode", nullptr, "decode every picture in full, not only its header"},
 };
 
+constexpr std::array kDiffOptions{
+    CliOption{"--format", "FORMAT", "text (the default) or json", "text json"},
+    CliOption{"--sheet", "OUT.png",
+              "draw each view that differs: A, B and the changed pixels, a row each", nullptr,
+              "*.png"},
+    CliOption{"--views", "LIST",
+              "the views the sheet looks at, comma-separated (agenda,email,...; all by default)",
+              kRenderViews},
+    CliOption{"--date", "YYYY-MM-DD", "the day the sheet's views show (today by default)"},
+    CliOption{"--against", "DIR", "compare each skin given with the one of its name in DIR",
+              nullptr, nullptr, true},
+};
+
 // One row per command, in the order the help lists them.  Adding a command
 // is a row here and a file with its run function.
 constexpr std::array kCommands{
@@ -142,6 +155,30 @@ constexpr std::array kCommands{
                "sample content in English, German and French.",
                kCheckOptions, CliOperands::Skins, "hueloom-cli check skins/*.gwy --format json",
                nullptr, true},
+    CliCommand{"diff", runDiff,
+               "diff A.gwy B.gwy [--format text|json] [--sheet OUT.png] [--views LIST] "
+               "[--date YYYY-MM-DD]\n"
+               "diff SKIN... --against DIR [--format text|json]",
+               "tell what differs between two skins, in values and on the screen",
+               "Tells what differs between skin A and skin B, a line each: the members\n"
+               "whose values differ, by the names dump and set use\n"
+               "(RectMain: 5,45,235,265 \u2192 5,40,235,265); the shared backgrounds added,\n"
+               "removed and moved; the pictures both name whose pixels differ (a picture\n"
+               "saved again in another form is no difference); and the author's own lines\n"
+               "and comments that differ, as a unified diff of those lines only.  Skins\n"
+               "that are the same print nothing.  --sheet draws, for each view that looks\n"
+               "different, A's picture, B's and the pixels that changed (red, the places\n"
+               "they lie in outlined in blue), a row per view with its name.  --against\n"
+               "compares each skin given with the skin of the same file name in DIR, each\n"
+               "pair that differs headed by \"diff A B\"; --format json prints an object,\n"
+               "or with --against an array of them.",
+               kDiffOptions, CliOperands::Skins,
+               "hueloom-cli diff aurora.gwy aurora-dusk.gwy --sheet changes.png", nullptr, true,
+               "Exit status:\n"
+               "  0  the skins are the same\n"
+               "  1  they differ\n"
+               "  2  a usage error, a skin or folder that cannot be read, or a sheet not\n"
+               "     written\n"},
     CliCommand{"help",
                runHelp,
                "help [COMMAND]",

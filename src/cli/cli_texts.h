@@ -108,6 +108,16 @@ inline const QString kOutOrOutDirPack =
 inline const QString kNoOutDirName = QStringLiteral("--out-dir needs the name of a folder");
 inline const QString kSameOutput =
     QStringLiteral("%1 would be written again (a skin of the same name came earlier)");
+// diff.
+inline const QString kTwoSkins =
+    QStringLiteral("diff compares two skins, or each skin given with the one of its name in "
+                   "--against DIR");
+inline const QString kGoesWithSheet = QStringLiteral("%1 goes with --sheet");
+inline const QString kSheetOfOnePair =
+    QStringLiteral("--sheet draws one pair of skins; --against compares many");
+inline const QString kNeedsFolder = QStringLiteral("%1 needs the name of a folder");
+// A pair of a batch that differs, before its differences.
+inline const QString kDiffPairHead = QStringLiteral("diff %1 %2");
 // Several archives: each one's entries under its path.
 inline const QString kArchiveHead = QStringLiteral("%1:");
 

@@ -10,8 +10,8 @@
 #include "cli/png_output.h"
 #include "cli/render_views.h"
 #include "cli/skin_file_arg.h"
-#include "cli/skin_pictures.h"
 #include "preview/sample_locales.h"
+#include "preview/skin_pictures.h"
 
 #include <optional>
 #include <QDir>

@@ -191,6 +191,9 @@ public:
     // The file this document was last read from or written to, as it was
     // then; empty for a document never read or written.
     const FileVersion& SourceVersion() const { return kept_.version; }
+    // That file's text as it was then; empty for a document never read or
+    // written.
+    const QString& SourceText() const { return kept_.text; }
 
     // The text SaveFileAs would write now, final line end included, and
     // nothing written: the text read (or written) last updated with the

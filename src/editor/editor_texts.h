@@ -421,6 +421,39 @@ inline const QString kCheckBeforePacking = QStringLiteral(
     "Checking the skin found %1 error(s), listed in Skin Check: the device may not show it as "
     "you expect.\n\nWould you like to pack it all the same?");
 
+// Compare with Saved and Compare with: what differs between the skin in the
+// window and its saved file, or another skin.
+inline const QString kCompareWithSaved = QStringLiteral("Compare with Sa&ved...");
+inline const QString kCompareWithSavedDescription =
+    QStringLiteral("Show what differs between the skin in the window and its saved file");
+inline const QString kCompareWith = QStringLiteral("Co&mpare with...");
+inline const QString kCompareWithDescription =
+    QStringLiteral("Show what differs between the skin in the window and another skin");
+inline const QString kCompareTitle = QStringLiteral("Compare Skins");
+inline const QString kCompareOpenTitle = QStringLiteral("Compare with Glanceway Skin");
+// The two sides as the columns head them, and as the summary tells them.
+inline const QString kCompareSaved = QStringLiteral("Saved");
+inline const QString kCompareWindow = QStringLiteral("In the window");
+inline const QString kCompareSavedFile = QStringLiteral("the saved file");
+inline const QString kCompareWindowSkin = QStringLiteral("the skin in the window");
+inline const QString kCompareNotSaved = QStringLiteral(
+    "The skin has not been saved yet, so there is no saved file to compare it with.");
+// %1 the file, %2 why.
+inline const QString kCompareCannotRead = QStringLiteral("Cannot compare with %1:\n\n%2");
+// %1 and %2 the two skins as the summary tells them.
+inline const QString kCompareSame = QStringLiteral("%1 (A) and %2 (B) are the same.");
+inline const QString kCompareSummary =
+    QStringLiteral("%3 difference(s) between %1 (A) and %2 (B). Double-click one to go to it.");
+inline const QString kCompareListName = QStringLiteral("Differences");
+inline const QString kCompareViewsName = QStringLiteral("Views that look different");
+inline const QString kCompareWhat = QStringLiteral("Member");
+// "sky.bmp (entry 3)"
+inline const QString kCompareEntry = QStringLiteral("%1 (entry %2)");
+inline const QString kComparePicture = QStringLiteral("Picture %1");
+inline const QString kCompareOtherPixels = QStringLiteral("%1, other pixels");
+// "Lines @@ -2 +2,2 @@"
+inline const QString kCompareLines = QStringLiteral("Lines %1");
+
 // The View menu: the preview at 1 to 4 times its size.
 inline const QString kMenuView = QStringLiteral("&View");
 inline const QString kZoomIn = QStringLiteral("Zoom &In");

@@ -15,6 +15,8 @@
 #include "editor/about_dialog.h"
 #include "editor/area_editing.h"
 #include "editor/check_dock.h"
+#include "editor/compare_command.h"
+#include "editor/compare_dialog.h"
 #include "editor/default_folder.h"
 #include "editor/editor_texts.h"
 #include "editor/file_drops.h"
@@ -29,11 +31,11 @@
 #include "editor/panels/main_text_panel.h"
 #include "editor/panels/text_panel.h"
 #include "editor/panels/toolbars_panel.h"
+#include "editor/preview_scrolling.h"
 #include "editor/recovery_keeper.h"
 #include "editor/recovery_offer.h"
-#include "editor/preview_scrolling.h"
-#include "editor/skin_checking.h"
 #include "editor/sample_menu.h"
+#include "editor/skin_checking.h"
 #include "editor/tab_chain.h"
 #include "editor/tab_keys.h"
 #include "editor/tool_ids.h"
@@ -553,8 +555,8 @@ void frmMain::updateTitle() {
 }
 
 void frmMain::setSkinTools(bool enabled) {
-    for (const QString& id :
-         {Id::kSave, Id::kSaveAs, Id::kCreateZipFile, Id::kCheckSkin, Id::kBorders})
+    for (const QString& id : {Id::kSave, Id::kSaveAs, Id::kCreateZipFile, Id::kCheckSkin,
+                              Id::kCompareWithSaved, Id::kCompareWith, Id::kBorders})
         abMain->setEnabled(id, enabled);
 }
 
@@ -658,6 +660,25 @@ bool frmMain::packingGoesOn() {
 
 CheckDock& frmMain::checkDock() {
     return checking_->dock();
+}
+
+void frmMain::compareWithSaved() {
+    compare().withSaved();
+}
+
+void frmMain::compareWithOther() {
+    compare().withOther();
+}
+
+CompareCommand& frmMain::compare() {
+    if (compare_ == nullptr)
+        compare_ = std::make_unique<CompareCommand>(
+            context_, this, [this] { commitEdit(); },
+            [this](frmCompare& dialog) {
+                connect(&dialog, &frmCompare::goToMember, this,
+                        [this](const QString& member, int index) { goToMember(member, index); });
+            });
+    return *compare_;
 }
 
 void frmMain::goToMember(const QString& member, int index, int edge) {

@@ -15,6 +15,7 @@
 
 class AreaEditing;
 class CheckDock;
+class CompareCommand;
 class FittedScrollArea;
 class SkinChecking;
 class NudgeKeys;
@@ -86,6 +87,9 @@ public:
     void goToMember(const QString& member, int index, int edge = -1);
     // The Skin Check report, hidden until a check shows it.
     CheckDock& checkDock();
+    // File, Compare with Saved and Compare with.
+    void compareWithSaved() override;
+    void compareWithOther() override;
 
     // Runs the command of a tool, as a click on it does.
     void toolClicked(const QString& id);
@@ -172,6 +176,7 @@ private:
     QRect availableArea() const;
     // Checks the saved skin before it is packed; false stops the packing.
     bool packingGoesOn();
+    CompareCommand& compare();
 
     // The window's regions keep the names the system gives them (abMain,
     // picForm, txtSkinName, ...); every other member ends in "_".
@@ -211,6 +216,7 @@ private:
     OutsideChanges* outside_ = nullptr;
     SkinChecking* checking_ = nullptr;
     SampleMenu* sampleMenu_ = nullptr;
+    std::unique_ptr<CompareCommand> compare_;
     bool positionStored_ = false;
     int zoom_ = 1;
     std::unique_ptr<RecoveryFolder> recoveryFolder_;

@@ -16,6 +16,8 @@ inline const QString kSave = QStringLiteral("miSave");
 inline const QString kSaveAs = QStringLiteral("miSaveAs");
 inline const QString kCreateZipFile = QStringLiteral("miCreateZipFile");
 inline const QString kCheckSkin = QStringLiteral("miCheckSkin");
+inline const QString kCompareWithSaved = QStringLiteral("miCompareWithSaved");
+inline const QString kCompareWith = QStringLiteral("miCompareWith");
 inline const QString kProgramOptions = QStringLiteral("miProgramOptions");
 inline const QString kMRUSep = QStringLiteral("miMRUSep");
 // miMRU1 to miMRU4.

@@ -10,8 +10,8 @@
 #include "editor/undo_history.h"
 #include "editor/zip_dialog.h"
 #include "platform/tool_band.h"
-#include "when_ready.h"
 #include "support/test_support.h"
+#include "when_ready.h"
 
 #include <functional>
 #include <gtest/gtest.h>

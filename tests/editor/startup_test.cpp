@@ -33,8 +33,8 @@ TEST(EditorStartup, WithoutArgumentShowsOnlyTheMenuAndToolbar) {
     frmMain& w = h.start();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Glanceway Hueloom"));
     EXPECT_FALSE(h.skinShown());
-    for (const QString& id :
-         {Id::kSave, Id::kSaveAs, Id::kCreateZipFile, Id::kBorders, Id::kAutoPreserve})
+    for (const QString& id : {Id::kSave, Id::kSaveAs, Id::kCreateZipFile, Id::kCompareWithSaved,
+                              Id::kCompareWith, Id::kBorders, Id::kAutoPreserve})
         EXPECT_FALSE(h.toolEnabled(id)) << id;
     EXPECT_TRUE(h.toolEnabled(Id::kNew));
     EXPECT_TRUE(h.toolEnabled(Id::kOpen));

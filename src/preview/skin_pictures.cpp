@@ -1,6 +1,6 @@
-#include "cli/skin_pictures.h"
+#include "preview/skin_pictures.h"
 
-#include "cli/view_sheet.h"
+#include "preview/view_sheet.h"
 
 #include "document/glanceway.h"
 #include "preview/draw_preview.h"
