@@ -13,6 +13,7 @@
 #include "preview/opened_view.h"
 #include "preview/paint_effects.h"
 #include "preview/scene_renderer.h"
+#include "preview/skin_inputs.h"
 #include "preview/strip_cache.h"
 
 #include <benchmark/benchmark.h>
@@ -37,7 +38,8 @@ struct Bench {
 
     explicit Bench(View view)
         : folder(QFileInfo(gSkinPath).absolutePath() + QLatin1Char('/')), loaded(load()),
-          in(openedInputs(skin, folder, false, QDate(2001, 7, 5), QLocale::c())) {
+          in(SkinInputs::of(skin, folder, View::Agenda, false, QDate(2001, 7, 5), QLocale::c(),
+                            SampleChoice{})) {
         drawOpenedView(in, view, scene, tools());
         in.view = view;
     }

@@ -1,10 +1,13 @@
 #include "check/check_codes.h"
 #include "check/check_texts.h"
 #include "check/document_checks.h"
+#include "document/area_members.h"
 #include "document/glanceway.h"
+#include "document/skin_members.h"
 #include "preview/builtin_art.h"
 #include "preview/legibility.h"
 #include "preview/opened_view.h"
+#include "preview/skin_inputs.h"
 #include "preview/paint_effects.h"
 #include "preview/preview_texts.h"
 #include "preview/strip_cache.h"
@@ -39,7 +42,7 @@ SkinCheck::Problem lowContrast(const CGlanceway& skin, const LegibilityReading& 
         {QStringLiteral("view"), PreviewTexts::kViewCaptions[std::size_t(viewIndex(r.view))]},
         {QStringLiteral("text"), PreviewTexts::kLegibleTextKeys[std::size_t(r.text)]},
         {QStringLiteral("area"),
-         QString::fromLatin1(areaEditor(r.area, skin.DividedToolbar()).member)},
+         areaMember(r.area, skin.DividedToolbar()).name},
         {QStringLiteral("color"), rgbOf(r.color)},
         {QStringLiteral("ratio"), ratio.toDouble()},
         {QStringLiteral("required"), required},
@@ -53,14 +56,17 @@ SkinCheck::Problem lowContrast(const CGlanceway& skin, const LegibilityReading& 
 void contrast(const CGlanceway& skin, const QString& workingDirectory,
               const LegibilityThresholds& thresholds, std::vector<SkinCheck::Problem>& out) {
     // Each view on the picture it shows when the skin is opened and the view
-    // chosen.  One redraw says which texts show and how: what earlier
-    // redraws leave behind (borders, a caption's alignment) changes no text's
-    // place, and neither the date nor the locale a picture under a text.
+    // chosen, with the sample content the editor starts with.  One redraw
+    // says which texts show and how: what earlier redraws leave behind
+    // (borders, a caption's alignment) changes no text's place, and neither
+    // the date nor the locale a picture under a text.  The measure reads the
+    // background alone, so the redraw lays the texts out without painting.
     BuiltinArt art;
     PaintEffects painter;
     StripCache strips;
-    const PreviewTools tools{art, painter, strips};
-    PreviewInputs in = openedInputs(skin, workingDirectory, false, QDate(2001, 7, 5), QLocale::c());
+    const PreviewTools tools{art, painter, strips, nullptr, false};
+    PreviewInputs in = SkinInputs::of(skin, workingDirectory, View::Agenda, false,
+                                      QDate(2001, 7, 5), QLocale::c(), SampleChoice{});
     PreviewScene scene;
     for (View v : kViews) {
         in.view = v;

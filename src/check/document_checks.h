@@ -29,6 +29,11 @@ void captions(const CGlanceway& skin, std::vector<SkinCheck::Problem>& out);
 // needs, it is hard to read on the device.
 void contrast(const CGlanceway& skin, const QString& workingDirectory,
               const LegibilityThresholds& thresholds, std::vector<SkinCheck::Problem>& out);
+// The texts the device draws with the Busy and Long Texts sample content:
+// where one runs out of its area or into another area's text.  Nothing is
+// said of text the device cuts at the edge of its own row by design.
+void textOverflow(const CGlanceway& skin, const QString& workingDirectory,
+                  std::vector<SkinCheck::Problem>& out);
 
 // Names and texts the file cannot carry back as they are, the skin name's
 // rules, and the background count.

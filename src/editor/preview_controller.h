@@ -7,8 +7,12 @@
 #include "preview/legibility.h"
 #include "preview/paint_effects.h"
 #include "preview/preview_scene.h"
+#include "preview/sample_choice.h"
+#include "preview/sample_days.h"
+#include "preview/sample_locales.h"
 #include "preview/scene_renderer.h"
 #include "preview/strip_cache.h"
+#include "preview/view_switch.h"
 
 #include <array>
 #include <functional>
@@ -17,6 +21,7 @@
 #include <QDate>
 #include <QObject>
 #include <QPoint>
+#include <QSet>
 #include <QStringList>
 #include <utility>
 
@@ -60,6 +65,11 @@ public:
     // Shows view v with its own background, or the shared one standing for
     // it, and redraws.
     void ShowView(View v);
+    // Shows the view shown with the background the device gives it (its own
+    // picture, else the shared one standing for it, else the selected one,
+    // else white) and redraws; the shared list's selection stays as it is.
+    // After a skin is loaded or the shared list changes.
+    void ShowCurrentView();
     // Shows the selected shared background and redraws.
     void ShowSharedBackground();
     // Takes the background picture away; the white surface shows.
@@ -68,6 +78,11 @@ public:
     bool showBorders() const { return showBorders_; }
     // Shows or hides the area borders and their handles, and redraws.
     void setShowBorders(bool on);
+
+    // What the main area's lists hold and the language of the dates; redraws.
+    void setSampleContent(SampleChoice choice, SampleLocaleId locale);
+    SampleChoice sampleChoice() const { return sample_; }
+    SampleLocaleId sampleLocaleId() const { return locale_; }
 
     // The area whose control has the focus: its border takes the skin's
     // high-priority colour and comes to the front, also after redraws.
@@ -101,6 +116,9 @@ signals:
     void dragStatus(const QString& text);
     // The preview was drawn again.
     void redrawn();
+    // Pictures the preview could not read and what it shows instead, for the
+    // status line; each version of a file is told once, not at every redraw.
+    void picturesUnreadable(const QStringList& notices);
 
 private:
     void applyHighlight();
@@ -110,6 +128,9 @@ private:
     const LuminanceMap& backdrop();
     // Forgets what was measured on the last picture.
     void forgetMeasures();
+    void applyBackground(const BackgroundChange& change);
+    void noteUnreadable(const SkinImageReader::Unreadable& picture, const QString& standIn);
+    void tellUnreadable();
 
     EditorState& state_;
     std::function<QDate()> today_;
@@ -117,11 +138,14 @@ private:
     BuiltinArt art_;
     PaintEffects painter_;
     StripCache strips_;
+    SampleDays days_;
     SceneRenderer renderer_;
     PreviewScene scene_;
     PreviewWidget* widget_ = nullptr;
     View miCurrentView_ = View::Agenda;
     bool showBorders_ = false;
+    SampleChoice sample_;
+    SampleLocaleId locale_ = SampleLocaleId::System;
     std::optional<Area> highlighted_;
     bool showLegibility_ = false;
     LegibilityThresholds thresholds_;
@@ -130,4 +154,6 @@ private:
     std::optional<std::vector<LegibilityReading>> legibility_;
     // The areas the colour boxes asked about, each counted once.
     std::vector<std::pair<QRect, std::unique_ptr<AreaPixels>>> areaPixels_;
+    QSet<QString> toldBackgrounds_; // path, size and time of each told
+    QStringList untold_;
 };

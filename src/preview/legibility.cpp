@@ -1,5 +1,6 @@
 #include "preview/legibility.h"
 
+#include "document/area_members.h"
 #include "document/glanceway.h"
 #include "document/skin_members.h"
 #include "preview/color_sets.h"

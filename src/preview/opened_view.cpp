@@ -1,14 +1,8 @@
 #include "preview/opened_view.h"
 
-#include "document/builtin_strips.h"
 #include "document/glanceway.h"
 
 namespace {
-
-// A strip box shows the document's value, "[Default]" for none.
-QString stripBox(const QString& value) {
-    return value.isEmpty() ? BuiltinStrips::kDefault : value;
-}
 
 // The background list as the window's list control holds it.
 struct ListEntries {
@@ -16,24 +10,6 @@ struct ListEntries {
     void clear() { entries.clear(); }
     void addItem(const QString& s) { entries.append(s); }
 };
-
-} // namespace
-
-PreviewInputs openedInputs(const CGlanceway& skin, const QString& folder, bool borders,
-                           const QDate& today, const QLocale& locale) {
-    return PreviewInputs{skin,
-                         stripBox(skin.ImagesToolbar()),
-                         stripBox(skin.ImagesSecondBar()),
-                         stripBox(skin.ImagesPageSelect()),
-                         stripBox(skin.ImagesPOOM()),
-                         folder,
-                         View::Agenda,
-                         borders,
-                         today,
-                         locale};
-}
-
-namespace {
 
 BackgroundSources openedSources(const PreviewInputs& in) {
     const CGlanceway& skin = in.skin;
@@ -63,7 +39,8 @@ BackgroundChange openedBackground(const PreviewInputs& in, View v) {
     return switched.kind == BackgroundChange::Kind::Keep ? opening : switched;
 }
 
-void drawOpenedView(PreviewInputs in, View v, PreviewScene& scene, const PreviewTools& tools) {
+OpenedBackground drawOpenedView(PreviewInputs in, View v, PreviewScene& scene,
+                                const PreviewTools& tools) {
     // The editor starts in the Agenda view and redraws on opening, before and
     // after showing the first shared background; the view switch follows.
     // Redrawing each time keeps what the earlier redraws leave behind (the
@@ -73,7 +50,9 @@ void drawOpenedView(PreviewInputs in, View v, PreviewScene& scene, const Preview
     if (!openedSources(in).shared.isEmpty())
         DrawPreview(in, scene, tools);
     DrawPreview(in, scene, tools);
-    applyBackground(openedBackground(in, v), scene.background);
+    OpenedBackground shown{openedBackground(in, v)};
+    shown.fault = applyBackground(shown.shown, scene.background);
     in.view = v;
     DrawPreview(in, scene, tools);
+    return shown;
 }

@@ -98,7 +98,7 @@ TEST(Legibility, ShowLegibilityOutlinesTheTextAreasAndFollowsEveryEdit) {
     w.toolClicked(Id::kLegibility);
     EXPECT_FALSE(legend->isVisible());
     EXPECT_EQ(shown(preview, 4, 150), kWhite);
-    EXPECT_EQ(h.settings.get(u"Hueloom"_s, u"Options"_s, u"ShowLegibility"_s, QString()), u"0"_s);
+    EXPECT_EQ(h.settings.get(u"Hueloom"_s, u"Options"_s, u"ShowLegibility"_s, QString()), u"False"_s);
 
     // The next start shows it as it was left.
     w.toolClicked(Id::kLegibility);

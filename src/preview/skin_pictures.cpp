@@ -1,13 +1,14 @@
-#include "cli/skin_pictures.h"
+#include "preview/skin_pictures.h"
 
-#include "cli/view_sheet.h"
+#include "preview/view_sheet.h"
 
-#include "document/glanceway.h"
 #include "preview/legibility_overlay.h"
 #include "preview/opened_view.h"
 #include "preview/preview_texts.h"
+#include "preview/skin_inputs.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -23,9 +24,14 @@ SkinPictures::SkinPictures(Options options) : options_(std::move(options)) {}
 
 QImage SkinPictures::frame(const CGlanceway& skin, const QString& folder, View v) {
     PreviewScene scene;
-    PreviewInputs in =
-        openedInputs(skin, folder, options_.borders, options_.today, options_.locale);
-    drawOpenedView(in, v, scene, PreviewTools{art_, painter_, strips_});
+    PreviewInputs in = SkinInputs::of(skin, folder, View::Agenda, options_.borders, options_.today,
+                                      options_.locale, options_.sample);
+    const OpenedBackground shown =
+        drawOpenedView(in, v, scene, PreviewTools{art_, painter_, strips_, &days_});
+    if (shown.fault != SkinImageReader::Fault::None)
+        notDrawn({shown.shown.path, shown.fault}, false);
+    for (const SkinImageReader::Unreadable& strip : strips_.takeUnreadable())
+        notDrawn(strip, true);
     QImage picture = renderer_.render(scene);
     if (options_.legibility) {
         in.view = v;
@@ -33,6 +39,18 @@ QImage SkinPictures::frame(const CGlanceway& skin, const QString& folder, View v
                        options_.thresholds, SceneRenderer::kSurfaceTop);
     }
     return picture;
+}
+
+void SkinPictures::notDrawn(const SkinImageReader::Unreadable& picture, bool strip) {
+    for (const NotDrawn& n : notDrawn_) {
+        if (n.picture.path == picture.path && n.strip == strip)
+            return;
+    }
+    notDrawn_.push_back({picture, strip});
+}
+
+std::vector<SkinPictures::NotDrawn> SkinPictures::takeNotDrawn() {
+    return std::exchange(notDrawn_, {});
 }
 
 QImage SkinPictures::view(const CGlanceway& skin, const QString& folder, View v) {

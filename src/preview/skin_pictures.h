@@ -4,12 +4,16 @@
 #include "preview/builtin_art.h"
 #include "preview/legibility.h"
 #include "preview/paint_effects.h"
+#include "preview/sample_choice.h"
+#include "preview/sample_days.h"
 #include "preview/scene_renderer.h"
+#include "preview/skin_image_reader.h"
 #include "preview/strip_cache.h"
 
 #include <QDate>
 #include <QImage>
 #include <QLocale>
+#include <vector>
 
 class CGlanceway;
 
@@ -24,10 +28,11 @@ public:
         QDate today;
         QLocale locale;
         int scale = 1; // each pixel an N x N block
+        SampleChoice sample{};
         // Each text's area outlined by how well it reads, as check measures
         // it; a sheet gets the legend.
         bool legibility = false;
-        LegibilityThresholds thresholds;
+        LegibilityThresholds thresholds{};
     };
 
     explicit SkinPictures(Options options);
@@ -37,12 +42,24 @@ public:
     // The five views side by side, each with its name under it.
     QImage sheet(const CGlanceway& skin, const QString& folder);
 
+    // A picture a view named that could not be read, and what stood in.
+    struct NotDrawn {
+        SkinImageReader::Unreadable picture;
+        bool strip = false; // the built-in strip; otherwise white
+    };
+    // The pictures not drawn since the last call, each once.  A strip is
+    // read once for any number of views and skins, and told the first time.
+    std::vector<NotDrawn> takeNotDrawn();
+
 private:
     QImage frame(const CGlanceway& skin, const QString& folder, View v);
+    void notDrawn(const SkinImageReader::Unreadable& picture, bool strip);
 
     Options options_;
     BuiltinArt art_;
     PaintEffects painter_;
     StripCache strips_;
+    SampleDays days_;
     SceneRenderer renderer_{art_};
+    std::vector<NotDrawn> notDrawn_;
 };

@@ -1,28 +1,17 @@
-#include "cli/view_sheet.h"
+#include "preview/view_sheet.h"
 
 #include "preview/legibility_overlay.h"
 
 #include <algorithm>
-#include <QFont>
 #include <QPainter>
 
-namespace {
+using namespace SheetStyle;
 
-constexpr int kMargin = 16;     // around the sheet
-constexpr int kGap = 16;        // between two pictures
-constexpr int kNameGap = 8;     // between a picture and its name
-constexpr int kNameHeight = 20; // the line the name stands on
-constexpr int kNamePixels = 14;
-const QColor kPaper(246, 246, 246);
-const QColor kInk(48, 48, 48);
-
-QFont nameFont() {
+QFont SheetStyle::nameFont() {
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(kNamePixels);
+    font.setPixelSize(14);
     return font;
 }
-
-} // namespace
 
 QImage viewSheet(const std::array<QImage, kViewCount>& frames,
                  const std::array<QString, kViewCount>& names) {
