@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Renders the pictures of the README and the user guide from the example skin:
-# its five views on one sheet, each view with its borders, the sheet of what
+# its five views on one sheet, each view with its borders, the Agenda on a
+# busy day and with long texts, the Email view's legibility, the sheet of what
 # differs between it and its second version, and the window on the Bitmaps tab
+# and its Compare Skins window
 # (on a copy of the example in /tmp/Skins/aurora, the folder its status line
 # names).
 set -euo pipefail
@@ -13,6 +15,11 @@ images="$root/resources/help/images"
 for view in agenda email tasks launcher myglance; do
   "$cli" render "$skin" --view "$view" --borders --date 2026-12-21 --out "$images/$view-borders.png"
 done
+"$cli" render "$skin" --view agenda --date 2026-12-21 --out "$images/agenda.png"
+"$cli" render "$skin" --view agenda --sample busy --date 2026-12-21 --out "$images/agenda-busy.png"
+"$cli" render "$skin" --view agenda --sample long-texts --locale de --date 2026-12-21 \
+  --out "$images/agenda-long-texts.png"
+"$cli" render "$skin" --view email --legibility --date 2026-12-21 --out "$images/email-legibility.png"
 (cd "$root/examples" && "$cli" diff aurora/aurora.gwy aurora-dusk/aurora-dusk.gwy \
   --sheet "$root/docs/aurora-dusk-diff.png" --date 2026-12-21 \
   --views agenda,email,launcher >/dev/null) || [ $? -eq 1 ]
@@ -28,3 +35,4 @@ cp "$root/examples/aurora/"* "$copy/"
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=offscreen \
   "$root/build/src/app/editorshots/editorshots" "$copy/aurora.gwy" "$work/shots" >/dev/null 2>&1
 cp "$work/shots/bitmaps.png" "$images/window.png"
+cp "$work/shots/compare.png" "$images/compare.png"

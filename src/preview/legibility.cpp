@@ -144,3 +144,12 @@ QString ratioText(double ratio, double required) {
         shown = std::floor(ratio * 100) / 100;
     return QString::number(shown, 'f', 2);
 }
+
+QString thresholdText(double threshold) {
+    QString text = QString::number(std::round(threshold * 100) / 100, 'f', 2);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}

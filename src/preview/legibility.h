@@ -93,3 +93,6 @@ Legibility gradeOf(const LegibilityReading& r, const LegibilityThresholds& t);
 // A ratio as it is shown, "4.48": rounded to two decimals, but never shown
 // reaching `required` when it does not.
 QString ratioText(double ratio, double required = 0);
+// A threshold as a legend shows it: at most two decimals, none that are
+// zeros ("4.5", "4.67" for two thirds of 7).
+QString thresholdText(double threshold);

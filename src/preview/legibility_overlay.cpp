@@ -101,7 +101,7 @@ QString LegendEntry::caption() const {
 }
 
 std::array<LegendEntry, 3> legibilityLegend(const LegibilityThresholds& t) {
-    const auto n = [](double v) { return QString::number(v); };
+    const auto n = [](double v) { return thresholdText(v); };
     const auto& names = PreviewTexts::kLegibilityGrades;
     return {LegendEntry{Legibility::Clear, names[0],
                         PreviewTexts::kLegibilityClear.arg(n(t.normal), n(t.large))},

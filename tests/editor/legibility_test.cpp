@@ -7,6 +7,7 @@
 #include "controls/preview_widget.h"
 #include "editor/check_dock.h"
 #include "editor/panels/color_box.h"
+#include "editor/sample_menu.h"
 #include "editor/tool_ids.h"
 #include "platform/tool_band.h"
 #include "preview/contrast_ratio.h"
@@ -106,6 +107,21 @@ TEST(Legibility, ShowLegibilityOutlinesTheTextAreasAndFollowsEveryEdit) {
     EXPECT_TRUE(again.tools().isChecked(Id::kLegibility));
     EXPECT_EQ(shown(again.findChild<PreviewWidget*>(u"picSkin"_s), 4, 150),
               gradeColour(Legibility::Clear));
+}
+
+TEST(Legibility, TheOutlinesMeasureTheSampleContentShown) {
+    EditorHarness h;
+    frmMain& w = h.start(writeSkin(h.folder));
+    w.toolClicked(Id::kLegibility);
+    auto* preview = h.find<PreviewWidget>(u"picSkin"_s);
+    w.state().skin().ColorExNormal().High = CColor(255, 160, 160);
+    w.state().SetDataChanged(true);
+    EXPECT_EQ(shown(preview, 4, 150), gradeColour(Legibility::Unreadable));
+    // An empty day has no high priority row to read, only the black headings.
+    w.tools().tool(SampleMenu::setTool(SampleSetId::Empty))->trigger();
+    EXPECT_EQ(shown(preview, 4, 150), gradeColour(Legibility::Clear));
+    w.tools().tool(SampleMenu::setTool(SampleSetId::Typical))->trigger();
+    EXPECT_EQ(shown(preview, 4, 150), gradeColour(Legibility::Unreadable));
 }
 
 TEST(Legibility, TheColourBoxesTellTheirRatioInTheViewShown) {

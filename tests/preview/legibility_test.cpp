@@ -215,6 +215,31 @@ TEST(Legibility, EachViewMeasuresTheTextsItShows) {
     EXPECT_EQ(readingsOf(p, View::Agenda).count(T::DateCaption), 0u);
 }
 
+TEST(Legibility, TheRowsMeasuredAreThoseOfTheSampleContentShown) {
+    // Typical's Tasks have no low priority task, Busy's have; Empty shows the
+    // headings alone.
+    Preview p;
+    p.skin.ColorExNormal() =
+        CColorEx{CColor(0, 0, 1), CColor(0, 0, 2), CColor(0, 0, 3), CColor(0, 0, 4), true};
+    using T = LegibleText;
+    const auto rows = [&p](SampleSetId set, View view) {
+        p.in.sample.set = set;
+        std::vector<LegibleText> measured;
+        for (const auto& [text, r] : readingsOf(p, view))
+            if (r.area == Area::Main)
+                measured.push_back(text);
+        return measured;
+    };
+    EXPECT_EQ(rows(SampleSetId::Typical, View::Tasks),
+              (std::vector{T::Heading, T::HighPriority, T::NormalPriority}));
+    EXPECT_EQ(rows(SampleSetId::Busy, View::Tasks),
+              (std::vector{T::Heading, T::HighPriority, T::NormalPriority, T::LowPriority}));
+    for (View view : {View::Agenda, View::Email, View::Tasks}) {
+        SCOPED_TRACE(viewIndex(view));
+        EXPECT_EQ(rows(SampleSetId::Empty, view), std::vector{T::Heading});
+    }
+}
+
 TEST(Legibility, AViewsOwnColourSetIsMeasuredInThatViewOnly) {
     Preview p;
     p.skin.ColorExTasks() =
@@ -246,6 +271,17 @@ TEST(Legibility, GradesAndTheirShownRatios) {
     EXPECT_EQ(ratioText(4.4999, 4.5), "4.49");
     EXPECT_EQ(ratioText(4.4999), "4.50");
     EXPECT_EQ(ratioText(21.0000004), "21.00");
+}
+
+TEST(LegibilityOverlay, TheLegendTellsEachGradesRatios) {
+    const std::array<LegendEntry, 3> usual = legibilityLegend({});
+    EXPECT_EQ(usual[0].caption(), "clear: 4.5:1 or more (3:1 from 14 pt)");
+    EXPECT_EQ(usual[1].caption(), "weak: 3:1 to 4.5:1 (2:1 to 3:1)");
+    EXPECT_EQ(usual[2].caption(), "unreadable: under 3:1 (2:1)");
+    // Two thirds of 7 is written as a ratio is, not to the last digit.
+    const std::array<LegendEntry, 3> strict = legibilityLegend({7, 3});
+    EXPECT_EQ(strict[1].caption(), "weak: 4.67:1 to 7:1 (2:1 to 3:1)");
+    EXPECT_EQ(strict[2].caption(), "unreadable: under 4.67:1 (2:1)");
 }
 
 TEST(LegibilityOverlay, EachAreaIsOutlinedInTheColourOfItsWorstText) {
