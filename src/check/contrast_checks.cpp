@@ -7,9 +7,9 @@
 #include "preview/builtin_art.h"
 #include "preview/legibility.h"
 #include "preview/opened_view.h"
-#include "preview/skin_inputs.h"
 #include "preview/paint_effects.h"
 #include "preview/preview_texts.h"
+#include "preview/skin_inputs.h"
 #include "preview/strip_cache.h"
 
 namespace DocumentChecks {
@@ -41,8 +41,7 @@ SkinCheck::Problem lowContrast(const CGlanceway& skin, const LegibilityReading& 
     p.details = QJsonObject{
         {QStringLiteral("view"), PreviewTexts::kViewCaptions[std::size_t(viewIndex(r.view))]},
         {QStringLiteral("text"), PreviewTexts::kLegibleTextKeys[std::size_t(r.text)]},
-        {QStringLiteral("area"),
-         areaMember(r.area, skin.DividedToolbar()).name},
+        {QStringLiteral("area"), areaMember(r.area, skin.DividedToolbar()).name},
         {QStringLiteral("color"), rgbOf(r.color)},
         {QStringLiteral("ratio"), ratio.toDouble()},
         {QStringLiteral("required"), required},

@@ -570,9 +570,9 @@ void frmMain::updateTitle() {
 }
 
 void frmMain::setSkinTools(bool enabled) {
-    for (const QString& id : {Id::kSave, Id::kSaveAs, Id::kCreateZipFile, Id::kCheckSkin,
-                              Id::kCompareWithSaved, Id::kCompareWith, Id::kBorders,
-                              Id::kLegibility})
+    for (const QString& id :
+         {Id::kSave, Id::kSaveAs, Id::kCreateZipFile, Id::kCheckSkin, Id::kCompareWithSaved,
+          Id::kCompareWith, Id::kBorders, Id::kLegibility})
         abMain->setEnabled(id, enabled);
 }
 

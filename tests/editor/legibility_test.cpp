@@ -99,7 +99,8 @@ TEST(Legibility, ShowLegibilityOutlinesTheTextAreasAndFollowsEveryEdit) {
     w.toolClicked(Id::kLegibility);
     EXPECT_FALSE(legend->isVisible());
     EXPECT_EQ(shown(preview, 4, 150), kWhite);
-    EXPECT_EQ(h.settings.get(u"Hueloom"_s, u"Options"_s, u"ShowLegibility"_s, QString()), u"False"_s);
+    EXPECT_EQ(h.settings.get(u"Hueloom"_s, u"Options"_s, u"ShowLegibility"_s, QString()),
+              u"False"_s);
 
     // The next start shows it as it was left.
     w.toolClicked(Id::kLegibility);
@@ -151,8 +152,8 @@ TEST(Legibility, TheColourBoxesTellTheirRatioInTheViewShown) {
     EXPECT_TRUE(high->isVisible());
     // Part white, part black: 90 % of the area takes in both.
     const QRgb mailHigh = h.find<ColorBox>(u"picColorHigh"_s)->color().rgb();
-    const double onBoth = std::min(ContrastRatio::of(mailHigh, qRgb(0, 0, 0)),
-                                   ContrastRatio::of(mailHigh, kWhite));
+    const double onBoth =
+        std::min(ContrastRatio::of(mailHigh, qRgb(0, 0, 0)), ContrastRatio::of(mailHigh, kWhite));
     EXPECT_TRUE(high->text().endsWith(ratioText(onBoth, 4.5) + u":1"_s))
         << high->text().toStdString();
     EXPECT_NE(high->text(), onAllViews);
