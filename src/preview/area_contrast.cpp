@@ -6,9 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
-#include <utility>
 
 namespace {
 
@@ -67,15 +65,30 @@ AreaPixels::AreaPixels(const LuminanceMap& map, QRect area)
     : map_(map), box_(area.intersected(QRect(0, 0, map.width(), map.height()))) {
     if (box_.isEmpty())
         return;
-    counts_.assign(kLevels, 0);
-    lights_.reset(new float[kLevels]);
+    std::vector<std::uint32_t>& counts = map.levelCounts_;
+    std::vector<float>& lights = map.levelLights_;
+    if (counts.empty()) {
+        counts.assign(kLevels, 0);
+        lights.assign(kLevels, 0);
+    }
+    // A picture holds few luminances beside its pixels: count them in the
+    // dense table, then keep only the levels taken, in order.
+    std::vector<int> taken;
     for (int y = box_.top(); y <= box_.bottom(); ++y) {
         const float* line = map_.row(y) + box_.left();
         for (int x = 0; x < box_.width(); ++x) {
             const auto level = std::size_t(levelOf(line[x]));
-            ++counts_[level];
-            lights_[level] = line[x];
+            if (counts[level]++ == 0)
+                taken.push_back(int(level));
+            lights[level] = line[x];
         }
+    }
+    std::sort(taken.begin(), taken.end());
+    levels_.reserve(taken.size());
+    for (const int level : taken) {
+        const auto l = std::size_t(level);
+        levels_.push_back({lights[l], counts[l]});
+        counts[l] = 0;
     }
 }
 
@@ -90,22 +103,18 @@ AreaContrast AreaPixels::measure(QRgb text, double share, bool withWorstRow) con
     const std::size_t n = std::size_t(box_.width()) * std::size_t(box_.height());
     const std::size_t wanted = reaching(n, share);
     std::size_t taken = 0;
-    int dark = 0;
-    int lit = kLevels - 1;
+    std::size_t dark = 0;
+    std::size_t lit = levels_.size() - 1;
     float ratio = 1.0f;
     while (taken < wanted) {
-        while (counts_[std::size_t(dark)] == 0)
-            ++dark;
-        while (counts_[std::size_t(lit)] == 0)
-            --lit;
-        const float fromDark = ratioOf(lights_[std::size_t(dark)], textLight);
-        const float fromLit = ratioOf(lights_[std::size_t(lit)], textLight);
+        const float fromDark = ratioOf(levels_[dark].light, textLight);
+        const float fromLit = ratioOf(levels_[lit].light, textLight);
         if (fromDark >= fromLit) {
             ratio = fromDark;
-            taken += counts_[std::size_t(dark++)];
+            taken += levels_[dark++].count;
         } else {
             ratio = fromLit;
-            taken += counts_[std::size_t(lit--)];
+            taken += levels_[lit--].count;
         }
     }
     result.pixels = int(n);

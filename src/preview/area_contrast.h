@@ -30,10 +30,16 @@ public:
     const float* row(int y) const { return values_.get() + std::size_t(y) * std::size_t(width_); }
 
 private:
+    friend class AreaPixels;
+
     int width_ = 0;
     int height_ = 0;
     // Written whole, so not cleared first.
     std::unique_ptr<float[]> values_;
+    // What AreaPixels counts an area in, one entry a luminance level, made
+    // once for all the areas of the picture and all zero between them.
+    mutable std::vector<std::uint32_t> levelCounts_;
+    mutable std::vector<float> levelLights_;
 };
 
 struct AreaContrast {
@@ -61,10 +67,15 @@ public:
     AreaContrast measure(QRgb text, double share = kLegibleShare, bool withWorstRow = true) const;
 
 private:
+    struct Level {
+        float light;         // of a pixel of this level
+        std::uint32_t count; // pixels of the level
+    };
+
     const LuminanceMap& map_;
     QRect box_;
-    std::vector<std::uint32_t> counts_; // pixels of each luminance level
-    std::unique_ptr<float[]> lights_;   // a pixel's light at each level counted
+    // The levels the area's pixels take, darkest first.
+    std::vector<Level> levels_;
 };
 
 // Measures `text` against the pixels of `area` (clipped to the picture).
