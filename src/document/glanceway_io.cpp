@@ -50,8 +50,8 @@ Outcome fileBytes(const QString& path, const QString& text, QByteArray& bytes) {
 
 // The text of a file that held `oldText`, updated with the values of `saved`
 // (whose "[Default]" strips become file names), with its last line end.
-Outcome updatedText(CGlanceway& saved, const QString& oldText, bool trimPaths,
-                    const QString& path, QString& text) {
+Outcome updatedText(CGlanceway& saved, const QString& oldText, bool trimPaths, const QString& path,
+                    QString& text) {
     if (!SkinUpdater::update(saved, oldText, trimPaths, text).ok())
         return Outcome::failure(DocumentTexts::kUpdateNeedsBackgroundCount.arg(path));
     text += SkinText::kLineEnd;
