@@ -64,6 +64,8 @@ void CheckDock::showProblems(const std::vector<SkinCheck::Problem>& problems,
                              : EditorTexts::kCheckSummary.arg(source).arg(errors).arg(warnings));
     show();
     raise();
+    problems_ = problems;
+    emit problemsShown(problems_);
 }
 
 int CheckDock::problemCount() const {

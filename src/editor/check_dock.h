@@ -20,13 +20,17 @@ public:
     // Shows a fresh report; `source` says what was checked.
     void showProblems(const std::vector<SkinCheck::Problem>& problems, const QString& source);
     int problemCount() const;
+    const std::vector<SkinCheck::Problem>& problems() const { return problems_; }
 
     QTreeWidget* lstProblems = nullptr;
 
 signals:
     // The member as hueloom-cli dump spells it, and the entry of a list.
     void goToMember(const QString& member, int index);
+    // A report was shown.
+    void problemsShown(const std::vector<SkinCheck::Problem>& problems);
 
 private:
     QLabel* lblSummary_ = nullptr;
+    std::vector<SkinCheck::Problem> problems_;
 };

@@ -28,6 +28,7 @@
 #include "editor/panels/main_text_panel.h"
 #include "editor/panels/text_panel.h"
 #include "editor/panels/toolbars_panel.h"
+#include "editor/source_pane.h"
 #include "editor/tab_chain.h"
 #include "editor/tool_ids.h"
 #include "editor/undo_history.h"
@@ -47,6 +48,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
@@ -96,6 +98,7 @@ frmMain::~frmMain() {
     // document and the preview they point at are still there.
     if (checkDock_ != nullptr)
         checkDock_->disconnect(this);
+    delete source_;
     delete areaEditing_;
     delete nudge_;
     delete takeCentralWidget();
@@ -347,6 +350,8 @@ void frmMain::startup(const QString& argument) {
     setMinimumSize(kDefaultSize.expandedTo(minimumSizeHint()));
     resize(minimumSize());
     setZoom(readZoom(services_.settings));
+    if (readShowSource(services_.settings))
+        showSource(true);
 
     files_->OpenFromCommandLine(argument);
 
@@ -405,12 +410,13 @@ ucRect* frmMain::builtRectEditor(const QString& name) const {
     return picForm->findChild<ucRect*>(name);
 }
 
-void frmMain::commitEdit() {
+bool frmMain::commitEdit() {
     // Every box that takes its value on leaving it is on a panel, and each
     // panel commits its own; the focus stays where the user typed.
     for (SkinPanel* p : panels_)
         if (p != nullptr)
             p->commitPending();
+    return source_ == nullptr || source_->commitBeforeCommand();
 }
 
 void frmMain::loadBuiltPanels() {
@@ -430,11 +436,15 @@ void frmMain::LoadSkinIntoControls(bool sameSkin) {
     if (!sameSkin)
         undo_->reset();
     outside_->skinOnDisk();
+    if (source_ != nullptr)
+        source_->skinOnDisk();
 }
 
 void frmMain::skinSaved() {
     undo_->markSaved();
     outside_->skinOnDisk();
+    if (source_ != nullptr)
+        source_->skinOnDisk();
 }
 
 void frmMain::refillControls() {
@@ -571,17 +581,26 @@ CheckDock& frmMain::checkDock() {
         addDockWidget(Qt::BottomDockWidgetArea, checkDock_);
         checkDock_->hide();
         connect(checkDock_, &CheckDock::goToMember, this, &frmMain::goToMember);
+        connect(checkDock_, &CheckDock::problemsShown, this, [this](const auto& problems) {
+            if (source_ != nullptr)
+                source_->showFindings(problems);
+        });
         connect(checkDock_, &QDockWidget::visibilityChanged, this, [this] { fitToContents(); });
     }
     return *checkDock_;
 }
 
 void frmMain::goToMember(const QString& member, int index) {
+    if (QWidget* control = showMember(member, index))
+        control->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* frmMain::showMember(const QString& member, int index) {
     const MemberControl where = controlOfMember(member);
     buildPanels();
     QWidget* control = picForm->findChild<QWidget*>(where.control);
     if (control == nullptr)
-        return;
+        return nullptr;
     // The panel, the Areas sub-panel and the colour tab that show it.
     for (int i = 0; i < picSection->count(); ++i)
         if (picSection->widget(i)->isAncestorOf(control))
@@ -594,7 +613,67 @@ void frmMain::goToMember(const QString& member, int index) {
         mainText_->LightTab2->SetActiveTab(where.colorTab);
     if (auto* list = qobject_cast<QListWidget*>(control); list && index >= 0)
         list->setCurrentRow(index);
-    control->setFocus(Qt::OtherFocusReason);
+    return control;
+}
+
+SourcePane& frmMain::sourcePane() {
+    // Made when first shown: most sessions never show it.
+    if (source_ == nullptr) {
+        SourcePaneHost host{[this] { refillControls(); },
+                            [this](const QString& member, int index, bool focus) {
+                                if (focus)
+                                    goToMember(member, index);
+                                else
+                                    showMember(member, index);
+                            },
+                            [this] {
+                                return mainText_ != nullptr ? mainText_->LightTab2->ActiveTab()
+                                                            : -1;
+                            }};
+        source_ = new SourcePane(state_, *undo_, preview_, services_.prompter, std::move(host),
+                                 this);
+        addDockWidget(Qt::RightDockWidgetArea, source_);
+        source_->hide();
+        source_->skinOnDisk();
+        if (checkDock_ != nullptr)
+            source_->showFindings(checkDock_->problems());
+        connect(source_, &SourcePane::closed, this, [this] { showSource(false); });
+    }
+    return *source_;
+}
+
+bool frmMain::sourceShown() const {
+    return source_ != nullptr && !source_->isHidden();
+}
+
+void frmMain::toggleSource() {
+    showSource(!abMain->isChecked(Id::kSource));
+}
+
+void frmMain::showSource(bool shown) {
+    abMain->setChecked(Id::kSource, shown);
+    // A choice that cannot be remembered still shows.
+    (void)writeShowSource(services_.settings, shown);
+    // A pane never shown is not made to be hidden.
+    if (source_ == nullptr && !shown)
+        return;
+    SourcePane& pane = sourcePane();
+    if (pane.isHidden() != shown)
+        return;
+    // The window grows by the pane's width, and gives it back, unless the
+    // pane floats or the window fills the screen.
+    const int paneWidth = shown ? pane.sizeHint().width() : pane.width();
+    const bool resizes = !pane.isFloating() && !isMaximized() && !isFullScreen();
+    pane.setVisible(shown);
+    fitToContents();
+    if (!resizes)
+        return;
+    int grown = width() + (shown ? paneWidth : -paneWidth);
+    if (const QScreen* s = screen())
+        grown = std::min(grown, s->availableGeometry().width() - (frameGeometry().width() - width()));
+    if (shown)
+        resizeDocks({&pane}, {paneWidth}, Qt::Horizontal);
+    resize(std::max(grown, minimumWidth()), height());
 }
 
 void frmMain::showAbout() {

@@ -24,6 +24,7 @@ class LightTab;
 class MainTextPanel;
 class NoSkinPage;
 class PreviewWidget;
+class SourcePane;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -73,8 +74,13 @@ public:
     bool checkSkin() override;
     // Shows the control of a skin's member, on its panel and tab.
     void goToMember(const QString& member, int index);
+    // The same without moving the focus; the control, or nullptr.
+    QWidget* showMember(const QString& member, int index);
     // The Skin Check report, hidden until a check shows it.
     CheckDock& checkDock();
+    // The skin's text beside the preview, made when first shown.
+    SourcePane& sourcePane();
+    bool sourceShown() const;
 
     // Runs the command of a tool, as a click on it does.
     void toolClicked(const QString& id);
@@ -97,7 +103,7 @@ protected:
 
 private:
     // FileCommandsHost
-    void commitEdit() override;
+    bool commitEdit() override;
     void LoadSkinIntoControls(bool sameSkin) override;
     void skinSaved() override;
     // Shows the document again in every control, as after an undo.
@@ -137,6 +143,9 @@ private:
     int zoom() const override { return zoom_; }
     // The preview at `zoom` times the device's size, 1 to 4, remembered.
     void setZoom(int zoom) override;
+    // Shows or hides the Source pane, remembered for the next start.
+    void toggleSource() override;
+    void showSource(bool shown);
 
     void updateTitle();
     void setSkinTools(bool enabled);
@@ -182,6 +191,7 @@ private:
     NudgeKeys* nudge_ = nullptr;
     OutsideChanges* outside_ = nullptr;
     CheckDock* checkDock_ = nullptr;
+    SourcePane* source_ = nullptr;
     bool positionStored_ = false;
     int zoom_ = 1;
 };

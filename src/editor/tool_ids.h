@@ -33,6 +33,7 @@ inline const QString kViewMenu = QStringLiteral("miView");
 inline const QString kZoomIn = QStringLiteral("miZoomIn");
 inline const QString kZoomOut = QStringLiteral("miZoomOut");
 inline const QString kZoomReset = QStringLiteral("miZoomReset");
+inline const QString kSource = QStringLiteral("miSource");
 
 inline const QString kBorders = QStringLiteral("miBorders");
 inline const QString kAutoPreserve = QStringLiteral("miAutoPreserve");

@@ -4,6 +4,7 @@
 #include "editor/editor_state.h"
 
 #include <QUndoCommand>
+#include <utility>
 
 class UndoHistory::Step : public QUndoCommand {
 public:
@@ -71,6 +72,7 @@ void UndoHistory::markSaved() {
 }
 
 void UndoHistory::recordEdit() {
+    const QString name = std::exchange(nextName_, QString());
     if (restoring_ || state_.skin() == last_) {
         runKey_.clear();
         return;
@@ -81,6 +83,8 @@ void UndoHistory::recordEdit() {
         d.valueAfter.clear();
         runKey_.clear();
     }
+    if (!name.isEmpty())
+        d = {name, QString(), QString()};
     auto* step = new Step(*this, last_, state_.skin(), d);
     step->mergeable_ = sinceLastEdit_.isValid() && sinceLastEdit_.elapsed() < kMergeMilliseconds;
     last_ = state_.skin();
