@@ -8,8 +8,11 @@
 namespace {
 
 // Pieces up to this many line pairs are compared in full (their longest
-// common run of lines); anything larger is split at lines that occur once.
+// common run of lines).  A larger one that differs in a few lines is walked
+// along its diagonals (Myers' way), for at most so many lines changed;
+// anything else is split at lines that occur once.
 constexpr qint64 kMaxTableCells = 1 << 16;
+constexpr int kMaxWalkedChanges = 64;
 
 struct Piece {
     int a0, a1; // earlier lines [a0, a1)
@@ -55,8 +58,63 @@ private:
             return;
         if (qint64(p.a1 - p.a0) * (p.b1 - p.b0) <= kMaxTableCells)
             compareInFull(p);
-        else
+        else if (!walkFewChanges(p))
             splitAtUniqueLines(p, work);
+    }
+
+    // The shortest way from the start of both sides to their end, going
+    // down each diagonal as far as the lines agree; false when it takes more
+    // than kMaxWalkedChanges lines added or removed.  Each step keeps, for
+    // each diagonal, how far along it the way got.
+    bool walkFewChanges(const Piece& p) {
+        const int n = p.a1 - p.a0;
+        const int m = p.b1 - p.b0;
+        const int most = std::min(kMaxWalkedChanges, n + m);
+        const int offset = most + 1;
+        std::vector<int> far(std::size_t(2 * most + 3), 0);
+        std::vector<std::vector<int>> steps;
+        for (int d = 0; d <= most; ++d) {
+            steps.push_back(far);
+            for (int k = -d; k <= d; k += 2) {
+                const auto at = [offset](int diagonal) { return std::size_t(diagonal + offset); };
+                int x = k == -d || (k != d && far[at(k - 1)] < far[at(k + 1)]) ? far[at(k + 1)]
+                                                                               : far[at(k - 1)] + 1;
+                int y = x - k;
+                while (x < n && y < m && same(p.a0 + x, p.b0 + y)) {
+                    ++x;
+                    ++y;
+                }
+                far[at(k)] = x;
+                if (x >= n && y >= m) {
+                    walkBack(p, steps, offset);
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    void walkBack(const Piece& p, const std::vector<std::vector<int>>& steps, int offset) {
+        int x = p.a1 - p.a0;
+        int y = p.b1 - p.b0;
+        for (int d = int(steps.size()) - 1; d >= 0; --d) {
+            const std::vector<int>& far = steps[std::size_t(d)];
+            const auto at = [offset](int diagonal) { return std::size_t(diagonal + offset); };
+            const int k = x - y;
+            const int previous =
+                k == -d || (k != d && far[at(k - 1)] < far[at(k + 1)]) ? k + 1 : k - 1;
+            const int px = far[at(previous)];
+            const int py = px - previous;
+            while (x > px && y > py) {
+                --x;
+                --y;
+                match(p.a0 + x, p.b0 + y);
+            }
+            if (d > 0) {
+                x = px;
+                y = py;
+            }
+        }
     }
 
     // The longest common run of lines, by the classic table.

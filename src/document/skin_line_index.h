@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <limits>
-#include <span>
 #include <QString>
+#include <span>
 #include <vector>
 
 // The reader's lines filed in one pass as the text is split: the header of

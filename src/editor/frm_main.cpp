@@ -619,19 +619,17 @@ QWidget* frmMain::showMember(const QString& member, int index) {
 SourcePane& frmMain::sourcePane() {
     // Made when first shown: most sessions never show it.
     if (source_ == nullptr) {
-        SourcePaneHost host{[this] { refillControls(); },
-                            [this](const QString& member, int index, bool focus) {
-                                if (focus)
-                                    goToMember(member, index);
-                                else
-                                    showMember(member, index);
-                            },
-                            [this] {
-                                return mainText_ != nullptr ? mainText_->LightTab2->ActiveTab()
-                                                            : -1;
-                            }};
-        source_ = new SourcePane(state_, *undo_, preview_, services_.prompter, std::move(host),
-                                 this);
+        SourcePaneHost host{
+            [this] { refillControls(); },
+            [this](const QString& member, int index, bool focus) {
+                if (focus)
+                    goToMember(member, index);
+                else
+                    showMember(member, index);
+            },
+            [this] { return mainText_ != nullptr ? mainText_->LightTab2->ActiveTab() : -1; }};
+        source_ =
+            new SourcePane(state_, *undo_, preview_, services_.prompter, std::move(host), this);
         addDockWidget(Qt::RightDockWidgetArea, source_);
         source_->hide();
         source_->skinOnDisk();
@@ -670,7 +668,8 @@ void frmMain::showSource(bool shown) {
         return;
     int grown = width() + (shown ? paneWidth : -paneWidth);
     if (const QScreen* s = screen())
-        grown = std::min(grown, s->availableGeometry().width() - (frameGeometry().width() - width()));
+        grown =
+            std::min(grown, s->availableGeometry().width() - (frameGeometry().width() - width()));
     if (shown)
         resizeDocks({&pane}, {paneWidth}, Qt::Horizontal);
     resize(std::max(grown, minimumWidth()), height());

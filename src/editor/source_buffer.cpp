@@ -16,6 +16,7 @@ void SourceBuffer::setLines(QStringList lines) {
         lines_.append(QString());
     history_.clear();
     done_ = 0;
+    trimmed_ = false;
     ++revision_;
 }
 
@@ -102,8 +103,10 @@ TextPosition SourceBuffer::replace(TextPosition from, TextPosition to, const QSt
         }
     }
     history_.push_back({from, removed, inserted, typing && !inserted.contains(u'\n')});
-    if (history_.size() > kMaxSteps)
+    if (history_.size() > kMaxSteps) {
         history_.erase(history_.begin());
+        trimmed_ = true;
+    }
     done_ = int(history_.size());
     return end;
 }

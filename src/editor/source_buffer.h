@@ -53,6 +53,8 @@ public:
     TextPosition replace(TextPosition from, TextPosition to, const QString& text,
                          bool typing = false);
 
+    // Every edit since setLines has been undone.
+    bool atStart() const { return done_ == 0 && !trimmed_; }
     bool canUndo() const { return done_ > 0; }
     bool canRedo() const { return done_ < int(history_.size()); }
     // Each returns where the caret goes.
@@ -74,6 +76,7 @@ private:
 
     QStringList lines_;
     std::vector<Step> history_;
-    int done_ = 0; // steps of the history in effect
+    int done_ = 0;         // steps of the history in effect
+    bool trimmed_ = false; // the oldest steps were let go
     int revision_ = 0;
 };

@@ -41,13 +41,16 @@ std::vector<std::pair<int, int>> fieldsOf(QStringView line, int from, bool blank
 void addWords(std::vector<Span>& spans, QStringView line, int start, int end) {
     int i = start;
     while (i < end) {
+        if (line[i] == u',' || line[i] == u' ') {
+            ++i;
+            continue;
+        }
         const bool number =
             isDigit(line[i]) || (line[i] == u'-' && i + 1 < end && isDigit(line[i + 1]));
         int j = i + 1;
         while (j < end && (number ? isDigit(line[j]) : !isDigit(line[j]) && line[j] != u','))
             ++j;
-        if (line[i] != u',' && line[i] != u' ')
-            spans.push_back({i, j - i, number ? Style::Number : Style::Value});
+        spans.push_back({i, j - i, number ? Style::Number : Style::Value});
         i = j;
     }
 }
@@ -114,8 +117,8 @@ void addValue(std::vector<Span>& spans, QStringView line, int valueStart, Shape 
         const auto fields = fieldsOf(line, valueStart, false);
         for (std::size_t f = 0; f < fields.size(); ++f) {
             if (f == 0)
-                spans.push_back({fields[f].first, fields[f].second - fields[f].first,
-                                 Style::Value});
+                spans.push_back(
+                    {fields[f].first, fields[f].second - fields[f].first, Style::Value});
             else
                 addWords(spans, line, fields[f].first, fields[f].second);
         }
@@ -170,8 +173,7 @@ std::vector<Span> spansOf(QStringView line, SourceOutline::Kind kind,
     case Kind::Background:
         break;
     }
-    const QStringView name =
-        key ? SkinLineIndex::keyName(*key) : SkinLineIndex::kBackgroundListKey;
+    const QStringView name = key ? SkinLineIndex::keyName(*key) : SkinLineIndex::kBackgroundListKey;
     std::vector<Span> spans{{0, int(name.size()), Style::Key}};
     const qsizetype equals = line.indexOf(u'=', name.size());
     if (equals >= 0)
@@ -211,12 +213,10 @@ Colours coloursFor(const QPalette& palette) {
     const QColor text = palette.color(QPalette::Text);
     // Each at least 4.5:1 against white, or against a dark base.
     if (palette.color(QPalette::Base).lightnessF() >= 0.5)
-        return {QColor(0x6a, 0x3f, 0xb0), QColor(0x1d, 0x5f, 0xa8), text,
-                QColor(0xa3, 0x4f, 0x00), QColor(0x3f, 0x6e, 0x2d), QColor(0x76, 0x76, 0x76),
-                text};
-    return {QColor(0xc9, 0xab, 0xff), QColor(0x86, 0xba, 0xff), text,
-            QColor(0xff, 0xb8, 0x6b), QColor(0x95, 0xcf, 0x80), QColor(0x9a, 0x9a, 0x9a),
-            text};
+        return {QColor(0x6a, 0x3f, 0xb0), QColor(0x1d, 0x5f, 0xa8), text, QColor(0xa3, 0x4f, 0x00),
+                QColor(0x3f, 0x6e, 0x2d), QColor(0x76, 0x76, 0x76), text};
+    return {QColor(0xc9, 0xab, 0xff), QColor(0x86, 0xba, 0xff), text, QColor(0xff, 0xb8, 0x6b),
+            QColor(0x95, 0xcf, 0x80), QColor(0x9a, 0x9a, 0x9a), text};
 }
 
 } // namespace SourceHighlight

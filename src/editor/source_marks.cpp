@@ -20,9 +20,7 @@ void SourceMarks::splice(const SourceBuffer::Splice& s) {
     // A finding on a line the edit wrote stays on the edit's first line.
     std::map<int, Finding> moved;
     for (auto& [line, finding] : findings) {
-        const int to = line < s.first                ? line
-                       : line >= s.first + s.removed ? line + shift
-                                                     : s.first;
+        const int to = line < s.first ? line : line >= s.first + s.removed ? line + shift : s.first;
         Finding& f = moved[to];
         f.error = f.error || finding.error;
         f.text = f.text.isEmpty() ? finding.text : f.text + u'\n' + finding.text;

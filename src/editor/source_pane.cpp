@@ -83,7 +83,14 @@ SourcePane::SourcePane(EditorState& state, UndoHistory& undo, PreviewController&
     connect(cmdRevert_, &QPushButton::clicked, this, &SourcePane::revert);
     connect(view_, &SourceView::applyRequested, this, [this] { apply(); });
     connect(view_, &SourceView::revertRequested, this, &SourcePane::revert);
-    connect(view_, &SourceView::modifiedChanged, this, &SourcePane::updateButtons);
+    connect(view_, &SourceView::modifiedChanged, this, [this](bool modified) {
+        updateButtons();
+        // Typing undone to the end: the document's text shows, as it now is.
+        if (!modified) {
+            clearMessage();
+            scheduleRefresh();
+        }
+    });
     connect(view_, &SourceView::goToLineRequested, this, &SourcePane::goToLine);
     connect(view_, &SourceView::caretLineChanged, this, &SourcePane::caretLineChanged);
     connect(view_, &SourceView::edited, this, [this] {
@@ -117,6 +124,7 @@ QString SourcePane::text() {
 void SourcePane::skinOnDisk() {
     savedText_ = state_.skinFileName().isEmpty() ? QString() : state_.skin().SourceText();
     savedLines_ = linesOf(savedText_);
+    marksStale_ = true;
     scheduleRefresh();
 }
 
@@ -155,27 +163,39 @@ void SourcePane::closeEvent(QCloseEvent* e) {
 void SourcePane::refresh(bool dropTyped) {
     refreshPending_ = false;
     widget()->setEnabled(state_.skinOpen());
-    QString text;
-    if (state_.skinOpen()) {
-        if (const Outcome made = state_.skin().TextToSave(text); !made) {
-            lblSourceMessage_->setText(made.reason());
-            lblSourceMessage_->show();
+    // Many a handler reports an edit that changed nothing (a box left as it
+    // was): the text is worked out again only for a document that differs.
+    const CGlanceway& skin = state_.skin();
+    const bool same = !dropTyped && state_.skinOpen() && shownSkin_ && *shownSkin_ == skin &&
+                      shownSkin_->SourceText() == skin.SourceText();
+    if (!same) {
+        QString text;
+        if (state_.skinOpen()) {
+            if (const Outcome made = skin.TextToSave(text); !made) {
+                lblSourceMessage_->setText(made.reason());
+                lblSourceMessage_->show();
+            }
         }
-    }
-    if (view_->modified() && !dropTyped) {
-        // What was typed stays until it is applied or dropped.
-        if (text != shownText_) {
-            lblSourceMessage_->setText(kSourceChangedWhileTyping);
-            lblSourceMessage_->show();
+        if (view_->modified() && !dropTyped) {
+            // What was typed stays until it is applied or dropped.
+            if (text != shownText_) {
+                lblSourceMessage_->setText(kSourceChangedWhileTyping);
+                lblSourceMessage_->show();
+            }
+            return;
         }
-        return;
+        if (text != shownText_ || dropTyped) {
+            shownText_ = text;
+            view_->setText(SkinText::splitLines(text));
+        }
+        shownSkin_ = state_.skinOpen() ? std::optional<CGlanceway>(skin) : std::nullopt;
+        marksStale_ = true;
     }
-    if (text != shownText_ || dropTyped) {
-        shownText_ = text;
-        view_->setText(SkinText::splitLines(text));
+    if (marksStale_) {
+        marksStale_ = false;
+        markChanges();
+        markFindings();
     }
-    markChanges();
-    markFindings();
     follow(QApplication::focusWidget());
 }
 

@@ -2,6 +2,7 @@
 
 #include "check/check_problem.h"
 #include "document/areas.h"
+#include "document/glanceway.h"
 #include "document/line_changes.h"
 
 #include <functional>
@@ -113,6 +114,9 @@ private:
     std::vector<QStringView> savedLines_;
     LineChanges changes_;
     std::vector<SkinCheck::Problem> findings_;
+    // The document the text was last worked out from.
+    std::optional<CGlanceway> shownSkin_;
+    bool marksStale_ = true;
     bool refreshPending_ = false;
     bool changesPending_ = false;
     bool asking_ = false;

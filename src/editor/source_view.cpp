@@ -44,7 +44,10 @@ SourceView::SourceView(QWidget* parent) : QAbstractScrollArea(parent) {
     gutter_ = new SourceGutter(*this);
     font_ = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     setFont(font_);
-    buffer_.onSplice = [this](const SourceBuffer::Splice& s) { marks_.splice(s); };
+    buffer_.onSplice = [this](const SourceBuffer::Splice& s) {
+        marks_.splice(s);
+        measureLines(s.first, s.added, false);
+    };
     verticalScrollBar()->setSingleStep(1);
     updateMetrics();
 }
@@ -63,9 +66,20 @@ void SourceView::updateMetrics() {
         asciiWidth_[std::size_t(c)] = fm.horizontalAdvance(QChar(c));
     tabWidth_ = asciiWidth_[' '] * kTabColumns;
     colours_ = SourceHighlight::coloursFor(palette());
-    maxLineWidth_ = 0;
-    for (const QString& line : buffer_.lines())
-        maxLineWidth_ = std::max(maxLineWidth_, xOf(line, int(line.size())));
+    measureLines(0, buffer_.lineCount(), true);
+}
+
+void SourceView::measureLines(int first, int count, bool all) {
+    // The width of the widest line, for the horizontal scroll bar, counted
+    // in columns of the fixed font: the lines are not laid out for it.
+    int widest = all ? 0 : widestColumns_;
+    for (int i = first; i < first + count; ++i) {
+        int columns = 0;
+        for (const QChar c : buffer_.line(i))
+            columns = c == u'\t' ? (columns / kTabColumns + 1) * kTabColumns : columns + 1;
+        widest = std::max(widest, columns);
+    }
+    widestColumns_ = widest;
     const int gutterWidth = gutter_->widthFor(buffer_.lineCount());
     setViewportMargins(gutterWidth, 0, 0, 0);
     const QRect r = contentsRect();
@@ -81,7 +95,7 @@ void SourceView::setText(QStringList lines) {
     caret_ = buffer_.clamp(caret_);
     anchor_ = buffer_.clamp(anchor_);
     setModified(false);
-    updateMetrics();
+    measureLines(0, buffer_.lineCount(), true);
     verticalScrollBar()->setValue(top);
     horizontalScrollBar()->setValue(hScroll);
     viewport()->update();
@@ -133,8 +147,7 @@ QRect SourceView::lineRect(int line) const {
 
 QSize SourceView::sizeHint() const {
     // Room for the widest entry lines of a skin.
-    return {gutter_->widthFor(buffer_.lineCount()) + int(asciiWidth_['0'] * 64),
-            lineHeight_ * 30};
+    return {gutter_->widthFor(buffer_.lineCount()) + int(asciiWidth_['0'] * 64), lineHeight_ * 30};
 }
 
 QSize SourceView::minimumSizeHint() const {
@@ -147,7 +160,7 @@ void SourceView::updateScrollBars() {
     v->setRange(0, std::max(0, buffer_.lineCount() - visible));
     v->setPageStep(visible);
     QScrollBar* h = horizontalScrollBar();
-    const int content = int(std::ceil(maxLineWidth_)) + 2 * kPadding;
+    const int content = int(std::ceil(widestColumns_ * asciiWidth_['0'])) + 2 * kPadding;
     h->setRange(0, std::max(0, content - viewport()->width()));
     h->setPageStep(viewport()->width());
     h->setSingleStep(int(asciiWidth_['0'] * 4));
@@ -397,9 +410,6 @@ void SourceView::setModified(bool modified) {
 
 void SourceView::insert(const QString& text, bool typing) {
     const TextPosition end = buffer_.replace(anchor_, caret_, text, typing);
-    for (int i = std::min(anchor_, caret_).line; i <= end.line; ++i)
-        maxLineWidth_ = std::max(maxLineWidth_, xOf(buffer_.line(i), int(buffer_.line(i).size())));
-    updateMetrics();
     wantedX_ = -1;
     setModified(true);
     setCaret(end);
@@ -417,8 +427,8 @@ void SourceView::undo() {
     if (!buffer_.canUndo())
         return;
     const TextPosition at = buffer_.undo();
-    updateMetrics();
-    setModified(true);
+    // Undone back to the document's text, nothing is typed any more.
+    setModified(!buffer_.atStart());
     setCaret(at);
     emit edited();
 }
@@ -427,7 +437,6 @@ void SourceView::redo() {
     if (!buffer_.canRedo())
         return;
     const TextPosition at = buffer_.redo();
-    updateMetrics();
     setModified(true);
     setCaret(at);
     emit edited();
@@ -500,11 +509,18 @@ bool SourceView::handleMove(QKeyEvent* e) {
         {{K::MoveToPreviousLine, K::SelectPreviousLine}, [&] { return lineStep(-1); }, true},
         {{K::MoveToNextPage, K::SelectNextPage}, [&] { return lineStep(page); }, true},
         {{K::MoveToPreviousPage, K::SelectPreviousPage}, [&] { return lineStep(-page); }, true},
-        {{K::MoveToStartOfLine, K::SelectStartOfLine}, [&] { return TextPosition{c.line, 0}; },
+        {{K::MoveToStartOfLine, K::SelectStartOfLine},
+         [&] {
+             return TextPosition{c.line, 0};
+         },
          false},
         {{K::MoveToEndOfLine, K::SelectEndOfLine},
-         [&] { return TextPosition{c.line, int(buffer_.line(c.line).size())}; }, false},
-        {{K::MoveToStartOfDocument, K::SelectStartOfDocument}, [] { return TextPosition{}; },
+         [&] {
+             return TextPosition{c.line, int(buffer_.line(c.line).size())};
+         },
+         false},
+        {{K::MoveToStartOfDocument, K::SelectStartOfDocument},
+         [] { return TextPosition{}; },
          false},
         {{K::MoveToEndOfDocument, K::SelectEndOfDocument}, [&] { return buffer_.end(); }, false},
     };
@@ -544,12 +560,11 @@ bool SourceView::handleEdit(QKeyEvent* e) {
     } else if (e->matches(K::DeleteStartOfWord)) {
         removeSelectionOr(wordLeft(caret_));
     } else if (e->key() == Qt::Key_Backspace && !(e->modifiers() & ~Qt::ShiftModifier)) {
-        removeSelectionOr(caret_.column > 0
-                              ? TextPosition{caret_.line, caret_.column - 1}
-                              : TextPosition{caret_.line - 1, caret_.line > 0
-                                                                  ? int(buffer_.line(caret_.line - 1)
-                                                                            .size())
-                                                                  : 0});
+        removeSelectionOr(
+            caret_.column > 0
+                ? TextPosition{caret_.line, caret_.column - 1}
+                : TextPosition{caret_.line - 1,
+                               caret_.line > 0 ? int(buffer_.line(caret_.line - 1).size()) : 0});
     } else if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
                (e->modifiers() & Qt::ControlModifier)) {
         emit applyRequested();
@@ -578,11 +593,11 @@ bool SourceView::takesShortcut(QKeyEvent* e) const {
         return buffer_.canRedo();
     if (e->key() == Qt::Key_Escape)
         return modified_;
-    for (K::StandardKey k : {K::SelectAll, K::Copy, K::Cut, K::Paste, K::Delete,
-                             K::DeleteEndOfWord, K::DeleteStartOfWord, K::MoveToNextWord,
-                             K::MoveToPreviousWord, K::SelectNextWord, K::SelectPreviousWord,
-                             K::MoveToStartOfDocument, K::MoveToEndOfDocument,
-                             K::SelectStartOfDocument, K::SelectEndOfDocument})
+    for (K::StandardKey k :
+         {K::SelectAll, K::Copy, K::Cut, K::Paste, K::Delete, K::DeleteEndOfWord,
+          K::DeleteStartOfWord, K::MoveToNextWord, K::MoveToPreviousWord, K::SelectNextWord,
+          K::SelectPreviousWord, K::MoveToStartOfDocument, K::MoveToEndOfDocument,
+          K::SelectStartOfDocument, K::SelectEndOfDocument})
         if (e->matches(k))
             return true;
     switch (e->key()) {

@@ -118,6 +118,9 @@ private:
 
     // Looks.
     void updateMetrics();
+    // Takes the width of lines [first, first + count) into account (of all
+    // the lines when `all`), and lays out the margin and the scroll bars.
+    void measureLines(int first, int count, bool all);
     void updateScrollBars();
     void ensureVisible(TextPosition p);
     void scrollToLine(int line);
@@ -148,6 +151,6 @@ private:
     int ascent_ = 12;
     qreal tabWidth_ = 64;
     std::array<qreal, 128> asciiWidth_{};
-    qreal maxLineWidth_ = 0;
+    int widestColumns_ = 0;
     static constexpr int kPadding = 4;
 };

@@ -3,6 +3,7 @@
 #include "document/document_texts.h"
 #include "document/glanceway.h"
 #include "document/new_skin.h"
+#include "document/skin_line_index.h"
 #include "document/windows1252.h"
 
 #include "skin_text_builder.h"
@@ -131,4 +132,30 @@ TEST(SourceText, TheAuthorsTextCountsAsAValueTheFilesDoesNot) {
     CGlanceway same = a;
     ASSERT_TRUE(same.ReadText(u"// mine\r\n"_s + text).ok());
     EXPECT_TRUE(typed == same);
+}
+
+// An editor holds the text as lines; the index of the lines files them as the
+// index of the text does, a line broken by "~~" included.
+TEST(SourceText, AnIndexOfTheLinesIsTheIndexOfTheText) {
+    using Key = SkinLineIndex::Key;
+    for (const QString& text :
+         {textToSave(example()),
+          crlf({"[Areas]", "// x", "Main = 1,2,3,4~~Toolbar2 = 5,6,7,8", "[Bitmaps]",
+                "NbrBackgroundAll = 0", "BackgroundAll = a.bmp"})}) {
+        const QStringList lines = text.split(u"\r\n"_s);
+        const SkinLineIndex fromText(text);
+        const SkinLineIndex fromLines(std::span<const QString>(lines.constData(), lines.size()));
+        for (int k = 0; k < SkinLineIndex::kKeyCount; ++k) {
+            const SkinLineIndex::Line* a = fromText.entry(Key(k));
+            const SkinLineIndex::Line* b = fromLines.entry(Key(k));
+            ASSERT_EQ(a == nullptr, b == nullptr) << k;
+            if (a != nullptr) {
+                EXPECT_EQ(a->number, b->number) << k;
+                EXPECT_EQ(a->text, b->text) << k;
+            }
+        }
+        ASSERT_EQ(fromText.backgroundLines().size(), fromLines.backgroundLines().size());
+        EXPECT_EQ(fromLines.backgroundLines().back().number,
+                  fromText.backgroundLines().back().number);
+    }
 }

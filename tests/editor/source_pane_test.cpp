@@ -14,11 +14,11 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -73,7 +73,9 @@ struct SourceWindow {
         QTest::keyClicks(&view, text);
     }
     void applyTyped() { QTest::keyClick(&view, Qt::Key_Return, Qt::ControlModifier); }
-    QString fileText() const { return Windows1252::decode(testsupport::readBytes(h.skinOf(folder))); }
+    QString fileText() const {
+        return Windows1252::decode(testsupport::readBytes(h.skinOf(folder)));
+    }
 };
 
 QString textOf(const QString& path) {
@@ -253,7 +255,8 @@ TEST(SourcePane, ACommentTypedAndAppliedIsKeptBySave) {
     EXPECT_EQ(s.w.undoHistory().stack().undoText(), u"Edit Source"_s);
 
     ASSERT_TRUE(s.w.fileCommands().Save());
-    EXPECT_TRUE(s.fileText().contains(u"[Areas]\r\n// the main area sits under the toolbar\r\n\r\n"_s))
+    EXPECT_TRUE(
+        s.fileText().contains(u"[Areas]\r\n// the main area sits under the toolbar\r\n\r\n"_s))
         << s.fileText().toStdString();
     EXPECT_EQ(s.pane.text(), s.fileText());
     EXPECT_FALSE(s.w.state().DataChanged());
@@ -296,7 +299,8 @@ TEST(SourcePane, ALineOfTheCheckedFileIsMarkedWhereItIsShown) {
     EditorHarness h;
     const QString folder = h.copyExample();
     QString text = textOf(h.skinOf(folder));
-    text.replace(u"Main\t\t= 5,45,235,265\r\n"_s, u"Main\t\t= 5,45,235,265\r\nMain = 1,2,3,4\r\n"_s);
+    text.replace(u"Main\t\t= 5,45,235,265\r\n"_s,
+                 u"Main\t\t= 5,45,235,265\r\nMain = 1,2,3,4\r\n"_s);
     testsupport::writeBytes(h.skinOf(folder), *Windows1252::encode(text));
     frmMain& w = h.start(h.skinOf(folder));
     w.toolClicked(Id::kSource);
@@ -335,4 +339,32 @@ TEST(SourcePane, IsRememberedBetweenStarts) {
     EditorHarness third;
     third.settings = h.settings;
     EXPECT_FALSE(third.start().sourceShown());
+}
+
+TEST(SourcePane, UndoInTheTextTakesBackTypingFirstThenTheSkinsEdits) {
+    SourceWindow s;
+    s.w.preview().areaDropped(Area::Main, QPoint(3, 40));
+    s.settle();
+    const int main = s.lineStarting(u"Main\t"_s);
+    s.view.setFocus();
+    s.view.setCaret({main, 0});
+    QTest::keyClicks(&s.view, u"x"_s);
+    QTest::keyClick(&s.view, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(s.view.buffer().canUndo());
+    EXPECT_EQ(s.w.state().skin().RectMain(), CRect(3, 40, 233, 260)) << "the typing only";
+    QTest::keyClick(&s.view, Qt::Key_Z, Qt::ControlModifier);
+    s.settle();
+    EXPECT_EQ(s.w.state().skin().RectMain(), CRect(5, 45, 235, 265)) << "then the drop";
+    EXPECT_EQ(s.view.buffer().line(main), u"Main\t\t= 5,45,235,265"_s);
+}
+
+TEST(SourcePane, ClosingTheWindowAsksBeforeDroppingATextThatDoesNotRead) {
+    SourceWindow s;
+    s.retype(s.lineStarting(u"Main\t"_s), u"Main\t\t= nothing"_s);
+    s.h.prompter.queue(PromptAnswer::Yes);
+    EXPECT_FALSE(s.h.close()) << "back to the text";
+    EXPECT_TRUE(s.view.modified());
+    s.h.prompter.queue(PromptAnswer::No);
+    EXPECT_TRUE(s.h.close());
+    EXPECT_EQ(s.h.prompter.shown().size(), 2);
 }
