@@ -1,6 +1,7 @@
 // Pictures of the editor window on each of its panels, for the user guide
 // and for looking at the layout:  editorshots SKIN OUTDIR
 #include "controls/light_tab.h"
+#include "controls/uc_rect.h"
 #include "editor/about_dialog.h"
 #include "editor/editor_services.h"
 #include "editor/frm_main.h"
@@ -13,6 +14,7 @@
 #include "platform/qt_prompter.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -60,6 +62,25 @@ int main(int argc, char** argv) {
     window.findChild<LightTab*>(QStringLiteral("tabAreas"))->SetActiveTab(1);
     QApplication::processEvents();
     window.grab().save(out + QStringLiteral("/areas-toolbar1.png"));
+    // The Source pane following the main area's editor, then with a check
+    // finding beside its line.
+    tabs->SetActiveTab(2);
+    window.findChild<LightTab*>(QStringLiteral("tabAreas"))->SetActiveTab(0);
+    window.toolClicked(QStringLiteral("miSource"));
+    window.preview().areaDropped(Area::Main, QPoint(5, 43));
+    QApplication::processEvents();
+    window.rectEditor(QStringLiteral("ucRectMain"))->box(RectEdge::Left)->setFocus();
+    QApplication::processEvents();
+    window.grab().save(out + QStringLiteral("/source.png"));
+    tabs->SetActiveTab(0);
+    window.findChild<QComboBox*>(QStringLiteral("cboEmailBackground"))
+        ->setEditText(QStringLiteral("sea.bmp"));
+    window.checkSkin();
+    window.findChild<QWidget*>(QStringLiteral("cboEmailBackground"))->setFocus();
+    QApplication::processEvents();
+    window.grab().save(out + QStringLiteral("/source-check.png"));
+    window.toolClicked(QStringLiteral("miSource"));
+
     window.toolClicked(QStringLiteral("miBorders"));
     window.checkSkin();
     QApplication::processEvents();
