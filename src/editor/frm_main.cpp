@@ -54,6 +54,7 @@
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -98,7 +99,7 @@ frmMain::~frmMain() {
     // document and the preview they point at are still there.
     if (checkDock_ != nullptr)
         checkDock_->disconnect(this);
-    delete source_;
+    delete std::exchange(source_, nullptr);
     delete areaEditing_;
     delete nudge_;
     delete takeCentralWidget();
@@ -649,6 +650,10 @@ void frmMain::toggleSource() {
 }
 
 void frmMain::showSource(bool shown) {
+    // Text typed and not applied is not hidden away: it is applied, or
+    // dropped, or the pane stays.
+    if (!shown && source_ != nullptr && !source_->isHidden() && !source_->commitBeforeCommand())
+        shown = true;
     abMain->setChecked(Id::kSource, shown);
     // A choice that cannot be remembered still shows.
     (void)writeShowSource(services_.settings, shown);

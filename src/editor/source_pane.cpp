@@ -33,6 +33,10 @@ const SkinMember* memberNamed(const QString& name) {
     return nullptr;
 }
 
+// A reason that nothing was applied, well apart from the window's colour.
+const QColor kErrorText(0x9b, 0x1c, 0x1c);
+const QColor kErrorTextOnDark(0xff, 0x8a, 0x80);
+
 std::vector<QStringView> linesOf(const QString& text) {
     std::vector<QStringView> lines;
     if (text.isEmpty())
@@ -94,7 +98,8 @@ SourcePane::SourcePane(EditorState& state, UndoHistory& undo, PreviewController&
     connect(view_, &SourceView::goToLineRequested, this, &SourcePane::goToLine);
     connect(view_, &SourceView::caretLineChanged, this, &SourcePane::caretLineChanged);
     connect(view_, &SourceView::edited, this, [this] {
-        // The margin follows the typing once the keys stop coming.
+        // The margin follows the typing once the key is handled: a paste
+        // of many lines is worked out once.
         if (!changesPending_) {
             changesPending_ = true;
             QTimer::singleShot(0, this, [this] {
@@ -155,9 +160,10 @@ void SourcePane::showEvent(QShowEvent* e) {
 }
 
 void SourcePane::closeEvent(QCloseEvent* e) {
-    // Told while the pane is still shown, so the window can give its room back.
+    // The window hides the pane, once what was typed is taken care of, and
+    // gives its room back.
+    e->ignore();
     emit closed();
-    QDockWidget::closeEvent(e);
 }
 
 void SourcePane::refresh(bool dropTyped) {
@@ -171,17 +177,13 @@ void SourcePane::refresh(bool dropTyped) {
     if (!same) {
         QString text;
         if (state_.skinOpen()) {
-            if (const Outcome made = skin.TextToSave(text); !made) {
-                lblSourceMessage_->setText(made.reason());
-                lblSourceMessage_->show();
-            }
+            if (const Outcome made = skin.TextToSave(text); !made)
+                showMessage(made.reason(), true);
         }
         if (view_->modified() && !dropTyped) {
             // What was typed stays until it is applied or dropped.
-            if (text != shownText_) {
-                lblSourceMessage_->setText(kSourceChangedWhileTyping);
-                lblSourceMessage_->show();
-            }
+            if (text != shownText_)
+                showMessage(kSourceChangedWhileTyping, false);
             return;
         }
         if (text != shownText_ || dropTyped) {
@@ -283,9 +285,19 @@ bool SourcePane::askAboutUnreadText(const QString& reason) {
     return false;
 }
 
-void SourcePane::showReadFailure(const QString& reason, int line) {
-    lblSourceMessage_->setText(kSourceNotApplied.arg(reason));
+void SourcePane::showMessage(const QString& text, bool error) {
+    QPalette palette = lblSourceMessage_->parentWidget()->palette();
+    if (error)
+        palette.setColor(QPalette::WindowText,
+                         palette.color(QPalette::Window).lightnessF() < 0.5 ? kErrorTextOnDark
+                                                                            : kErrorText);
+    lblSourceMessage_->setPalette(palette);
+    lblSourceMessage_->setText(text);
     lblSourceMessage_->show();
+}
+
+void SourcePane::showReadFailure(const QString& reason, int line) {
+    showMessage(kSourceNotApplied.arg(reason), true);
     SourceMarks& marks = view_->marks();
     marks.failedLine = line;
     marks.failedReason = reason;
@@ -308,7 +320,7 @@ void SourcePane::updateButtons() {
 }
 
 void SourcePane::focusChanged(QWidget* old, QWidget* now) {
-    if (asking_)
+    if (asking_ || isHidden())
         return;
     const bool wasHere = old != nullptr && isAncestorOf(old);
     const bool nowHere = now != nullptr && isAncestorOf(now);

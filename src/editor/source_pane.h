@@ -71,7 +71,7 @@ public:
     void refreshNow();
 
 signals:
-    // The user closed the pane.
+    // The user closed the pane with its close box; the window hides it.
     void closed();
 
 protected:
@@ -85,6 +85,8 @@ private:
     void refresh(bool dropTyped = false);
     void markChanges();
     void markFindings();
+    // Under the text: a reason in red, or a note.
+    void showMessage(const QString& text, bool error);
     void showReadFailure(const QString& reason, int line);
     void clearMessage();
     void focusChanged(QWidget* old, QWidget* now);

@@ -368,3 +368,21 @@ TEST(SourcePane, ClosingTheWindowAsksBeforeDroppingATextThatDoesNotRead) {
     EXPECT_TRUE(s.h.close());
     EXPECT_EQ(s.h.prompter.shown().size(), 2);
 }
+
+TEST(SourcePane, HidingItAppliesWhatWasTyped) {
+    SourceWindow s;
+    const int main = s.lineStarting(u"Main\t"_s);
+    s.retype(main, u"Main\t\t= 8,48,238,268"_s);
+    s.w.toolClicked(Id::kSource);
+    EXPECT_FALSE(s.w.sourceShown());
+    EXPECT_EQ(s.w.state().skin().RectMain(), CRect(8, 48, 238, 268));
+
+    // A text that does not read keeps the pane open when the user goes back.
+    s.w.toolClicked(Id::kSource);
+    s.retype(main, u"Main\t\t= 8"_s);
+    s.h.prompter.queue(PromptAnswer::Yes);
+    s.pane.close();
+    EXPECT_TRUE(s.w.sourceShown());
+    EXPECT_TRUE(s.w.tools().isChecked(Id::kSource));
+    EXPECT_TRUE(s.view.modified());
+}
