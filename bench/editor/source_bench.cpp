@@ -146,12 +146,5 @@ BENCHMARK(BM_RefreshAfterEditToLoadFile)->Arg(0)->Arg(1)->Unit(benchmark::kMicro
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    QApplication app(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    windows().clear();
-    return 0;
+    return runEditorBenchmarks(argc, argv, [] { windows().clear(); });
 }

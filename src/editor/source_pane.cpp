@@ -5,6 +5,7 @@
 #include "document/skin_text.h"
 #include "editor/editor_state.h"
 #include "editor/editor_texts.h"
+#include "editor/member_controls.h"
 #include "editor/preview_controller.h"
 #include "editor/source_members.h"
 #include "editor/source_view.h"
@@ -22,16 +23,6 @@
 namespace {
 
 using namespace EditorTexts;
-
-// A member named as the check names it: "TextDate" stands for its group.
-const SkinMember* memberNamed(const QString& name) {
-    if (const SkinMember* m = findSkinMember(name))
-        return m;
-    for (const SkinMember& m : skinMembers())
-        if (m.group == name)
-            return &m;
-    return nullptr;
-}
 
 // A reason that nothing was applied, well apart from the window's colour.
 const QColor kErrorText(0x9b, 0x1c, 0x1c);
@@ -288,9 +279,9 @@ bool SourcePane::askAboutUnreadText(const QString& reason) {
 void SourcePane::showMessage(const QString& text, bool error) {
     QPalette palette = lblSourceMessage_->parentWidget()->palette();
     if (error)
-        palette.setColor(QPalette::WindowText,
-                         palette.color(QPalette::Window).lightnessF() < 0.5 ? kErrorTextOnDark
-                                                                            : kErrorText);
+        palette.setColor(QPalette::WindowText, palette.color(QPalette::Window).lightnessF() < 0.5
+                                                   ? kErrorTextOnDark
+                                                   : kErrorText);
     lblSourceMessage_->setPalette(palette);
     lblSourceMessage_->setText(text);
     lblSourceMessage_->show();

@@ -442,7 +442,7 @@ void SourceView::redo() {
     emit edited();
 }
 
-void SourceView::copy() const {
+void SourceView::copy() {
     if (hasSelection())
         QApplication::clipboard()->setText(buffer_.text(anchor_, caret_));
 }
@@ -465,117 +465,183 @@ void SourceView::selectAll() {
     setCaret(buffer_.end(), true);
 }
 
-bool SourceView::handleMove(QKeyEvent* e) {
-    using K = QKeySequence;
-    struct Move {
-        K::StandardKey plain;
-        K::StandardKey selecting;
+namespace {
+
+using K = QKeySequence;
+
+// A character to write: printable, without Ctrl or Alt.
+bool isText(QKeyEvent* e) {
+    return !e->text().isEmpty() && e->text().front().isPrint() &&
+           !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+bool isReturn(QKeyEvent* e) {
+    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+enum class SourceView::Move : int {
+    NextChar,
+    PreviousChar,
+    NextWord,
+    PreviousWord,
+    NextLine,
+    PreviousLine,
+    NextPage,
+    PreviousPage,
+    StartOfLine,
+    EndOfLine,
+    StartOfDocument,
+    EndOfDocument,
+};
+
+struct SourceView::MoveKeys {
+    Move move;
+    K::StandardKey plain;
+    K::StandardKey selecting;
+};
+
+const SourceView::MoveKeys* SourceView::moveOf(QKeyEvent* e) {
+    static constexpr MoveKeys keys[] = {
+        {Move::NextChar, K::MoveToNextChar, K::SelectNextChar},
+        {Move::PreviousChar, K::MoveToPreviousChar, K::SelectPreviousChar},
+        {Move::NextWord, K::MoveToNextWord, K::SelectNextWord},
+        {Move::PreviousWord, K::MoveToPreviousWord, K::SelectPreviousWord},
+        {Move::NextLine, K::MoveToNextLine, K::SelectNextLine},
+        {Move::PreviousLine, K::MoveToPreviousLine, K::SelectPreviousLine},
+        {Move::NextPage, K::MoveToNextPage, K::SelectNextPage},
+        {Move::PreviousPage, K::MoveToPreviousPage, K::SelectPreviousPage},
+        {Move::StartOfLine, K::MoveToStartOfLine, K::SelectStartOfLine},
+        {Move::EndOfLine, K::MoveToEndOfLine, K::SelectEndOfLine},
+        {Move::StartOfDocument, K::MoveToStartOfDocument, K::SelectStartOfDocument},
+        {Move::EndOfDocument, K::MoveToEndOfDocument, K::SelectEndOfDocument},
     };
-    const auto lineStep = [this](int lines) {
-        const TextPosition from = caret_;
+    for (const MoveKeys& m : keys)
+        if (e->matches(m.plain) || e->matches(m.selecting))
+            return &m;
+    return nullptr;
+}
+
+struct SourceView::EditKey {
+    K::StandardKey key;
+    void (SourceView::*run)();
+};
+
+const SourceView::EditKey* SourceView::editKeyOf(QKeyEvent* e) {
+    static constexpr EditKey keys[] = {
+        {K::Undo, &SourceView::undo},
+        {K::Redo, &SourceView::redo},
+        {K::SelectAll, &SourceView::selectAll},
+        {K::Copy, &SourceView::copy},
+        {K::Cut, &SourceView::cut},
+        {K::Paste, &SourceView::paste},
+        {K::Delete, &SourceView::deleteNext},
+        {K::DeleteEndOfWord, &SourceView::deleteNextWord},
+        {K::DeleteStartOfWord, &SourceView::deletePreviousWord},
+    };
+    for (const EditKey& k : keys)
+        if (e->matches(k.key))
+            return &k;
+    // Backspace is no standard key on every desktop: the key itself, with
+    // Shift or without.
+    static constexpr EditKey backspace{K::UnknownKey, &SourceView::deletePrevious};
+    if (e->key() == Qt::Key_Backspace && !(e->modifiers() & ~Qt::ShiftModifier))
+        return &backspace;
+    return nullptr;
+}
+
+TextPosition SourceView::moved(Move move) {
+    const TextPosition c = caret_;
+    const auto lineStep = [this, c](int lines) {
         if (wantedX_ < 0)
-            wantedX_ = xOf(buffer_.line(from.line), from.column);
-        const int line = std::clamp(from.line + lines, 0, buffer_.lineCount() - 1);
+            wantedX_ = xOf(buffer_.line(c.line), c.column);
+        const int line = std::clamp(c.line + lines, 0, buffer_.lineCount() - 1);
         return TextPosition{line, columnAt(buffer_.line(line), wantedX_)};
     };
-    const TextPosition c = caret_;
-    const int page = visibleLineCount();
-    const struct {
-        Move keys;
-        std::function<TextPosition()> to;
-        bool keepsX;
-    } moves[] = {
-        {{K::MoveToNextChar, K::SelectNextChar},
-         [&] {
-             if (hasSelection() && !(e->modifiers() & Qt::ShiftModifier))
-                 return std::max(anchor_, caret_);
-             return c.column < buffer_.line(c.line).size() ? TextPosition{c.line, c.column + 1}
-                    : c.line + 1 < buffer_.lineCount()     ? TextPosition{c.line + 1, 0}
-                                                           : c;
-         },
-         false},
-        {{K::MoveToPreviousChar, K::SelectPreviousChar},
-         [&] {
-             if (hasSelection() && !(e->modifiers() & Qt::ShiftModifier))
-                 return std::min(anchor_, caret_);
-             return c.column > 0 ? TextPosition{c.line, c.column - 1}
-                    : c.line > 0 ? TextPosition{c.line - 1, int(buffer_.line(c.line - 1).size())}
-                                 : c;
-         },
-         false},
-        {{K::MoveToNextWord, K::SelectNextWord}, [&] { return wordRight(c); }, false},
-        {{K::MoveToPreviousWord, K::SelectPreviousWord}, [&] { return wordLeft(c); }, false},
-        {{K::MoveToNextLine, K::SelectNextLine}, [&] { return lineStep(1); }, true},
-        {{K::MoveToPreviousLine, K::SelectPreviousLine}, [&] { return lineStep(-1); }, true},
-        {{K::MoveToNextPage, K::SelectNextPage}, [&] { return lineStep(page); }, true},
-        {{K::MoveToPreviousPage, K::SelectPreviousPage}, [&] { return lineStep(-page); }, true},
-        {{K::MoveToStartOfLine, K::SelectStartOfLine},
-         [&] {
-             return TextPosition{c.line, 0};
-         },
-         false},
-        {{K::MoveToEndOfLine, K::SelectEndOfLine},
-         [&] {
-             return TextPosition{c.line, int(buffer_.line(c.line).size())};
-         },
-         false},
-        {{K::MoveToStartOfDocument, K::SelectStartOfDocument},
-         [] { return TextPosition{}; },
-         false},
-        {{K::MoveToEndOfDocument, K::SelectEndOfDocument}, [&] { return buffer_.end(); }, false},
-    };
-    for (const auto& m : moves) {
-        const bool select = e->matches(m.keys.selecting);
-        if (!select && !e->matches(m.keys.plain))
-            continue;
-        const TextPosition to = m.to();
-        const qreal keptX = wantedX_;
-        setCaret(to, select);
-        wantedX_ = m.keepsX ? keptX : -1;
-        return true;
+    const int lineLength = int(buffer_.line(c.line).size());
+    switch (move) {
+    case Move::NextChar:
+        return c.column < lineLength              ? TextPosition{c.line, c.column + 1}
+               : c.line + 1 < buffer_.lineCount() ? TextPosition{c.line + 1, 0}
+                                                  : c;
+    case Move::PreviousChar:
+        return c.column > 0 ? TextPosition{c.line, c.column - 1}
+               : c.line > 0 ? TextPosition{c.line - 1, int(buffer_.line(c.line - 1).size())}
+                            : c;
+    case Move::NextWord:
+        return wordRight(c);
+    case Move::PreviousWord:
+        return wordLeft(c);
+    case Move::NextLine:
+        return lineStep(1);
+    case Move::PreviousLine:
+        return lineStep(-1);
+    case Move::NextPage:
+        return lineStep(visibleLineCount());
+    case Move::PreviousPage:
+        return lineStep(-visibleLineCount());
+    case Move::StartOfLine:
+        return {c.line, 0};
+    case Move::EndOfLine:
+        return {c.line, lineLength};
+    case Move::StartOfDocument:
+        return {};
+    case Move::EndOfDocument:
+        return buffer_.end();
     }
-    return false;
+    return c;
+}
+
+bool SourceView::handleMove(QKeyEvent* e) {
+    const MoveKeys* m = moveOf(e);
+    if (m == nullptr)
+        return false;
+    const bool select = e->matches(m->selecting);
+    const bool upOrDown = m->move == Move::NextLine || m->move == Move::PreviousLine ||
+                          m->move == Move::NextPage || m->move == Move::PreviousPage;
+    TextPosition to;
+    // Left and Right end a selection at its own end.
+    if (hasSelection() && !select && m->move == Move::NextChar)
+        to = std::max(anchor_, caret_);
+    else if (hasSelection() && !select && m->move == Move::PreviousChar)
+        to = std::min(anchor_, caret_);
+    else
+        to = moved(m->move);
+    const qreal keptX = wantedX_;
+    setCaret(to, select);
+    wantedX_ = upOrDown ? keptX : -1;
+    return true;
+}
+
+void SourceView::deleteNext() {
+    removeSelectionOr(moved(Move::NextChar));
+}
+
+void SourceView::deletePrevious() {
+    removeSelectionOr(moved(Move::PreviousChar));
+}
+
+void SourceView::deleteNextWord() {
+    removeSelectionOr(wordRight(caret_));
+}
+
+void SourceView::deletePreviousWord() {
+    removeSelectionOr(wordLeft(caret_));
 }
 
 bool SourceView::handleEdit(QKeyEvent* e) {
-    using K = QKeySequence;
-    if (e->matches(K::Undo)) {
-        undo();
-    } else if (e->matches(K::Redo)) {
-        redo();
-    } else if (e->matches(K::SelectAll)) {
-        selectAll();
-    } else if (e->matches(K::Copy)) {
-        copy();
-    } else if (e->matches(K::Cut)) {
-        cut();
-    } else if (e->matches(K::Paste)) {
-        paste();
-    } else if (e->matches(K::Delete)) {
-        removeSelectionOr(caret_.column < buffer_.line(caret_.line).size()
-                              ? TextPosition{caret_.line, caret_.column + 1}
-                              : TextPosition{caret_.line + 1, 0});
-    } else if (e->matches(K::DeleteEndOfWord)) {
-        removeSelectionOr(wordRight(caret_));
-    } else if (e->matches(K::DeleteStartOfWord)) {
-        removeSelectionOr(wordLeft(caret_));
-    } else if (e->key() == Qt::Key_Backspace && !(e->modifiers() & ~Qt::ShiftModifier)) {
-        removeSelectionOr(
-            caret_.column > 0
-                ? TextPosition{caret_.line, caret_.column - 1}
-                : TextPosition{caret_.line - 1,
-                               caret_.line > 0 ? int(buffer_.line(caret_.line - 1).size()) : 0});
-    } else if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
-               (e->modifiers() & Qt::ControlModifier)) {
+    if (const EditKey* k = editKeyOf(e)) {
+        (this->*k->run)();
+    } else if (isReturn(e) && (e->modifiers() & Qt::ControlModifier)) {
         emit applyRequested();
-    } else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    } else if (isReturn(e)) {
         insert(QStringLiteral("\n"));
     } else if (e->key() == Qt::Key_Escape && modified_) {
         emit revertRequested();
     } else if (e->key() == Qt::Key_Tab && e->modifiers() == Qt::NoModifier) {
         insert(QStringLiteral("\t"), true);
-    } else if (!e->text().isEmpty() && e->text().front().isPrint() &&
-               !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    } else if (isText(e)) {
         insert(e->text(), true);
     } else {
         return false;
@@ -584,7 +650,6 @@ bool SourceView::handleEdit(QKeyEvent* e) {
 }
 
 bool SourceView::takesShortcut(QKeyEvent* e) const {
-    using K = QKeySequence;
     // The window's Undo and Redo go to the skin unless there is typing to
     // take back here.
     if (e->matches(K::Undo))
@@ -593,31 +658,7 @@ bool SourceView::takesShortcut(QKeyEvent* e) const {
         return buffer_.canRedo();
     if (e->key() == Qt::Key_Escape)
         return modified_;
-    for (K::StandardKey k :
-         {K::SelectAll, K::Copy, K::Cut, K::Paste, K::Delete, K::DeleteEndOfWord,
-          K::DeleteStartOfWord, K::MoveToNextWord, K::MoveToPreviousWord, K::SelectNextWord,
-          K::SelectPreviousWord, K::MoveToStartOfDocument, K::MoveToEndOfDocument,
-          K::SelectStartOfDocument, K::SelectEndOfDocument})
-        if (e->matches(k))
-            return true;
-    switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Backspace:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        return true;
-    default:
-        break;
-    }
-    return !e->text().isEmpty() && e->text().front().isPrint() &&
-           !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    return moveOf(e) != nullptr || editKeyOf(e) != nullptr || isReturn(e) || isText(e);
 }
 
 bool SourceView::event(QEvent* e) {

@@ -98,16 +98,29 @@ private:
     void removeSelectionOr(TextPosition other);
     void undo();
     void redo();
-    void copy() const;
+    void copy();
     void cut();
     void paste();
     void selectAll();
+    void deleteNext();
+    void deletePrevious();
+    void deleteNextWord();
+    void deletePreviousWord();
+    // The keys the text takes, which the window's shortcuts leave to it.
+    struct EditKey;
+    static const EditKey* editKeyOf(QKeyEvent* e);
     bool handleMove(QKeyEvent* e);
     bool handleEdit(QKeyEvent* e);
     bool takesShortcut(QKeyEvent* e) const;
     void setModified(bool modified);
 
+    // The keys that move the caret, each beside the one that selects as it
+    // moves.
+    enum class Move : int;
+    struct MoveKeys;
+    static const MoveKeys* moveOf(QKeyEvent* e);
     // Positions.
+    TextPosition moved(Move move);
     TextPosition wordLeft(TextPosition p) const;
     TextPosition wordRight(TextPosition p) const;
     TextPosition positionAt(QPoint viewportPoint) const;

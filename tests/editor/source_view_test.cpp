@@ -41,14 +41,30 @@ TEST(SourceView, EditsLinesAsATextEditorDoes) {
         TextPosition caretAfter;
     } cases[] = {
         {"typing", {u"xy"_s}, {0, 1}, [](View& v) { v.keys(u"ab"_s); }, {u"xaby"_s}, {0, 3}},
-        {"Return splits", {u"abcd"_s}, {0, 2}, [](View& v) { v.key(Qt::Key_Return); },
-         {u"ab"_s, u"cd"_s}, {1, 0}},
-        {"Backspace joins", {u"ab"_s, u"cd"_s}, {1, 0},
-         [](View& v) { v.key(Qt::Key_Backspace); }, {u"abcd"_s}, {0, 2}},
-        {"Delete joins", {u"ab"_s, u"cd"_s}, {0, 2}, [](View& v) { v.key(Qt::Key_Delete); },
-         {u"abcd"_s}, {0, 2}},
-        {"Tab writes a tab", {u"Main= 1"_s}, {0, 4}, [](View& v) { v.key(Qt::Key_Tab); },
-         {u"Main\t= 1"_s}, {0, 5}},
+        {"Return splits",
+         {u"abcd"_s},
+         {0, 2},
+         [](View& v) { v.key(Qt::Key_Return); },
+         {u"ab"_s, u"cd"_s},
+         {1, 0}},
+        {"Backspace joins",
+         {u"ab"_s, u"cd"_s},
+         {1, 0},
+         [](View& v) { v.key(Qt::Key_Backspace); },
+         {u"abcd"_s},
+         {0, 2}},
+        {"Delete joins",
+         {u"ab"_s, u"cd"_s},
+         {0, 2},
+         [](View& v) { v.key(Qt::Key_Delete); },
+         {u"abcd"_s},
+         {0, 2}},
+        {"Tab writes a tab",
+         {u"Main= 1"_s},
+         {0, 4},
+         [](View& v) { v.key(Qt::Key_Tab); },
+         {u"Main\t= 1"_s},
+         {0, 5}},
         {"a selection over lines is typed over",
          {u"one"_s, u"two"_s, u"three"_s},
          {0, 1},
@@ -59,8 +75,12 @@ TEST(SourceView, EditsLinesAsATextEditorDoes) {
          },
          {u"o-o"_s, u"three"_s},
          {0, 2}},
-        {"Ctrl+Backspace takes a word", {u"Date = Left"_s}, {0, 11},
-         [](View& v) { v.key(Qt::Key_Backspace, Qt::ControlModifier); }, {u"Date = "_s}, {0, 7}},
+        {"Ctrl+Backspace takes a word",
+         {u"Date = Left"_s},
+         {0, 11},
+         [](View& v) { v.key(Qt::Key_Backspace, Qt::ControlModifier); },
+         {u"Date = "_s},
+         {0, 7}},
         {"a pasted text of two lines",
          {u"ab"_s},
          {0, 1},
@@ -100,8 +120,8 @@ TEST(SourceView, UndoesTypingAWordAtATime) {
     v.key(Qt::Key_Return);
     v.keys(u"x"_s);
     const auto undo = [&v] { v.key(Qt::Key_Z, Qt::ControlModifier); };
-    const QStringList steps[] = {{u"Main = 1"_s, u""_s}, {u"Main = 1"_s}, {u"Main = "_s},
-                                 {u"Main "_s}, {u""_s}};
+    const QStringList steps[] = {
+        {u"Main = 1"_s, u""_s}, {u"Main = 1"_s}, {u"Main = "_s}, {u"Main "_s}, {u""_s}};
     for (const QStringList& expected : steps) {
         undo();
         EXPECT_EQ(v.view.buffer().lines(), expected);
@@ -158,8 +178,8 @@ std::string spans(const QString& line, SourceOutline::Kind kind,
     using S = SourceHighlight::Style;
     std::string out;
     for (const SourceHighlight::Span& s : SourceHighlight::spansOf(line, kind, key)) {
-        const char* name[] = {"plain", "section", "key", "value", "number", "colour", "comment",
-                              "ignored"};
+        const char* name[] = {"plain",  "section", "key",     "value",
+                              "number", "colour",  "comment", "ignored"};
         out += out.empty() ? "" : " ";
         out += name[int(s.style)];
         out += ':' + line.mid(s.start, s.length).toStdString();
@@ -228,6 +248,7 @@ TEST(SourceHighlight, ChipTextAndStylesStayReadable) {
     for (const QPalette& palette : {lightPalette, dark}) {
         const SourceHighlight::Colours c = SourceHighlight::coloursFor(palette);
         for (const QColor& style : {c.section, c.key, c.number, c.comment, c.ignored})
-            EXPECT_GE(contrast(style, palette.color(QPalette::Base)), 4.5) << style.name().toStdString();
+            EXPECT_GE(contrast(style, palette.color(QPalette::Base)), 4.5)
+                << style.name().toStdString();
     }
 }
