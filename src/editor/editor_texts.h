@@ -372,10 +372,10 @@ inline const QString kShowSource = QStringLiteral("&Source");
 inline const QString kShowSourceDescription =
     QStringLiteral("Show the skin's text beside the preview, as Save would write it");
 inline const QString kSourceTitle = QStringLiteral("Source");
-inline const QString kSourceApply = QStringLiteral("&Apply");
+inline const QString kSourceApply = QStringLiteral("A&pply");
 inline const QString kSourceApplyTip =
     QStringLiteral("Make the skin what the text says (Ctrl+Return)");
-inline const QString kSourceRevert = QStringLiteral("Re&vert");
+inline const QString kSourceRevert = QStringLiteral("&Revert");
 inline const QString kSourceRevertTip =
     QStringLiteral("Drop what was typed and show the skin's text again (Esc)");
 inline const QString kEditSource = QStringLiteral("Edit Source");

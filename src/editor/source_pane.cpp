@@ -241,6 +241,12 @@ bool SourcePane::apply() {
         return false;
     }
     clearMessage();
+    // Typing that Save would write back as it was (blanks in a rectangle,
+    // say) changes nothing.
+    if (QString saved; fresh.TextToSave(saved).ok() && saved == shownText_) {
+        revert();
+        return true;
+    }
     undo_.nameNextEdit(kEditSource);
     state_.replaceSkin(std::move(fresh));
     host_.refillControls();

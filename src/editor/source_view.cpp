@@ -1,5 +1,6 @@
 #include "editor/source_view.h"
 
+#include "document/skin_text.h"
 #include "editor/editor_texts.h"
 #include "editor/source_gutter.h"
 
@@ -13,7 +14,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyleHints>
 
 namespace {
 
@@ -25,7 +25,8 @@ bool isWordCharacter(QChar c) {
     return c.isLetterOrNumber() || c == u'_';
 }
 
-// Follows the palette: the followed line in the highlight's colour, faint.
+// `amount` of the way from `base` to `over`: the bands behind lines stay
+// faint, in the palette's own colours.
 QColor tint(const QColor& base, const QColor& over, qreal amount) {
     return QColor::fromRgbF(float(base.redF() + (over.redF() - base.redF()) * amount),
                             float(base.greenF() + (over.greenF() - base.greenF()) * amount),
@@ -103,7 +104,7 @@ void SourceView::setText(QStringList lines) {
 }
 
 QString SourceView::text() const {
-    return buffer_.lines().join(QStringLiteral("\r\n"));
+    return buffer_.lines().join(SkinText::kLineEnd);
 }
 
 const SourceOutline& SourceView::outline() const {

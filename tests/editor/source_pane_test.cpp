@@ -386,3 +386,14 @@ TEST(SourcePane, HidingItAppliesWhatWasTyped) {
     EXPECT_TRUE(s.w.tools().isChecked(Id::kSource));
     EXPECT_TRUE(s.view.modified());
 }
+
+TEST(SourcePane, TypingThatSaveWouldWriteBackAsItWasChangesNothing) {
+    SourceWindow s;
+    const int main = s.lineStarting(u"Main\t"_s);
+    s.retype(main, u"Main = 5, 45, 235, 265"_s);
+    s.applyTyped();
+    EXPECT_FALSE(s.view.modified());
+    EXPECT_EQ(s.view.buffer().line(main), u"Main\t\t= 5,45,235,265"_s);
+    EXPECT_EQ(s.w.undoHistory().stack().count(), 0);
+    EXPECT_FALSE(s.w.state().DataChanged());
+}
