@@ -21,9 +21,9 @@ void checkCaption(const CText& text, const QString& name, const QString& member,
                   std::vector<SkinCheck::Problem>& out) {
     const CRect& r = text.Location;
     if (r.Left >= r.Right || r.Top >= r.Bottom) {
-        out.push_back(SkinCheck::problem(SkinCheck::kCaptionHidden,
-                                         CheckTexts::kCaptionHidden.arg(name, r.StringVal()),
-                                         member + QStringLiteral(".Location")));
+        out.push_back(SkinCheck::edgeProblem(
+            SkinCheck::kCaptionHidden, CheckTexts::kCaptionHidden.arg(name, r.StringVal()),
+            member + QStringLiteral(".Location"), edgeOfNoArea(r)));
         return;
     }
     const qint64 height = qint64(r.Bottom) - r.Top;

@@ -77,6 +77,7 @@ std::vector<Problem> checkDocument(const CGlanceway& skin, const QString& workin
     DocumentChecks::pictures(skin, workingDirectory, options.decodePictures, problems);
     DocumentChecks::areas(skin, problems);
     DocumentChecks::captions(skin, problems);
+    DocumentChecks::textOverflow(skin, workingDirectory, problems);
     return problems;
 }
 

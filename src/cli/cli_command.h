@@ -59,4 +59,7 @@ struct CliCommand {
     // Commands that paint need Qt's GUI side (offscreen); the others start
     // faster and quieter without it.
     bool needsGui = false;
+    // The command's own exit statuses, for its help; null for the usual
+    // three (success, failure, usage error).
+    const char* exitStatuses = nullptr;
 };

@@ -13,6 +13,7 @@ int runResave(const CliArgs& args, CliIo& io);
 int runPack(const CliArgs& args, CliIo& io);
 int runRender(const CliArgs& args, CliIo& io);
 int runCheck(const CliArgs& args, CliIo& io);
+int runDiff(const CliArgs& args, CliIo& io);
 int runHelp(const CliArgs& args, CliIo& io);
 int runCompletion(const CliArgs& args, CliIo& io);
 

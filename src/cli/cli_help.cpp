@@ -34,6 +34,8 @@ QString commandHelp(const CliCommand& command) {
                    CliTexts::kOptionsHead + helpColumns(options) + QLatin1Char('\n');
     if (command.moreHelp)
         text += command.moreHelp() + QLatin1Char('\n');
-    return text + CliTexts::kExitStatuses + QLatin1Char('\n') + CliTexts::kExampleHead +
-           QStringLiteral("  ") + QString::fromUtf8(command.example) + QLatin1Char('\n');
+    const QString statuses =
+        command.exitStatuses ? QString::fromUtf8(command.exitStatuses) : CliTexts::kExitStatuses;
+    return text + statuses + QLatin1Char('\n') + CliTexts::kExampleHead + QStringLiteral("  ") +
+           QString::fromUtf8(command.example) + QLatin1Char('\n');
 }

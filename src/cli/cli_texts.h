@@ -21,6 +21,8 @@ inline const QString kSkinTwice =
 inline const QString kNoOutputName = QStringLiteral("-o needs the name of the zip file");
 inline const QString kUnknownView = QStringLiteral("unknown view \"%1\"");
 inline const QString kBadDate = QStringLiteral("--date wants YYYY-MM-DD, not \"%1\"");
+// The names of --sample, --locale and --clock, after the one given.
+inline const QString kUnknownChoice = QStringLiteral("%1 wants one of %2, not \"%3\"");
 inline const QString kBadScale =
     QStringLiteral("--scale wants a whole number from 1 to %1, not \"%2\"");
 inline const QString kUnknownMember = QStringLiteral("unknown member \"%1\"");
@@ -61,6 +63,12 @@ inline const QString kTryHelp = QStringLiteral("Try 'hueloom-cli help'.");
 inline const QString kFailedOn = QStringLiteral("%1: %2");
 inline const QString kAlreadyExists =
     QStringLiteral("%1 already exists; new never overwrites a file");
+// %1 says why a picture could not be read, naming it.
+inline const QString kDrawnWhite = QStringLiteral("%1; it is drawn white");
+inline const QString kDrawnAsBuiltinStrip =
+    QStringLiteral("%1; the built-in strip is drawn in its place");
+inline const QString kNoGlyphs =
+    QStringLiteral("no font here has the letters of %1, so its dates would show as boxes");
 // The module of the commands that read or paint pictures.
 inline const QString kPaintingModuleMissing =
     QStringLiteral("this installation lacks its picture commands' module (looked for %1)");
@@ -81,6 +89,8 @@ inline const QString kFromOutside =
 inline const QString kOutsideRefused =
     QStringLiteral("these files are outside the skin's folder; --inside-only refuses them:\n  %1");
 inline const QString kOutsideFile = QStringLiteral("%1 (as %2)");
+// %1 says what is wrong with the picture, naming it.
+inline const QString kPackedAsItIs = QStringLiteral("%1; it is packed as it is");
 inline const QString kRemovedLeftover =
     QStringLiteral("removed %1, left behind by a pack that was interrupted");
 
@@ -98,6 +108,16 @@ inline const QString kOutOrOutDirPack =
 inline const QString kNoOutDirName = QStringLiteral("--out-dir needs the name of a folder");
 inline const QString kSameOutput =
     QStringLiteral("%1 would be written again (a skin of the same name came earlier)");
+// diff.
+inline const QString kTwoSkins =
+    QStringLiteral("diff compares two skins, or each skin given with the one of its name in "
+                   "--against DIR");
+inline const QString kGoesWithSheet = QStringLiteral("%1 goes with --sheet");
+inline const QString kSheetOfOnePair =
+    QStringLiteral("--sheet draws one pair of skins; --against compares many");
+inline const QString kNeedsFolder = QStringLiteral("%1 needs the name of a folder");
+// A pair of a batch that differs, before its differences.
+inline const QString kDiffPairHead = QStringLiteral("diff %1 %2");
 // Several archives: each one's entries under its path.
 inline const QString kArchiveHead = QStringLiteral("%1:");
 

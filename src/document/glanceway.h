@@ -191,16 +191,21 @@ public:
     // The file this document was last read from or written to, as it was
     // then; empty for a document never read or written.
     const FileVersion& SourceVersion() const { return kept_.version; }
-
     // The text the next SaveFileAs starts from: the file's as last read or
     // written, or the author's own (ReadText); empty for a document that
     // has neither.
     const QString& SourceText() const { return kept_.text; }
 
-    // The text SaveFileAs would write now, to any file: SourceText updated
-    // with the document's values, or the template filled in when there is
-    // no such text.  Nothing is written and the document stays as it is.
+    // The text SaveFileAs would write now, final line end included, to any
+    // file: SourceText updated with the document's values, or the template
+    // filled in when there is no such text.  Nothing is written and the
+    // document stays as it is.  Fails as SaveFileAs would when SourceText
+    // cannot be updated.
     Outcome TextToSave(QString& text, bool TrimPaths = false) const;
+    // Reads a skin from the text of a file, as LoadFile reads the file's;
+    // Save and Save As then update that text.  The document belongs to no
+    // file version.
+    Outcome LoadFromText(const QString& text);
 
     // Reads a skin's text, typed by the author, as LoadFile reads a file.
     // When it reads, the document becomes what it says and the text becomes

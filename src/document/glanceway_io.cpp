@@ -142,6 +142,7 @@ Outcome CGlanceway::writeFile(const QString& sFileName, bool TrimPaths, bool fro
 }
 
 Outcome CGlanceway::TextToSave(QString& text, bool TrimPaths) const {
+    // Writing turns "[Default]" strips into file names: on a copy.
     CGlanceway saved = *this;
     if (!kept_.fromFile) {
         text = SkinWriter::newFileText(saved, TrimPaths) + SkinText::kLineEnd;
@@ -178,4 +179,9 @@ Outcome CGlanceway::ReadText(const QString& text, int* failedLine) {
     fresh.kept_ = {kept_.version, text, true, true};
     *this = std::move(fresh);
     return Outcome::success();
+}
+
+Outcome CGlanceway::LoadFromText(const QString& text) {
+    kept_ = {FileVersion(), text, true};
+    return SkinReader::read(*this, text);
 }

@@ -46,6 +46,8 @@ void FileCommands::New() {
     host_.clearPreviewPicture();
     state_.setSkinFileName(QString());
     state_.setSkinFileVersion({});
+    // What the status line told of the last skin's pictures is gone with it.
+    host_.showWorkingDirectory();
     state_.replaceSkin(std::move(fresh));
     host_.showSkin();
     host_.LoadSkinIntoControls();
@@ -178,8 +180,12 @@ bool FileCommands::SaveAs() {
     if (!writeSkin(candidate, path))
         return false;
 
+    // The status line tells of a new working directory; within the same one
+    // it keeps what it shows (the place of the area last dragged).
+    const bool newFolder = !isSameFolder(folder, oldFolder);
     state_.setWorkingDirectory(folder);
-    host_.showWorkingDirectory();
+    if (newFolder)
+        host_.showWorkingDirectory();
     state_.setSkinFileName(parts.file());
     // The document is read back from the file just written.
     CGlanceway written;

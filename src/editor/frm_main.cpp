@@ -6,6 +6,7 @@
 #include "editor/frm_main.h"
 
 #include "check/skin_check.h"
+#include "controls/fitted_scroll_area.h"
 #include "controls/light_tab.h"
 #include "controls/preview_widget.h"
 #include "controls/uc_rect.h"
@@ -14,6 +15,8 @@
 #include "editor/about_dialog.h"
 #include "editor/area_editing.h"
 #include "editor/check_dock.h"
+#include "editor/compare_command.h"
+#include "editor/compare_dialog.h"
 #include "editor/default_folder.h"
 #include "editor/editor_texts.h"
 #include "editor/file_drops.h"
@@ -28,10 +31,17 @@
 #include "editor/panels/main_text_panel.h"
 #include "editor/panels/text_panel.h"
 #include "editor/panels/toolbars_panel.h"
+#include "editor/preview_scrolling.h"
+#include "editor/recovery_keeper.h"
+#include "editor/recovery_offer.h"
+#include "editor/sample_menu.h"
+#include "editor/skin_checking.h"
 #include "editor/source_pane.h"
 #include "editor/tab_chain.h"
+#include "editor/tab_keys.h"
 #include "editor/tool_ids.h"
 #include "editor/undo_history.h"
+#include "editor/window_fit.h"
 #include "editor/zip_command.h"
 #include "platform/help_launcher.h"
 #include "platform/options_dialog.h"
@@ -43,11 +53,13 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -79,8 +91,12 @@ frmMain::frmMain(const EditorServices& services, QWidget* parent)
       preview_(state_, services_.today), context_{state_, services_, preview_, dialogs_},
       recent_(services_.settings) {
     setObjectName(QStringLiteral("frmMain"));
+    // The guide's window belongs to this one: it closes with it, and the
+    // program ends when this window does.
+    services_.help.setOwner(this);
     undo_ = new UndoHistory(
-        state_, [this] { refillControls(); }, readUndoLimit(services_.settings), this);
+        state_, [this] { refillControls(); }, readUndoLimit(services_.settings), services_.clock,
+        this);
     FileCommandsHost& host = *this;
     files_ = std::make_unique<FileCommands>(state_, services_, recent_, dialogs_, host);
     buildWindow();
@@ -91,15 +107,33 @@ frmMain::frmMain(const EditorServices& services, QWidget* parent)
         state_, services_.prompter, [this] { return files_->openSkin(state_.skinPath()); },
         [this] { preview_.ShowView(preview_.miCurrentView()); }, this);
     connect(&state_, &EditorState::redrawRequested, &preview_, &PreviewController::DrawPreview);
+    checking_ = new SkinChecking(state_, *this);
+    connect(checking_, &SkinChecking::dockMade, this, [this](CheckDock* dock) {
+        connect(dock, &CheckDock::goToMember, this, &frmMain::goToMember);
+        // The margin of the Source pane shows what the report shows.
+        connect(dock, &CheckDock::problemsShown, this, [this](const auto& problems) {
+            if (source_ != nullptr)
+                source_->showFindings(problems);
+        });
+        connect(dock, &QDockWidget::visibilityChanged, this, [this, dock] {
+            // A report closed tells of no skin any longer.
+            if (source_ != nullptr)
+                source_->showFindings(dock->isHidden() ? std::vector<SkinCheck::Problem>()
+                                                       : dock->problems());
+            fitToContents();
+        });
+    });
     connect(&state_, &EditorState::dataChangedChanged, this, &QWidget::setWindowModified);
+    setUpRecovery();
 }
 
 frmMain::~frmMain() {
     // The controls, and whatever listens to their focus, go while the
     // document and the preview they point at are still there.
-    if (checkDock_ != nullptr)
-        checkDock_->disconnect(this);
+    for (CheckDock* dock : findChildren<CheckDock*>())
+        dock->disconnect(this);
     delete std::exchange(source_, nullptr);
+    delete checking_;
     delete areaEditing_;
     delete nudge_;
     delete takeCentralWidget();
@@ -117,6 +151,12 @@ void frmMain::buildWindow() {
     addToolBar(toolBar);
     buildMainTools(*abMain, menuBar(), toolBar, undo_->stack());
     connect(abMain, &ToolBand::toolClicked, this, &frmMain::toolClicked);
+    sampleMenu_ = new SampleMenu(
+        *abMain, abMain->menu(Id::kViewMenu), services_.settings,
+        [this](SampleChoice choice, SampleLocaleId locale) {
+            preview_.setSampleContent(choice, locale);
+        },
+        this);
 
     central_ = new QStackedWidget(this);
     noSkin_ = new NoSkinPage(
@@ -144,10 +184,19 @@ QWidget* frmMain::buildSkinForm() {
     row->setContentsMargins(6, 6, 6, 6);
     row->setSpacing(8);
 
-    picSkin = new PreviewWidget(form);
+    // The preview scrolls where the screen has no room for all of it.
+    scrPreview = new FittedScrollArea(form);
+    scrPreview->setObjectName(QStringLiteral("scrPreview"));
+    scrPreview->setFrameShape(QFrame::NoFrame);
+    scrPreview->setFocusPolicy(Qt::NoFocus);
+    picSkin = new PreviewWidget(scrPreview);
     picSkin->setObjectName(QStringLiteral("picSkin"));
     picSkin->setFixedSize(picSkin->sizeHint());
-    row->addWidget(picSkin, 0, Qt::AlignTop);
+    scrPreview->setWidget(picSkin);
+    // At the device's own size it always shows whole.
+    scrPreview->setMinimumSize(scrPreview->sizeHint());
+    scrPreview->widgetResized();
+    row->addWidget(scrPreview, 0, Qt::AlignTop);
 
     auto* right = new QVBoxLayout;
     right->setSpacing(4);
@@ -163,6 +212,9 @@ QWidget* frmMain::buildSkinForm() {
 
     LightTab1 = new LightTab(form);
     LightTab1->setObjectName(QStringLiteral("LightTab1"));
+    // The panels keep the width they ask for; a preview too large for the
+    // window gives up room first.
+    LightTab1->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     LightTab1->SetCaption(kPanelTabs);
     LightTab1->SetNumberOfTabs(5);
     auto* body = new QVBoxLayout(LightTab1);
@@ -190,6 +242,7 @@ QWidget* frmMain::buildSkinForm() {
     });
 
     connect(LightTab1, &LightTab::AfterTabChange, this, &frmMain::panelChosen);
+    new TabKeys(*this, *LightTab1);
     connect(txtSkinName, &QLineEdit::textEdited, this, [this](const QString& text) {
         state_.skin().SetSkinName(text);
         state_.SetDataChanged(true);
@@ -271,6 +324,7 @@ void frmMain::connectPanel(int index) {
 
 void frmMain::connectPreview() {
     preview_.attach(picSkin);
+    new PreviewScrolling(preview_, *picSkin, *scrPreview, this);
     preview_.setSources({[this] {
                              // Before the Toolbars panel is built its boxes
                              // would show the skin's own names.
@@ -282,7 +336,10 @@ void frmMain::connectPreview() {
                          [this] { return bitmaps_->sharedEntries(); },
                          [this] { return bitmaps_->sharedSelected(); },
                          [this](int row) { bitmaps_->selectShared(row); }});
-    connect(&preview_, &PreviewController::dragStatus, lblStatus, &QLabel::setText);
+    connect(&preview_, &PreviewController::dragStatus, this,
+            [this](const QString& text) { showStatus(text); });
+    connect(&preview_, &PreviewController::picturesUnreadable, this,
+            &frmMain::showUnreadablePictures);
 }
 
 void frmMain::connectAreaEditing() {
@@ -323,11 +380,12 @@ QSize frmMain::sizeHint() const {
 
 void frmMain::startup(const QString& argument) {
     state_.setFormLoading(true);
-    state_.options() =
-        readProgramOptions(services_.settings, defaultWorkingFolder(services_.programFolder));
-    state_.setAutoCopy(false);
     recent_.load();
     RefreshMRUMenu();
+    state_.options() = readProgramOptions(
+        services_.settings, defaultWorkingFolder(services_.programFolder, recent_.entry(1)));
+    state_.setAutoCopy(false);
+    sampleMenu_->load();
 
     {
         const QSignalBlocker block(chkShowBorders);
@@ -347,21 +405,23 @@ void frmMain::startup(const QString& argument) {
     picForm->setEnabled(false);
     state_.setFormLoading(false);
 
-    // The default size, or as much more as this desktop's fonts need.
-    setMinimumSize(kDefaultSize.expandedTo(minimumSizeHint()));
-    resize(minimumSize());
+    // The default size, or as much more as this desktop's fonts need, or
+    // the preview at its zoom.
+    resize(kDefaultSize);
     setZoom(readZoom(services_.settings));
     if (readShowSource(services_.settings))
         showSource(true);
 
+    // Before the skin opens, so that what its opening tells stays.
+    showWorkingDirectory();
     files_->OpenFromCommandLine(argument);
 
     if (const std::optional<QPoint> stored = readWindowPosition(services_.settings)) {
         move(*stored);
         positionStored_ = true;
     }
-    showWorkingDirectory();
     state_.SetDataChanged(false);
+    offerRecoverySoon(QString());
 }
 
 void frmMain::showEvent(QShowEvent* event) {
@@ -382,6 +442,13 @@ void frmMain::closeEvent(QCloseEvent* event) {
     // Failing to remember the window's place is no reason to keep it open.
     (void)writeWindowPosition(services_.settings, pos());
     event->accept();
+    // Whatever changes are left were let go.
+    if (keeper_)
+        keeper_->clear();
+    // The windows it owns (the guide) go with it.
+    for (QWidget* owned : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (owned->isWindow() && owned->isVisible())
+            owned->close();
 }
 
 void frmMain::toolClicked(const QString& id) {
@@ -432,17 +499,19 @@ void frmMain::LoadSkinIntoControls(bool sameSkin) {
     txtSkinName->setText(state_.skin().SkinName());
     loadBuiltPanels();
     state_.setFormLoading(false);
-    preview_.DrawPreview();
+    // The view shown, with the background the device gives it.
+    preview_.ShowCurrentView();
     state_.SetDataChanged(false);
     if (!sameSkin)
         undo_->reset();
     outside_->skinOnDisk();
     if (source_ != nullptr)
         source_->skinOnDisk();
+    if (!sameSkin && !state_.skinFileName().isEmpty())
+        offerRecoverySoon(state_.skinPath());
 }
 
 void frmMain::skinSaved() {
-    undo_->markSaved();
     outside_->skinOnDisk();
     if (source_ != nullptr)
         source_->skinOnDisk();
@@ -455,7 +524,7 @@ void frmMain::refillControls() {
     loadBuiltPanels();
     state_.setFormLoading(false);
     // The view stays; its background may be another one now.
-    preview_.ShowView(preview_.miCurrentView());
+    preview_.ShowCurrentView();
 }
 
 void frmMain::showSkin() {
@@ -483,18 +552,32 @@ void frmMain::RefreshMRUMenu() {
 }
 
 void frmMain::showWorkingDirectory() {
-    lblStatus->setText(kWorkingDirectory + state_.workingDirectory());
+    showStatus(kWorkingDirectory + state_.workingDirectory());
+}
+
+void frmMain::showStatus(const QString& text, const QString& more) {
+    lblStatus->setText(text);
+    lblStatus->setToolTip(more);
+}
+
+void frmMain::showUnreadablePictures(const QStringList& notices) {
+    if (notices.isEmpty())
+        return;
+    const QString first = notices.size() == 1
+                              ? notices.front()
+                              : notices.front() + kMorePicturesUnreadable.arg(notices.size() - 1);
+    showStatus(first, notices.size() == 1 ? QString() : notices.join(QLatin1Char('\n')));
 }
 
 void frmMain::updateTitle() {
     const QString name = state_.skinFileName().isEmpty() ? kUntitled : state_.skinFileName();
-    setWindowTitle(name + kTitleSuffix);
+    setWindowTitle(name + (recovered_ ? kRecoveredMark : QString()) + kTitleSuffix);
     setWindowModified(state_.DataChanged());
 }
 
 void frmMain::setSkinTools(bool enabled) {
-    for (const QString& id :
-         {Id::kSave, Id::kSaveAs, Id::kCreateZipFile, Id::kCheckSkin, Id::kBorders})
+    for (const QString& id : {Id::kSave, Id::kSaveAs, Id::kCreateZipFile, Id::kCheckSkin,
+                              Id::kCompareWithSaved, Id::kCompareWith, Id::kBorders})
         abMain->setEnabled(id, enabled);
 }
 
@@ -532,40 +615,61 @@ void frmMain::setZoom(int zoom) {
     zoom_ = std::clamp(zoom, 1, kMaxZoom);
     picSkin->setScale(zoom_);
     picSkin->setFixedSize(picSkin->sizeHint());
+    scrPreview->widgetResized();
     abMain->setEnabled(Id::kZoomIn, zoom_ < kMaxZoom);
     abMain->setEnabled(Id::kZoomOut, zoom_ > 1);
     // A zoom that cannot be remembered still shows.
     (void)writeZoom(services_.settings, zoom_);
-    fitToContents();
+    fitToContents(true);
 }
 
-void frmMain::fitToContents() {
-    // The window grows to hold a larger preview or the check report; it is
-    // never smaller than its default size.
+QRect frmMain::availableArea() const {
+    if (services_.availableGeometry)
+        return services_.availableGeometry();
+    const QScreen* on = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    return on != nullptr ? on->availableGeometry() : QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void frmMain::fitToContents(bool giveBack) {
     picForm->layout()->activate();
     central_->updateGeometry();
     layout()->invalidate();
     layout()->activate();
-    setMinimumSize(kDefaultSize.expandedTo(minimumSizeHint()));
-    resize(size().expandedTo(minimumSize()));
+    // Never smaller than the default size, nor than the controls need, as
+    // far as the screen has room.
+    const WindowFit fit{frameGeometry(), size(), kDefaultSize.expandedTo(minimumSizeHint()),
+                        availableArea()};
+    setMinimumSize(leastThatFits(fit));
+    if (isMaximized() || isFullScreen())
+        return;
+    const QSize wanted = giveBack ? (sizeAtOne_.isValid() ? sizeAtOne_ : kDefaultSize) +
+                                        (scrPreview->sizeHint() - scrPreview->minimumSize())
+                                  : size();
+    const WindowPlace place = fittedPlace(fit, wanted);
+    resize(place.size);
+    if (place.frameTopLeft != frameGeometry().topLeft())
+        move(place.frameTopLeft);
+    if (zoom_ == 1)
+        sizeAtOne_ = size();
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // The user's own size at the device's size is the one to come back to.
+    if (zoom_ == 1)
+        sizeAtOne_ = size();
 }
 
 bool frmMain::checkSkin() {
     if (!state_.skinOpen())
         return true;
     commitEdit();
-    const bool onDisk = !state_.skinFileName().isEmpty() && !state_.DataChanged();
-    const std::vector<SkinCheck::Problem> problems =
-        onDisk ? SkinCheck::checkFile(state_.skinPath())
-               : SkinCheck::checkDocument(state_.skin(), state_.workingDirectory());
-    checkDock().showProblems(problems, onDisk ? state_.skinPath() : kCheckUnsaved);
-    return !SkinCheck::hasErrors(problems);
+    return checking_->checkNow();
 }
 
 bool frmMain::packingGoesOn() {
     // What is packed is the saved skin: its file is checked.
-    const std::vector<SkinCheck::Problem> problems = SkinCheck::checkFile(state_.skinPath());
-    checkDock().showProblems(problems, state_.skinPath());
+    const std::vector<SkinCheck::Problem> problems = checking_->checkSaved();
     const auto errors = std::count_if(problems.begin(), problems.end(), [](const auto& p) {
         return p.severity == SkinCheck::Severity::Error;
     });
@@ -576,24 +680,35 @@ bool frmMain::packingGoesOn() {
 }
 
 CheckDock& frmMain::checkDock() {
-    // Made by the first check: most sessions never show it.
-    if (checkDock_ == nullptr) {
-        checkDock_ = new CheckDock(this);
-        addDockWidget(Qt::BottomDockWidgetArea, checkDock_);
-        checkDock_->hide();
-        connect(checkDock_, &CheckDock::goToMember, this, &frmMain::goToMember);
-        connect(checkDock_, &CheckDock::problemsShown, this, [this](const auto& problems) {
-            if (source_ != nullptr)
-                source_->showFindings(problems);
-        });
-        connect(checkDock_, &QDockWidget::visibilityChanged, this, [this] { fitToContents(); });
-    }
-    return *checkDock_;
+    return checking_->dock();
 }
 
-void frmMain::goToMember(const QString& member, int index) {
-    if (QWidget* control = showMember(member, index))
-        control->setFocus(Qt::OtherFocusReason);
+void frmMain::compareWithSaved() {
+    compare().withSaved();
+}
+
+void frmMain::compareWithOther() {
+    compare().withOther();
+}
+
+CompareCommand& frmMain::compare() {
+    if (compare_ == nullptr)
+        compare_ = std::make_unique<CompareCommand>(
+            context_, this, [this] { commitEdit(); },
+            [this](frmCompare& dialog) {
+                connect(&dialog, &frmCompare::goToMember, this,
+                        [this](const QString& member, int index) { goToMember(member, index); });
+            });
+    return *compare_;
+}
+
+void frmMain::goToMember(const QString& member, int index, int edge) {
+    QWidget* control = showMember(member, index);
+    if (control == nullptr)
+        return;
+    if (auto* editor = qobject_cast<ucRect*>(control); editor && edge >= 0 && edge <= 3)
+        control = editor->box(RectEdge(edge));
+    control->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* frmMain::showMember(const QString& member, int index) {
@@ -634,8 +749,8 @@ SourcePane& frmMain::sourcePane() {
         addDockWidget(Qt::RightDockWidgetArea, source_);
         source_->hide();
         source_->skinOnDisk();
-        if (checkDock_ != nullptr)
-            source_->showFindings(checkDock_->problems());
+        if (const CheckDock* dock = findChild<CheckDock*>(); dock && !dock->isHidden())
+            source_->showFindings(dock->problems());
         connect(source_, &SourcePane::closed, this, [this] { showSource(false); });
     }
     return *source_;
@@ -671,13 +786,17 @@ void frmMain::showSource(bool shown) {
     fitToContents();
     if (!resizes)
         return;
-    int grown = width() + (shown ? paneWidth : -paneWidth);
-    if (const QScreen* s = screen())
-        grown =
-            std::min(grown, s->availableGeometry().width() - (frameGeometry().width() - width()));
+    const int delta = shown ? paneWidth : -paneWidth;
     if (shown)
         resizeDocks({&pane}, {paneWidth}, Qt::Horizontal);
-    resize(std::max(grown, minimumWidth()), height());
+    // The size a zoom comes back to has the pane in it, or not, as well.
+    if (zoom_ != 1 && sizeAtOne_.isValid())
+        sizeAtOne_.rwidth() += delta;
+    const WindowFit fit{frameGeometry(), size(), minimumSize(), availableArea()};
+    const WindowPlace place = fittedPlace(fit, QSize(width() + delta, height()));
+    resize(place.size);
+    if (place.frameTopLeft != frameGeometry().topLeft())
+        move(place.frameTopLeft);
 }
 
 void frmMain::showAbout() {

@@ -15,8 +15,16 @@
 
 class AreaEditing;
 class CheckDock;
+class CompareCommand;
+class FittedScrollArea;
+class SkinChecking;
 class NudgeKeys;
 class OutsideChanges;
+class RecoveryFolder;
+class RecoveryKeeper;
+class RecoveryOffer;
+struct RecoveryCopy;
+class SampleMenu;
 class UndoHistory;
 class AreasPanel;
 class BitmapsPanel;
@@ -67,17 +75,25 @@ public:
     RecentFileList& recentFiles() { return recent_; }
     UndoHistory& undoHistory() { return *undo_; }
     OutsideChanges& outsideChanges() { return *outside_; }
+    // The keeper of recovery copies; none without a folder for them.
+    RecoveryKeeper* recoveryKeeper() { return keeper_.get(); }
+    SampleMenu& sampleMenu() { return *sampleMenu_; }
 
     // Lists every problem of the skin in the Skin Check report; true when
     // it has no errors.  The skin file when it holds the skin as it is, the
     // skin in the window otherwise.
     bool checkSkin() override;
-    // Shows the control of a skin's member, on its panel and tab.
-    void goToMember(const QString& member, int index);
-    // The same without moving the focus; the control, or nullptr.
-    QWidget* showMember(const QString& member, int index);
+    // Shows the control of a skin's member, on its panel and tab; for an
+    // area, the box of `edge` (0 left to 3 bottom; -1 the first).
+    void goToMember(const QString& member, int index, int edge = -1);
     // The Skin Check report, hidden until a check shows it.
     CheckDock& checkDock();
+    // File, Compare with Saved and Compare with.
+    void compareWithSaved() override;
+    void compareWithOther() override;
+    // Shows the control of a member without moving the focus; the control,
+    // or nullptr.
+    QWidget* showMember(const QString& member, int index);
     // The skin's text beside the preview, made when first shown.
     SourcePane& sourcePane();
     bool sourceShown() const;
@@ -100,6 +116,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // FileCommandsHost
@@ -116,6 +133,11 @@ private:
     void RefreshMRUMenu() override;
     void showWorkingDirectory() override;
     QWidget* dialogOwner() override { return this; }
+    // The status line's text, and the tooltip that tells more, if anything.
+    void showStatus(const QString& text, const QString& more = QString());
+    // The pictures the preview could not read: the first on the status line,
+    // every one in its tooltip.
+    void showUnreadablePictures(const QStringList& notices);
 
     void buildWindow();
     QWidget* buildSkinForm();
@@ -148,12 +170,23 @@ private:
     void showSource(bool shown);
 
     void updateTitle();
+    // Recovery copies of unsaved work (frm_main_recovery.cpp): kept while
+    // the skin has unsaved changes, and offered back at start and when a
+    // skin that has one is opened ("" at start).
+    void setUpRecovery();
+    void offerRecoverySoon(const QString& skinPath);
+    bool recoverCopy(const RecoveryCopy& copy);
     void setSkinTools(bool enabled);
     void panelChosen(int index);
     void applyAutoPreserve(bool on);
-    void fitToContents();
+    // The window takes the size its contents ask for, within the room the
+    // screen gives it: grown only, or (after a zoom) also given back.
+    void fitToContents(bool giveBack = false);
+    // The part of the screen the window may take.
+    QRect availableArea() const;
     // Checks the saved skin before it is packed; false stops the packing.
     bool packingGoesOn();
+    CompareCommand& compare();
 
     // The window's regions keep the names the system gives them (abMain,
     // picForm, txtSkinName, ...); every other member ends in "_".
@@ -169,6 +202,7 @@ private:
     QStackedWidget* central_ = nullptr;
     NoSkinPage* noSkin_ = nullptr;
     QWidget* picForm = nullptr;
+    FittedScrollArea* scrPreview = nullptr;
     PreviewWidget* picSkin = nullptr;
     QLineEdit* txtSkinName = nullptr;
     LightTab* LightTab1 = nullptr;
@@ -190,8 +224,19 @@ private:
     UndoHistory* undo_ = nullptr;
     NudgeKeys* nudge_ = nullptr;
     OutsideChanges* outside_ = nullptr;
-    CheckDock* checkDock_ = nullptr;
+    SkinChecking* checking_ = nullptr;
+    SampleMenu* sampleMenu_ = nullptr;
+    std::unique_ptr<CompareCommand> compare_;
     SourcePane* source_ = nullptr;
     bool positionStored_ = false;
     int zoom_ = 1;
+    std::unique_ptr<RecoveryFolder> recoveryFolder_;
+    std::unique_ptr<RecoveryKeeper> keeper_;
+    std::unique_ptr<RecoveryOffer> offer_;
+    // The skin shown is a recovered one, not saved yet.
+    bool recovered_ = false;
+    bool startOffered_ = false;
+    // The window's size with the preview at the device's own size: a zoom
+    // adds the preview's growth to it, and going back gives that back.
+    QSize sizeAtOne_;
 };

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUndoStack>
 #include <QUrl>
 #include <vector>
@@ -84,6 +85,14 @@ std::vector<Tool> fileTools() {
          .description = kCheckSkinDescription,
          .keys = {QKeySequence(Qt::Key_F7)},
          .run = [](Host& w) { w.checkSkin(); }},
+        {.id = Id::kCompareWithSaved,
+         .caption = kCompareWithSaved,
+         .description = kCompareWithSavedDescription,
+         .run = [](Host& w) { w.compareWithSaved(); }},
+        {.id = Id::kCompareWith,
+         .caption = kCompareWith,
+         .description = kCompareWithDescription,
+         .run = [](Host& w) { w.compareWithOther(); }},
         {.id = Id::kCreateZipFile,
          .caption = kCreateZipFile,
          .run = [](Host& w) { w.createZipFile(); }},
@@ -153,12 +162,14 @@ std::vector<Tool> switchTools() {
     return {{.id = Id::kBorders,
              .caption = kBorders,
              .description = kBordersDescription,
+             .icon = toggleIcon,
              .showsCheckedState = true,
              .toolBar = OnToolBar::InAGroupOfItsOwn,
              .run = [](Host& w) { w.toggleBorders(); }},
             {.id = Id::kAutoPreserve,
              .caption = kAutoPreserve,
              .description = kAutoPreserveDescription,
+             .icon = toggleIcon,
              .showsCheckedState = true,
              .toolBar = OnToolBar::InAGroupOfItsOwn,
              .run = [](Host& w) { w.toggleAutoPreserve(); }}};
@@ -232,6 +243,12 @@ void buildMainTools(ToolBand& band, QMenuBar* menuBar, QToolBar* toolBar, QUndoS
             band.placeMenu(menuBar, menu.id, menu.caption, inMenu);
     }
     band.placeToolBar(toolBar, onToolBar);
+    // The switches keep their captions beside the box that shows them on.
+    for (const ToolMenu& menu : toolMenus())
+        for (const Tool& t : menu.tools)
+            if (t.showsCheckedState)
+                if (auto* b = qobject_cast<QToolButton*>(toolBar->widgetForAction(band.tool(t.id))))
+                    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 }
 
 bool runMainTool(const QString& id, MainToolHost& host) {

@@ -13,6 +13,8 @@ class MainToolHost {
 public:
     virtual FileCommands& fileCommands() = 0;
     virtual bool checkSkin() = 0;
+    virtual void compareWithSaved() = 0;
+    virtual void compareWithOther() = 0;
     virtual void createZipFile() = 0;
     virtual void showProgramOptions() = 0;
     virtual void closeWindow() = 0;

@@ -8,5 +8,10 @@
 // is.  Beside comes first; empty when neither holds an ordinary file.
 QString findProgramFile(const QString& programFolder, const QString& relativePath);
 
+// The folder of those files in an installed tree: ../share/hueloom beside
+// the program's folder (not cleaned, so that ".." is the parent of the
+// folder the program really is in, also through a link).
+QString installedDataFolder(const QString& programFolder);
+
 // The example skin that the window offers while no skin is open.
 inline constexpr char kExampleSkinFile[] = "examples/aurora/aurora.gwy";

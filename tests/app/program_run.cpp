@@ -7,15 +7,19 @@
 #include <QProcess>
 #include <QThread>
 
-ProgramRun runProgram(const ProgramStart& start) {
-    QProcess p;
+QProcessEnvironment userEnvironment(const QString& folder) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(name));
     for (const char* name :
          {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"})
-        env.insert(QString::fromLatin1(name), start.folder);
-    p.setProcessEnvironment(env);
+        env.insert(QString::fromLatin1(name), folder);
+    return env;
+}
+
+ProgramRun runProgram(const ProgramStart& start) {
+    QProcess p;
+    p.setProcessEnvironment(userEnvironment(start.folder));
     p.setWorkingDirectory(start.folder);
     if (!start.outFile.isEmpty())
         p.setStandardOutputFile(start.outFile);

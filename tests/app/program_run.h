@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,10 @@ struct ProgramStart {
 };
 
 ProgramRun runProgram(const ProgramStart& start);
+
+// The environment of a user whose home and XDG folders are all `folder`,
+// without a display.
+QProcessEnvironment userEnvironment(const QString& folder);
 
 // The example skin Aurora with its pictures, copied into `dir` as aurora/.
 QString copyOfAurora(const testsupport::TempFolder& dir);

@@ -14,7 +14,8 @@ EditorHarness::EditorHarness()
                help,
                [] { return QDate(2026, 3, 14); },
                folder.path(),
-               folder.file(QStringLiteral("Hueloom.hlp"))} {}
+               folder.file(QStringLiteral("Hueloom.hlp")),
+               [this] { return clock; }} {}
 
 EditorHarness::~EditorHarness() {
     // Whatever a test left unsaved goes without asking.

@@ -12,8 +12,9 @@
 #include <QDate>
 
 // The editor window as the program builds it, but with scripted message
-// boxes and dialogs, an in-memory settings store and a fixed date, in a
-// temporary program folder (which is therefore the default working folder).
+// boxes and dialogs, an in-memory settings store, a fixed date and a clock
+// that moves only when a test moves it, in a temporary program folder (which
+// is therefore the default working folder).
 class EditorHarness {
 public:
     EditorHarness();
@@ -45,6 +46,8 @@ public:
     MemorySettingsStore settings;
     RecordingHelpLauncher help;
     testsupport::TempFolder folder;
+    // The milliseconds the window's clock reads.
+    qint64 clock = 0;
     EditorServices services;
 
 private:

@@ -43,16 +43,17 @@ TEST(MainTools, TheMenusAndTheToolbarHoldTheToolsInTheirOrder) {
     const auto menu = [&](const char* id) {
         return placed(w.menuBar()->findChild<QMenu*>(QLatin1String(id))->actions());
     };
-    EXPECT_EQ(
-        menu("miFile"),
-        QStringList({u"miNew Ctrl+N"_s, u"miOpen Ctrl+O"_s, u"miSave Ctrl+S"_s,
-                     u"miSaveAs Ctrl+Shift+S"_s, u"-"_s, u"miCheckSkin F7"_s, u"miCreateZipFile"_s,
-                     u"-"_s, u"miProgramOptions"_s, u"miMRUSep"_s, u"miMRU1"_s, u"miMRU2"_s,
-                     u"miMRU3"_s, u"miMRU4"_s, u"-"_s, u"miExit Ctrl+Q"_s}));
+    EXPECT_EQ(menu("miFile"),
+              QStringList({u"miNew Ctrl+N"_s, u"miOpen Ctrl+O"_s, u"miSave Ctrl+S"_s,
+                           u"miSaveAs Ctrl+Shift+S"_s, u"-"_s, u"miCheckSkin F7"_s,
+                           u"miCompareWithSaved"_s, u"miCompareWith"_s, u"miCreateZipFile"_s,
+                           u"-"_s, u"miProgramOptions"_s, u"miMRUSep"_s, u"miMRU1"_s, u"miMRU2"_s,
+                           u"miMRU3"_s, u"miMRU4"_s, u"-"_s, u"miExit Ctrl+Q"_s}));
     EXPECT_EQ(menu("miEdit"), QStringList({u"miUndo Ctrl+Z"_s, u"miRedo Ctrl+Shift+Z Ctrl+Y"_s}));
     EXPECT_EQ(menu("miView"),
               QStringList({u"miZoomIn Ctrl+= Ctrl++"_s, u"miZoomOut Ctrl+-"_s,
-                           u"miZoomReset Ctrl+0"_s, u"-"_s, u"miSource Ctrl+U [x]"_s}));
+                           u"miZoomReset Ctrl+0"_s, u"-"_s, u"miSource Ctrl+U [x]"_s, u"-"_s,
+                           u"miSampleContent"_s}));
     EXPECT_EQ(menu("miHelp"), QStringList({u"miContents F1"_s, u"-"_s, u"miVisitHueloomWebsite"_s,
                                            u"miVisittheTallowickWebsite"_s, u"-"_s, u"miAbout"_s}));
     auto* bar = w.findChild<QToolBar*>(u"abMain"_s);

@@ -175,14 +175,13 @@ TEST(PanelEditing, CaptionListsChangeRules) {
     e.choose("cboDateAlign", u"Center"_s);
     EXPECT_TRUE(e.w.state().DataChanged());
     EXPECT_EQ(e.w.state().skin().TextDate().Align, u"Center"_s);
-    // The size and weight it has already still count as a change.
+    // The size and weight it has already change nothing either.
     const CGlanceway afterAlign = e.saved();
     EXPECT_EQ(afterAlign.TextDate().Align, u"Center"_s);
-    e.choose("cboDateFontSize", u"8"_s);
-    EXPECT_TRUE(e.w.state().DataChanged());
-    e.w.toolClicked(Id::kSave);
-    e.choose("cboTbFontWeight", u"B"_s);
-    EXPECT_TRUE(e.w.state().DataChanged());
+    e.choose("cboDateFontSize", QString::number(afterAlign.TextDate().FontSize));
+    EXPECT_FALSE(e.w.state().DataChanged());
+    e.choose("cboTbFontWeight", afterAlign.TextToolbar().FontWeight);
+    EXPECT_FALSE(e.w.state().DataChanged());
     e.choose("cboTbFontSize", u"12"_s);
     e.choose("cboTbFontWeight", u"N"_s);
     const CGlanceway skin = e.saved();

@@ -46,6 +46,28 @@ TEST(ProgramOptions, WrittenAsTrueFalseAndAFolderEndingInASeparator) {
     EXPECT_FALSE(writeProgramOptions(store, {true, false, "/"}));
 }
 
+TEST(ProgramOptions, RecoverySecondsWithinReasonAndWrittenWithTheOthers) {
+    const struct {
+        const char* stored; // nullptr: nothing stored
+        int seconds;
+    } cases[] = {
+        {nullptr, 30}, {"0", 0}, {"45", 45}, {"-3", 0}, {"99999", 3600}, {"soon", 30}, {"", 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "(none)");
+        MemorySettingsStore store;
+        if (c.stored)
+            store.set(kApp, "Options", "RecoverySeconds", c.stored);
+        EXPECT_EQ(readProgramOptions(store, "/").recoverySeconds, c.seconds);
+    }
+    MemorySettingsStore store;
+    ProgramOptions o{true, false, "/home/me/skins"};
+    o.recoverySeconds = 0;
+    ASSERT_TRUE(writeProgramOptions(store, o));
+    EXPECT_EQ(store.get(kApp, "Options", "RecoverySeconds", ""), "0");
+    EXPECT_EQ(readProgramOptions(store, "/").recoverySeconds, 0);
+}
+
 TEST(ZoomAndUndoLimit, ReadWithTheirDefaultsAndTheUndoLimitWithinReason) {
     const struct {
         const char* stored; // nullptr: nothing stored

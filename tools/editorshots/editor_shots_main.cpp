@@ -2,7 +2,9 @@
 // and for looking at the layout:  editorshots SKIN OUTDIR
 #include "controls/light_tab.h"
 #include "controls/uc_rect.h"
+#include "document/skin_members.h"
 #include "editor/about_dialog.h"
+#include "editor/compare_dialog.h"
 #include "editor/editor_services.h"
 #include "editor/frm_main.h"
 #include "editor/zip_dialog.h"
@@ -17,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextStream>
@@ -102,6 +105,18 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     progress.grab().save(out + QStringLiteral("/zipprogress.png"));
     shootPictureControls(window, out);
+
+    // Compare with Saved after two edits: what differs, and the views.
+    CGlanceway& skin = window.state().skin();
+    skin.RectMain().Top += 8;
+    (void)findSkinMember(u"ColorExMail.High")->setFromText(skin, QStringLiteral("255,230,120"));
+    window.state().SetDataChanged(true);
+    window.compareWithSaved();
+    if (auto* compare = window.findChild<frmCompare*>()) {
+        compare->tabCompareViews->setCurrentIndex(1);
+        QApplication::processEvents();
+        compare->grab().save(out + QStringLiteral("/compare.png"));
+    }
     QTextStream(stdout) << "window " << window.width() << "x" << window.height() << "\n";
     return 0;
 }
