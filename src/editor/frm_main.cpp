@@ -63,6 +63,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -655,9 +656,10 @@ void frmMain::fitToContents(bool giveBack) {
 
 void frmMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    // The user's own size at the device's size is the one to come back to.
-    if (zoom_ == 1)
-        sizeAtOne_ = size();
+    if (source_ != nullptr && sourceWidthToKeep_ > 0)
+        // The user's own size at the device's size is the one to come back to.
+        if (zoom_ == 1)
+            sizeAtOne_ = size();
 }
 
 bool frmMain::checkSkin() {
@@ -781,19 +783,27 @@ void frmMain::showSource(bool shown) {
     // The window grows by the pane's width, and gives it back, unless the
     // pane floats or the window fills the screen.
     const int paneWidth = shown ? pane.sizeHint().width() : pane.width();
+    const int splitter = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
     const bool resizes = !pane.isFloating() && !isMaximized() && !isFullScreen();
+    // Showing the pane may have made the window as wide as it has to be
+    // already: it grows from the width it had.
+    const int widthBefore = width();
     pane.setVisible(shown);
     fitToContents();
     if (!resizes)
         return;
-    const int delta = shown ? paneWidth : -paneWidth;
+    const int delta = shown ? paneWidth + splitter : -(paneWidth + splitter);
     if (shown)
         resizeDocks({&pane}, {paneWidth}, Qt::Horizontal);
     // The size a zoom comes back to has the pane in it, or not, as well.
     if (zoom_ != 1 && sizeAtOne_.isValid())
         sizeAtOne_.rwidth() += delta;
     const WindowFit fit{frameGeometry(), size(), minimumSize(), availableArea()};
-    const WindowPlace place = fittedPlace(fit, QSize(width() + delta, height()));
+    const WindowPlace place = fittedPlace(fit, QSize(widthBefore + delta, height()));
+    // Where the screen has no room for all of it, the pane keeps its width
+    // and the panels give up theirs, once the window has its new size (a
+    // window manager gives it later).
+    sourceWidthToKeep_ = shown && place.size != size() ? paneWidth : 0;
     resize(place.size);
     if (place.frameTopLeft != frameGeometry().topLeft())
         move(place.frameTopLeft);

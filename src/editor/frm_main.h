@@ -239,4 +239,6 @@ private:
     // The window's size with the preview at the device's own size: a zoom
     // adds the preview's growth to it, and going back gives that back.
     QSize sizeAtOne_;
+    // The Source pane's width once the window has grown to show it.
+    int sourceWidthToKeep_ = 0;
 };

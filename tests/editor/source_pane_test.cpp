@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -293,6 +294,15 @@ TEST(SourcePane, CheckFindingsAreMarkedBesideTheirLines) {
     ASSERT_EQ(s.view.marks().findings.count(line), 1u);
     EXPECT_TRUE(s.view.marks().findings.at(line).error);
     EXPECT_TRUE(s.view.marks().findings.at(line).text.contains(u"missing-picture"_s));
+
+    // The report closed, its findings leave the margin: nothing checks them
+    // any longer.
+    s.h.find<QDockWidget>(u"dockCheck"_s)->close();
+    s.settle();
+    EXPECT_TRUE(s.view.marks().findings.empty());
+    s.w.toolClicked(Id::kCheckSkin);
+    s.settle();
+    EXPECT_EQ(s.view.marks().findings.count(line), 1u);
 }
 
 TEST(SourcePane, ALineOfTheCheckedFileIsMarkedWhereItIsShown) {
@@ -303,8 +313,9 @@ TEST(SourcePane, ALineOfTheCheckedFileIsMarkedWhereItIsShown) {
                  u"Main\t\t= 5,45,235,265\r\nMain = 1,2,3,4\r\n"_s);
     testsupport::writeBytes(h.skinOf(folder), *Windows1252::encode(text));
     frmMain& w = h.start(h.skinOf(folder));
-    w.toolClicked(Id::kSource);
+    // The pane made after the report shows its findings.
     w.toolClicked(Id::kCheckSkin);
+    w.toolClicked(Id::kSource);
     QApplication::processEvents();
     SourceView& view = w.sourcePane().view();
     int duplicate = -1;
@@ -396,4 +407,37 @@ TEST(SourcePane, TypingThatSaveWouldWriteBackAsItWasChangesNothing) {
     EXPECT_EQ(s.view.buffer().line(main), u"Main\t\t= 5,45,235,265"_s);
     EXPECT_EQ(s.w.undoHistory().stack().count(), 0);
     EXPECT_FALSE(s.w.state().DataChanged());
+}
+
+TEST(SourcePane, ShowingItWidensTheWindowAsFarAsTheScreenHasRoomAndHidingGivesItBack) {
+    // Room to spare beside the window: more than the pane asks for, then
+    // less, but enough for the least it needs.
+    for (const int spare : {2000, 300}) {
+        SCOPED_TRACE(spare);
+        EditorHarness h;
+        int roomWidth = 4000;
+        h.services.availableGeometry = [&roomWidth] { return QRect(0, 0, roomWidth, 1600); };
+        frmMain& w = h.start(h.skinOf(h.copyExample()));
+        QApplication::processEvents();
+        const int before = w.width();
+        QWidget* central = w.centralWidget();
+        const int centralBefore = central->width();
+        roomWidth = w.frameGeometry().width() + spare;
+
+        w.toolClicked(Id::kSource);
+        QApplication::processEvents();
+        SourcePane& pane = w.sourcePane();
+        EXPECT_TRUE(QRect(0, 0, roomWidth, 1600).contains(w.frameGeometry())) << "on the screen";
+        EXPECT_GE(central->width(), central->minimumSizeHint().width());
+        EXPECT_GE(pane.width(), pane.minimumSizeHint().width());
+        if (spare > pane.sizeHint().width() * 2) {
+            EXPECT_EQ(pane.width(), pane.sizeHint().width());
+            EXPECT_EQ(central->width(), centralBefore) << "the panels keep their width";
+        } else {
+            EXPECT_EQ(w.frameGeometry().width(), roomWidth) << "as wide as the screen";
+        }
+        w.toolClicked(Id::kSource);
+        QApplication::processEvents();
+        EXPECT_EQ(w.width(), before);
+    }
 }

@@ -7,6 +7,7 @@
 #include "editor/compare_dialog.h"
 #include "editor/editor_services.h"
 #include "editor/frm_main.h"
+#include "editor/undo_history.h"
 #include "editor/zip_dialog.h"
 #include "editor/zip_progress.h"
 #include "picture_shots.h"
@@ -82,6 +83,9 @@ int main(int argc, char** argv) {
     window.findChild<QWidget*>(QStringLiteral("cboEmailBackground"))->setFocus();
     QApplication::processEvents();
     window.grab().save(out + QStringLiteral("/source-check.png"));
+    // The skin as it was for the pictures after these.
+    while (window.undoHistory().stack().canUndo())
+        window.undoHistory().stack().undo();
     window.toolClicked(QStringLiteral("miSource"));
 
     window.toolClicked(QStringLiteral("miBorders"));
