@@ -1,6 +1,11 @@
 // An undo step on the example skin (the snapshot brought back, every control
 // refilled, the preview redrawn) beside one redraw of the preview; and the
 // memory held after 10,000 edits with the history bounded.
+//
+//   build/bench/editor/editor_undo_bench [SKIN.gwy]
+//
+// measures on another skin than the example (a folder of thousands of
+// pictures, say).
 #include "controls/preview_widget.h"
 #include "doubles/memory_settings_store.h"
 #include "doubles/recording_help_launcher.h"
@@ -11,6 +16,7 @@
 #include "editor/undo_history.h"
 
 #include <benchmark/benchmark.h>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <QApplication>
@@ -18,6 +24,8 @@
 #include <string>
 
 namespace {
+
+QString gSkinPath = QStringLiteral(HUELOOM_SOURCE_DIR "/examples/aurora/aurora.gwy");
 
 struct Window {
     ScriptedPrompter prompter;
@@ -31,7 +39,7 @@ struct Window {
     std::unique_ptr<frmMain> window = std::make_unique<frmMain>(services);
 
     Window() {
-        window->startup(QStringLiteral(HUELOOM_SOURCE_DIR "/examples/aurora/aurora.gwy"));
+        window->startup(gSkinPath);
         // Every panel has been shown once, as in a session of editing.
         window->buildPanels();
         window->show();
@@ -101,6 +109,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     benchmark::Initialize(&argc, argv);
+    if (argc > 1 && std::strncmp(argv[1], "--", 2) != 0)
+        gSkinPath = QString::fromLocal8Bit(argv[1]);
     QApplication app(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

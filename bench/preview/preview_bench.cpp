@@ -14,8 +14,8 @@
 #include "preview/builtin_art.h"
 #include "preview/draw_preview.h"
 #include "preview/paint_effects.h"
+#include "preview/picture_cache.h"
 #include "preview/scene_renderer.h"
-#include "preview/strip_cache.h"
 #include "preview/view_switch.h"
 
 #include <benchmark/benchmark.h>
@@ -34,7 +34,7 @@ struct Bench {
     QString folder;
     BuiltinArt art;
     PaintEffects painter;
-    StripCache strips;
+    PictureCache strips;
     PreviewScene scene;
     SceneRenderer renderer{art};
 

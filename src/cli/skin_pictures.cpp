@@ -70,7 +70,7 @@ QImage SkinPictures::frame(const CGlanceway& skin, const QString& folder, View v
     DrawPreview(in, scene, tools);
     const BackgroundChange switched = chooseViewBackground(backgrounds, v);
     applyBackground(switched.kind == BackgroundChange::Kind::Keep ? opening : switched,
-                    scene.background);
+                    scene.background, &backgrounds_);
     in.view = v;
     DrawPreview(in, scene, tools);
     return renderer_.render(scene);

@@ -3,8 +3,8 @@
 #include "document/views.h"
 #include "preview/builtin_art.h"
 #include "preview/paint_effects.h"
+#include "preview/picture_cache.h"
 #include "preview/scene_renderer.h"
-#include "preview/strip_cache.h"
 
 #include <QDate>
 #include <QImage>
@@ -38,6 +38,7 @@ private:
     Options options_;
     BuiltinArt art_;
     PaintEffects painter_;
-    StripCache strips_;
+    PictureCache strips_;
+    PictureCache backgrounds_;
     SceneRenderer renderer_{art_};
 };

@@ -73,7 +73,7 @@ BackgroundSources backgroundSourcesOf(const PreviewSources& s, const QString& wo
 void PreviewController::ShowView(View v) {
     BackgroundSources b = backgroundSourcesOf(sources_, state_.workingDirectory());
     const int before = b.selected;
-    miCurrentView_ = showView(b, v, scene_.background);
+    miCurrentView_ = showView(b, v, scene_.background, &backgrounds_);
     if (b.selected != before && sources_.selectShared)
         sources_.selectShared(b.selected);
     DrawPreview();
@@ -83,7 +83,7 @@ void PreviewController::ShowSharedBackground() {
     const BackgroundSources b = backgroundSourcesOf(sources_, state_.workingDirectory());
     if (b.selected < 0)
         return;
-    showSharedBackground(b, scene_.background);
+    showSharedBackground(b, scene_.background, &backgrounds_);
     DrawPreview();
 }
 

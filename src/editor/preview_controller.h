@@ -4,9 +4,9 @@
 #include "document/views.h"
 #include "preview/builtin_art.h"
 #include "preview/paint_effects.h"
+#include "preview/picture_cache.h"
 #include "preview/preview_scene.h"
 #include "preview/scene_renderer.h"
-#include "preview/strip_cache.h"
 
 #include <array>
 #include <functional>
@@ -96,7 +96,8 @@ private:
     PreviewSources sources_;
     BuiltinArt art_;
     PaintEffects painter_;
-    StripCache strips_;
+    PictureCache strips_;
+    PictureCache backgrounds_;
     SceneRenderer renderer_;
     PreviewScene scene_;
     PreviewWidget* widget_ = nullptr;

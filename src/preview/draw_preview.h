@@ -5,13 +5,13 @@
 
 class BuiltinArt;
 class PaintEffects;
-class StripCache;
+class PictureCache;
 
 // What a redraw paints with, owned by whoever owns the preview.
 struct PreviewTools {
     const BuiltinArt& art;
     const PaintEffects& painter;
-    StripCache& strips;
+    PictureCache& strips; // the strips' pictures
 };
 
 // Rebuilds the preview from the skin: clears the painted layer, paints the

@@ -2,6 +2,7 @@
 
 #include "document/image_resolver.h"
 #include "document/path_helpers.h"
+#include "preview/picture_cache.h"
 #include "preview/skin_image_reader.h"
 
 BackgroundChange chooseSharedBackground(const BackgroundSources& sources) {
@@ -33,7 +34,7 @@ BackgroundChange chooseViewBackground(BackgroundSources& sources, View v) {
     return chooseSharedBackground(sources);
 }
 
-void applyBackground(const BackgroundChange& change, QImage& background) {
+void applyBackground(const BackgroundChange& change, QImage& background, PictureCache* pictures) {
     switch (change.kind) {
     case BackgroundChange::Kind::Keep:
         return;
@@ -41,16 +42,19 @@ void applyBackground(const BackgroundChange& change, QImage& background) {
         background = QImage();
         return;
     case BackgroundChange::Kind::Load:
-        background = SkinImageReader::read(change.path, QImage::Format_ARGB32_Premultiplied);
+        background = pictures != nullptr
+                         ? pictures->picture(change.path, QImage::Format_ARGB32_Premultiplied)
+                         : SkinImageReader::read(change.path, QImage::Format_ARGB32_Premultiplied);
         return;
     }
 }
 
-View showView(BackgroundSources& sources, View v, QImage& background) {
-    applyBackground(chooseViewBackground(sources, v), background);
+View showView(BackgroundSources& sources, View v, QImage& background, PictureCache* pictures) {
+    applyBackground(chooseViewBackground(sources, v), background, pictures);
     return v;
 }
 
-void showSharedBackground(const BackgroundSources& sources, QImage& background) {
-    applyBackground(chooseSharedBackground(sources), background);
+void showSharedBackground(const BackgroundSources& sources, QImage& background,
+                          PictureCache* pictures) {
+    applyBackground(chooseSharedBackground(sources), background, pictures);
 }
