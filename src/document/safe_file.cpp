@@ -4,7 +4,7 @@
 #include "document/kept_attributes.h"
 #include "document/regular_file.h"
 
-#include <array>
+#include <algorithm>
 #include <QFile>
 #include <QSaveFile>
 
@@ -60,21 +60,25 @@ Outcome read(const QString& path, QByteArray& bytes, qint64 maxBytes, FileStamp*
     if (file.size() > maxBytes)
         return tooLarge(file.size());
     const FileStamp before = read ? FileStamp::ofOpen(file.handle()) : FileStamp();
-    // Some files (those of /proc, say) tell a size of 0 and are longer, so
-    // the limit holds for what is read, too.
-    bytes.clear();
-    bytes.reserve(file.size());
-    std::array<char, 64 * 1024> chunk{};
+    // Read straight into the array, one byte more than the file tells so
+    // that its end shows at once.  Some files (those of /proc, say) tell a
+    // size of 0 and are longer, so the array grows as it fills, and the
+    // limit holds for what is read, too.
+    qint64 got = 0;
+    bytes.resize(file.size() + 1);
     for (;;) {
-        const qint64 n = file.read(chunk.data(), chunk.size());
+        if (got == bytes.size())
+            bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
+        const qint64 n = file.read(bytes.data() + got, bytes.size() - got);
         if (n < 0)
             return Outcome::failure(DocumentTexts::kCannotRead.arg(path, file.errorString()));
         if (n == 0)
             break;
-        if (bytes.size() + n > maxBytes)
-            return tooLarge(bytes.size() + n);
-        bytes.append(chunk.data(), n);
+        got += n;
+        if (got > maxBytes)
+            return tooLarge(got);
     }
+    bytes.truncate(got);
     if (read) {
         const FileStamp after = FileStamp::ofOpen(file.handle());
         *read = before == after && after.size == bytes.size() ? after : FileStamp();
