@@ -16,18 +16,33 @@ FolderNames FolderNames::read(const QString& folder) {
         if (raw[0] == '.' && (raw[1] == '\0' || (raw[1] == '.' && raw[2] == '\0')))
             continue;
         const QString name = QFile::decodeName(raw);
-        names.byFolded_[foldedName(name)].append(name);
-        ++names.count_;
+        QString folded = foldedName(name);
+        if (folded == name)
+            folded = name; // one copy of the characters for both
+        const auto first = names.byFolded_.find(folded);
+        if (first == names.byFolded_.end()) {
+            names.byFolded_.insert(folded, name);
+            continue;
+        }
+        // Names that differ in case only keep the order a sorted listing
+        // gives them, so that the same one is always found first.
+        QStringList& others = names.others_[folded];
+        if (name < *first) {
+            others.append(*first);
+            *first = name;
+        } else {
+            others.append(name);
+        }
+        std::sort(others.begin(), others.end());
     }
     ::closedir(dir);
-    // Names that differ in case only are rare; those few keep the order a
-    // sorted listing gives them, so the same one is always found first.
-    for (QStringList& same : names.byFolded_)
-        if (same.size() > 1)
-            std::sort(same.begin(), same.end());
     return names;
 }
 
 QStringList FolderNames::matches(const QString& name) const {
-    return byFolded_.value(foldedName(name));
+    const QString folded = foldedName(name);
+    const auto first = byFolded_.constFind(folded);
+    if (first == byFolded_.constEnd())
+        return {};
+    return QStringList{*first} + others_.value(folded);
 }

@@ -17,10 +17,9 @@ public:
     // sorted listing.
     QStringList matches(const QString& name) const;
 
-    qsizetype size() const { return count_; }
-
 private:
-    // Case-folded name -> the names folding to it; one as a rule.
-    QHash<QString, QStringList> byFolded_;
-    qsizetype count_ = 0;
+    // Case-folded name -> the first name folding to it (in sorted order), and
+    // the others of the few that differ from another in case only.
+    QHash<QString, QString> byFolded_;
+    QHash<QString, QStringList> others_;
 };
