@@ -1,21 +1,13 @@
 #include "cli/png_file.h"
 
-#include <QImageWriter>
+#include "cli/png_bytes.h"
+
 #include <QSaveFile>
 
-namespace {
-
-// zlib's fastest level: half the time of its default for files some 4 %
-// larger, the same pixels.
-constexpr int kQuality = 80;
-
-} // namespace
-
 bool writePng(const QImage& picture, const QString& path) {
+    const QByteArray bytes = pngBytes(picture);
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
+    if (bytes.isEmpty() || !out.open(QIODevice::WriteOnly))
         return false;
-    QImageWriter writer(&out, "PNG");
-    writer.setQuality(kQuality);
-    return writer.write(picture) && out.commit();
+    return out.write(bytes) == bytes.size() && out.commit();
 }
