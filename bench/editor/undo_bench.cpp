@@ -1,11 +1,14 @@
-// An undo step on the example skin (the snapshot brought back, every control
-// refilled, the preview redrawn) beside one redraw of the preview; and the
-// memory held after 10,000 edits with the history bounded.
+// An undo step and an edit on the example skin (the snapshot brought back,
+// every control refilled, the preview redrawn), each beside one redraw of
+// the preview in turn in one run; and the memory held after 10,000 edits
+// with the history bounded.
 //
 //   build/bench/editor/editor_undo_bench [SKIN.gwy]
 //
 // measures on another skin than the example (a folder of thousands of
 // pictures, say).
+#include "../bench_pair.h"
+
 #include "controls/preview_widget.h"
 #include "doubles/memory_settings_store.h"
 #include "doubles/recording_help_launcher.h"
@@ -73,21 +76,48 @@ void BM_Redraw(benchmark::State& state) {
 }
 BENCHMARK(BM_Redraw)->Unit(benchmark::kMicrosecond);
 
-void BM_UndoStep(benchmark::State& state) {
+// An undo or redo step beside one redraw.
+void BM_UndoStepToRedraw(benchmark::State& state) {
     Window w;
     w.edit(1);
     QUndoStack& stack = w.window->undoHistory().stack();
     bool back = true;
-    for (auto _ : state) {
-        if (back)
-            stack.undo();
-        else
-            stack.redo();
-        w.drawFrame();
-        back = !back;
-    }
+    runPaired(
+        state,
+        [&] {
+            if (back)
+                stack.undo();
+            else
+                stack.redo();
+            w.drawFrame();
+            back = !back;
+        },
+        [&] {
+            w.window->preview().DrawPreview();
+            w.drawFrame();
+        },
+        "step_us", "redraw_us");
 }
-BENCHMARK(BM_UndoStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UndoStepToRedraw)->Unit(benchmark::kMicrosecond);
+
+// One edit as a drop on the preview makes it (the document changed, the
+// step recorded, the preview redrawn and drawn) beside one redraw.
+void BM_EditToRedraw(benchmark::State& state) {
+    Window w;
+    int i = 0;
+    runPaired(
+        state,
+        [&] {
+            w.edit(++i);
+            w.drawFrame();
+        },
+        [&] {
+            w.window->preview().DrawPreview();
+            w.drawFrame();
+        },
+        "edit_us", "redraw_us");
+}
+BENCHMARK(BM_EditToRedraw)->Unit(benchmark::kMicrosecond);
 
 // The history keeps at most its limit of steps, so memory stays flat however
 // long the session.
