@@ -1,11 +1,13 @@
-// Whole runs of the editor's start-up, hueloom-cli check and
-// hueloom-cli pack --skip-missing on the example skin in a folder of 2,000
-// other pictures, the skin naming 0, 100 or 1,000 more that are not there,
-// each beside its yardstick in turn in one run: the smallest Qt window (to
-// its first painted frame), the smallest Qt GUI program, and `zip -q -6` of
-// the files that are there.  A name not found is looked up in a list of the
-// folder kept while the folder stays as it was, so the times should barely
-// grow with the names missing.
+// Whole runs of the editor's start-up (to its first painted frame),
+// hueloom-cli check and hueloom-cli pack on skin folders of thousands of
+// pictures, each beside a yardstick in turn in one run:
+//   - the example skin in a folder of 2,000 other pictures, naming 0, 100 or
+//     1,000 more that are not there, beside the smallest Qt window, the
+//     smallest Qt GUI program and `zip -q -6` of the files that are there.
+//     A name not found is looked up in a list of the folder kept while the
+//     folder stays as it was, so the times should barely grow;
+//   - a skin naming 2,000 pictures in another letter case than their files
+//     (the device finds them), beside the same skin naming them exactly.
 #include "../bench_pair.h"
 #include "../bench_pictures.h"
 #include "../bench_process.h"
@@ -35,6 +37,18 @@ std::string str(const QString& s) {
     return s.toStdString();
 }
 
+// Copies the example skin's folder into `dir`; returns the files copied.
+std::vector<std::string> copyExample(const QTemporaryDir& dir) {
+    std::vector<std::string> files;
+    const QDir exampleFolder = QFileInfo(exampleSkinPath()).absoluteDir();
+    for (const QString& name : exampleFolder.entryList(QDir::Files)) {
+        if (!QFile::copy(exampleFolder.filePath(name), dir.filePath(name)))
+            std::abort();
+        files.push_back(str(dir.filePath(name)));
+    }
+    return files;
+}
+
 // The folder: the example skin and its pictures, kPictures pictures of
 // 24 x 24 that it does not name, and `missing` names more in its shared
 // list.
@@ -44,13 +58,7 @@ struct PictureFolder {
     std::vector<std::string> files; // those the skin names that exist
 
     explicit PictureFolder(int missing) {
-        const QString example = exampleSkinPath();
-        const QDir exampleFolder = QFileInfo(example).absoluteDir();
-        for (const QString& name : exampleFolder.entryList(QDir::Files)) {
-            if (!QFile::copy(exampleFolder.filePath(name), dir.filePath(name)))
-                std::abort();
-            files.push_back(str(dir.filePath(name)));
-        }
+        files = copyExample(dir);
         const QImage picture = skinPicture(0, 24, 24);
         for (int i = 0; i < kPictures; ++i) {
             const QString name = QStringLiteral("other%1.bmp").arg(i, 4, 10, QLatin1Char('0'));
@@ -79,16 +87,51 @@ const PictureFolder& folderMissing(int missing) {
     return *folder;
 }
 
+// The example skin naming kPictures pictures of 24 x 24 more as shared
+// backgrounds, in their own letter case or in capitals.
+struct NamedFolder {
+    QTemporaryDir dir;
+    QString skin = dir.filePath(QStringLiteral("aurora.gwy"));
+
+    explicit NamedFolder(bool otherCase) {
+        copyExample(dir);
+        CGlanceway s;
+        const QString folder = dir.path() + QLatin1Char('/');
+        s.SetWorkingDirectoryProvider([folder] { return folder; });
+        if (!s.LoadFile(skin).ok())
+            std::abort();
+        const QImage picture = skinPicture(0, 24, 24);
+        for (int i = 0; i < kPictures; ++i) {
+            const QString name = QStringLiteral("picture%1.bmp").arg(i, 4, 10, QLatin1Char('0'));
+            if (!picture.save(dir.filePath(name), "BMP") ||
+                !s.AddBackground(otherCase ? name.toUpper() : name).ok())
+                std::abort();
+        }
+        if (!s.SaveFile(skin).ok())
+            std::abort();
+    }
+};
+
+const NamedFolder& namedFolder(bool otherCase) {
+    static const NamedFolder exact(false);
+    static const NamedFolder upper(true);
+    return otherCase ? upper : exact;
+}
+
 template <class Ours, class Reference>
 void runBeside(benchmark::State& state, Ours&& ours, Reference&& reference, const char* oursName,
-               const char* referenceName) {
+               const char* referenceName, const std::string& label) {
     bool ran = true;
     runPaired(
         state, [&] { ran = ours() && ran; }, [&] { ran = reference() && ran; }, oursName,
         referenceName);
     if (!ran)
         state.SkipWithError("a program did not run as it should");
-    state.SetLabel(std::to_string(state.range(0)) + " names missing");
+    state.SetLabel(label);
+}
+
+std::string missingLabel(const benchmark::State& state) {
+    return std::to_string(state.range(0)) + " names missing";
 }
 
 void BM_EditorStartUpToMinimalWindow(benchmark::State& state) {
@@ -98,7 +141,8 @@ void BM_EditorStartUpToMinimalWindow(benchmark::State& state) {
         [&] {
             return runProgram({HUELOOM_EDITOR, str(f.skin)}) == 0;
         },
-        [] { return runProgram({HUELOOM_MINIMAL_WINDOW}) == 0; }, "editor_us", "window_us");
+        [] { return runProgram({HUELOOM_MINIMAL_WINDOW}) == 0; }, "editor_us", "window_us",
+        missingLabel(state));
 }
 BENCHMARK(BM_EditorStartUpToMinimalWindow)
     ->Arg(0)
@@ -116,7 +160,8 @@ void BM_CheckToBareGuiProgram(benchmark::State& state) {
         [&] {
             return runProgram({HUELOOM_CLI, "check", str(f.skin)}) == (missing > 0 ? 1 : 0);
         },
-        [] { return runProgram({HUELOOM_MINIMAL_QT_GUI}) == 0; }, "check_us", "bare_gui_us");
+        [] { return runProgram({HUELOOM_MINIMAL_QT_GUI}) == 0; }, "check_us", "bare_gui_us",
+        missingLabel(state));
 }
 BENCHMARK(BM_CheckToBareGuiProgram)
     ->Arg(0)
@@ -141,7 +186,7 @@ void BM_PackSkipMissingToZip(benchmark::State& state) {
             std::remove(theirs.c_str()); // zip would otherwise update the last run's archive
             return runProgram(zip) == 0;
         },
-        "pack_us", "zip_us");
+        "pack_us", "zip_us", missingLabel(state));
 }
 BENCHMARK(BM_PackSkipMissingToZip)
     ->Arg(0)
@@ -149,6 +194,31 @@ BENCHMARK(BM_PackSkipMissingToZip)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The command the argument numbers on a folder: 0 the editor's start-up, 1
+// check, 2 pack.
+bool runOn(int command, const NamedFolder& f) {
+    switch (command) {
+    case 0:
+        return runProgram({HUELOOM_EDITOR, str(f.skin)}) == 0;
+    case 1:
+        return runProgram({HUELOOM_CLI, "check", str(f.skin)}) >= 0;
+    default:
+        return runProgram({HUELOOM_CLI, "pack", str(f.skin), "-o",
+                           str(f.dir.filePath(QStringLiteral("out.zip"))), "--force"}) == 0;
+    }
+}
+
+void BM_OtherCaseToExactNames(benchmark::State& state) {
+    const int command = static_cast<int>(state.range(0));
+    const NamedFolder& upper = namedFolder(true);
+    const NamedFolder& exact = namedFolder(false);
+    const char* names[] = {"editor start-up", "check", "pack"};
+    runBeside(
+        state, [&] { return runOn(command, upper); }, [&] { return runOn(command, exact); },
+        "other_case_us", "exact_us", std::string(names[command]) + ", 2,000 names in another case");
+}
+BENCHMARK(BM_OtherCaseToExactNames)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
