@@ -1,6 +1,7 @@
 // Whole runs of the editor's start-up (to its first painted frame),
 // hueloom-cli check and hueloom-cli pack on skin folders of thousands of
 // pictures, each beside a yardstick in turn in one run:
+//   - the editor on the example skin beside the smallest Qt window;
 //   - the example skin in a folder of 2,000 other pictures, naming 0, 100 or
 //     1,000 more that are not there, beside the smallest Qt window, the
 //     smallest Qt GUI program and `zip -q -6` of the files that are there.
@@ -133,6 +134,21 @@ void runBeside(benchmark::State& state, Ours&& ours, Reference&& reference, cons
 std::string missingLabel(const benchmark::State& state) {
     return std::to_string(state.range(0)) + " names missing";
 }
+
+// The example skin where it lies, beside the smallest Qt window; on an X
+// server when QT_QPA_PLATFORM says xcb.
+void BM_EditorStartUpOnTheExampleToMinimalWindow(benchmark::State& state) {
+    runBeside(
+        state,
+        [] {
+            return runProgram({HUELOOM_EDITOR, str(exampleSkinPath())}) == 0;
+        },
+        [] { return runProgram({HUELOOM_MINIMAL_WINDOW}) == 0; }, "editor_us", "window_us",
+        qEnvironmentVariable("QT_QPA_PLATFORM").toStdString());
+}
+BENCHMARK(BM_EditorStartUpOnTheExampleToMinimalWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_EditorStartUpToMinimalWindow(benchmark::State& state) {
     const PictureFolder& f = folderMissing(static_cast<int>(state.range(0)));
