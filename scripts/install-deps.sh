@@ -16,7 +16,7 @@ packages=(
   fonts-wine fonts-dejavu-core
   # zip/unzip check archives in tests; xvfb takes screenshots of real windows.
   zip unzip xvfb xauth
-  desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev groff-base # install tests
+  desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev groff-base lintian # install tests
 )
 
 missing=()

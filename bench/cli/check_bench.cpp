@@ -3,7 +3,7 @@
 // their ratio is a counter; and a batch of 200 skins checked in one process,
 // for the per-process cost measured from outside.
 #include "check/skin_check.h"
-#include "cli/cli_commands.h"
+#include "cli/cli_dispatch.h"
 #include "cli/skin_json.h"
 #include "document/glanceway.h"
 

@@ -8,53 +8,23 @@
 // measures on another skin than the example (a folder of thousands of
 // pictures, say).
 #include "../bench_pair.h"
-
-#include "controls/preview_widget.h"
-#include "doubles/memory_settings_store.h"
-#include "doubles/recording_help_launcher.h"
-#include "doubles/scripted_dialog_backend.h"
-#include "doubles/scripted_prompter.h"
-#include "editor/editor_services.h"
-#include "editor/frm_main.h"
+#include "bench_window.h"
 #include "editor/undo_history.h"
 
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <fstream>
-#include <memory>
-#include <QApplication>
-#include <QTemporaryDir>
 #include <string>
 
 namespace {
 
 QString gSkinPath = QStringLiteral(HUELOOM_SOURCE_DIR "/examples/aurora/aurora.gwy");
 
-struct Window {
-    ScriptedPrompter prompter;
-    ScriptedDialogBackend dialogs;
-    MemorySettingsStore settings;
-    RecordingHelpLauncher help;
-    QTemporaryDir folder;
-    EditorServices services{
-        prompter,      dialogs,  settings, help, [] { return QDate(2026, 3, 14); },
-        folder.path(), QString()};
-    std::unique_ptr<frmMain> window = std::make_unique<frmMain>(services);
-
-    Window() {
-        window->startup(gSkinPath);
+struct Window : BenchWindow {
+    Window() : BenchWindow(gSkinPath) {
         // Every panel has been shown once, as in a session of editing.
         window->buildPanels();
-        window->show();
     }
-    // The preview draws its frame when it is next shown; the figures count
-    // that drawing too.
-    void drawFrame() {
-        benchmark::DoNotOptimize(
-            window->findChild<PreviewWidget*>(QStringLiteral("picSkin"))->frame().constBits());
-    }
-    // One edit the way a drop on the preview makes it.
-    void edit(int i) { window->preview().areaDropped(Area::Main, QPoint(i % 7, 30 + i % 5)); }
 };
 
 // The resident memory of this process in KiB.
@@ -136,13 +106,7 @@ BENCHMARK(BM_TenThousandEdits)->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
     if (argc > 1 && std::strncmp(argv[1], "--", 2) != 0)
         gSkinPath = QString::fromLocal8Bit(argv[1]);
-    QApplication app(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runEditorBenchmarks(argc, argv);
 }

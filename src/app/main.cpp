@@ -2,6 +2,7 @@
 #include "document/file_size_signal.h"
 #include "editor/editor_services.h"
 #include "editor/frm_main.h"
+#include "editor/program_arguments.h"
 #include "editor/program_icon.h"
 #include "hueloom_version.h"
 #include "platform/help_file_location.h"
@@ -34,11 +35,13 @@ public:
 
 int main(int argc, char** argv) {
     ignoreFileSizeSignal();
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--version") == 0) {
-            QTextStream(stdout) << "hueloom " << kHueloomVersion << Qt::endl;
-            return 0;
-        }
+    // Answered before Qt's GUI side starts, which wants a display.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    if (const std::optional<QString> reply = commandLineReply(args)) {
+        QTextStream(stdout) << *reply;
+        return 0;
     }
     InstallQuietRuntimeWarning();
     QApplication app(argc, argv);

@@ -70,9 +70,12 @@ inline const QString kPictureName = QStringLiteral(
 inline const QString kPicturePath = QStringLiteral(
     "\"%1\" is given with its folder; the device looks for pictures beside the skin by bare "
     "name (\"%2\"), and a packed archive holds it under that name");
+inline const QString kPictureOutside = QStringLiteral(
+    "\"%1\" is the file %2, outside the skin's folder; a packed archive holds that file");
 inline const QString kPictureTooLarge =
     QStringLiteral("\"%1\" is %2 x %3 pixels; pictures over %4 pixels on a side are refused");
 inline const QString kNotAPicture = QStringLiteral("\"%1\" cannot be read as a picture");
+inline const QString kPictureEndsEarly = QStringLiteral("\"%1\" ends early: the file is cut short");
 inline const QString kPictureNotAFile = QStringLiteral("\"%1\" is not an ordinary file");
 inline const QString kBackgroundSize =
     QStringLiteral("the background \"%1\" is %2 x %3 pixels; the screen is %4 x %5");
@@ -88,8 +91,8 @@ inline const QString kStripHeight =
     QStringLiteral("\"%1\" is %2 pixels high, but its cells are given as %3 high");
 
 // Areas and captions
-inline const QString kDateCaption = QStringLiteral("the Date caption");
-inline const QString kToolbarCaption = QStringLiteral("the Toolbar caption");
+// %1 is the caption's key: "the Date caption".
+inline const QString kCaptionNamed = QStringLiteral("the %1 caption");
 inline const QString kNoArea = QStringLiteral(
     "%1 (%2) has no area: its right edge must lie right of its left, its bottom below its top");
 inline const QString kWhollyOffScreen =

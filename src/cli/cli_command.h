@@ -1,11 +1,12 @@
 #pragma once
 
-#include "cli/cli_io.h"
-
 #include <QMap>
+#include <QString>
+#include <QStringList>
 #include <span>
 
 struct CliCommand;
+struct CliIo;
 
 // An option of a command: "--view VIEW", "-o OUT.zip", "--borders".
 struct CliOption {

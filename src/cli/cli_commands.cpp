@@ -1,11 +1,7 @@
 #include "cli/cli_commands.h"
 
-#include "cli/cli_args.h"
-#include "cli/cli_help.h"
 #include "cli/cli_texts.h"
 #include "cli/render_views.h"
-
-#include "hueloom_version.h"
 
 #include <array>
 
@@ -29,7 +25,10 @@ constexpr std::array kPackOptions{
     CliOption{"--out-dir", "DIR", "write each skin's archive into DIR instead of beside it",
               nullptr, nullptr, true},
     CliOption{"--force", nullptr, "replace an archive that exists"},
-    CliOption{"--skip-missing", nullptr, "leave out pictures that do not exist, with a warning"},
+    CliOption{"--skip-missing", nullptr,
+              "leave out pictures that do not exist or are none, with a warning"},
+    CliOption{"--inside-only", nullptr,
+              "refuse files from outside the skin's folder (links followed)"},
 };
 constexpr std::array kRenderOptions{
     CliOption{"--view", "VIEW", "the view: agenda, email, tasks, launcher or myglance",
@@ -37,7 +36,8 @@ constexpr std::array kRenderOptions{
     CliOption{
         "--all-views", nullptr,
         "all five views: side by side on one sheet with --out, each a picture with --out-dir"},
-    CliOption{"--out", "FILE.png", "the picture to write, for one skin", nullptr, "*.png"},
+    CliOption{"--out", "FILE.png", "the picture to write, for one skin; - for standard output",
+              nullptr, "*.png"},
     CliOption{"--out-dir", "DIR", "write NAME-VIEW.png there for each skin (NAME.gwy) and view",
               nullptr, nullptr, true},
     CliOption{"--borders", nullptr, "draw the outlines of the areas"},
@@ -61,7 +61,8 @@ constexpr std::array kCommands{
                "rectangles as \"l,t,r,b\", each colour set and caption as an object of its\n"
                "own, and the shared background list as an array.  With several skins,\n"
                "prints one object holding each skin's object under the skin's name as\n"
-               "given; a skin that cannot be read is left out and told on stderr.",
+               "given; a skin that cannot be read is left out and told on stderr.  A\n"
+               "skin named - is read from standard input.",
                {},
                CliOperands::Skins,
                "hueloom-cli dump examples/aurora/aurora.gwy"},
@@ -94,26 +95,37 @@ constexpr std::array kCommands{
                "and choosing the view, and writes it as a PNG.  --all-views paints the\n"
                "five views side by side on one sheet, each with its name under it.  With\n"
                "--out-dir, each skin NAME.gwy gives NAME-VIEW.png there for the view, or\n"
-               "for each of the five; a skin that fails is told and the others go on.",
+               "for each of the five; a skin that fails is told and the others go on.\n"
+               "A skin named - is read from standard input, its pictures looked up in\n"
+               "the current folder.\n"
+               "A picture that cannot be read (cut short, damaged, no picture) is drawn\n"
+               "white, a strip as the built-in one, and named in a warning on stderr.",
                kRenderOptions, CliOperands::Skins,
                "hueloom-cli render aurora.gwy --view email --out email.png --scale 2", nullptr,
                true},
     CliCommand{"pack", runPack,
-               "pack SKIN [-o OUT.zip] [--force] [--skip-missing]\n"
-               "pack SKIN... [--out-dir DIR] [--force] [--skip-missing]",
+               "pack SKIN [-o OUT.zip] [--force] [--skip-missing] [--inside-only]\n"
+               "pack SKIN... [--out-dir DIR] [--force] [--skip-missing] [--inside-only]",
                "pack a skin and its pictures into a zip archive",
                "Packs the skin file and every picture it names into one zip archive, each\n"
                "under its bare name, and prints the archive's entries.  Nothing is written\n"
-               "when the archive cannot be complete.  With several skins, each gets its\n"
-               "own archive, its entries printed under its path; a skin that fails is\n"
-               "told and the others go on.",
+               "when the archive cannot be complete: a picture the skin names that does\n"
+               "not exist or is not a picture fails the pack, each named (check reports\n"
+               "the same as missing-picture), unless --skip-missing leaves them out with a\n"
+               "warning.  Every file taken from outside the skin's folder (a path such as\n"
+               "../x.bmp or /elsewhere/x.bmp, or a link that leads out) is named on stderr\n"
+               "with the file it is; --inside-only refuses them instead.  With several\n"
+               "skins, each gets its own archive, its entries printed under its path; a\n"
+               "skin that fails is told and the others go on.\n"
+               "A picture that ends early (a file cut short) is packed as it is, with a\n"
+               "warning naming it.",
                kPackOptions, CliOperands::Skins, "hueloom-cli pack aurora.gwy -o aurora.zip"},
     CliCommand{"check", runCheck, "check SKIN... [--format text|json] [--decode]",
                "list every problem of skins, as a compiler lists errors",
                "Reads each skin as the editor opens it and reports every problem a device\n"
                "user would meet: FILE:LINE: error[CODE]: message, one a line (or a JSON\n"
                "array with --format json).  Exits 1 when any skin has an error; warnings\n"
-               "alone leave it 0.",
+               "alone leave it 0.  A skin named - is read from standard input.",
                kCheckOptions, CliOperands::Skins, "hueloom-cli check skins/*.gwy --format json"},
     CliCommand{"help",
                runHelp,
@@ -139,10 +151,6 @@ constexpr std::array kCommands{
                "hueloom-cli"},
 };
 
-bool isHelpOption(const QString& arg) {
-    return arg == QLatin1String("--help") || arg == QLatin1String("-h");
-}
-
 } // namespace
 
 std::span<const CliCommand> cliCommands() {
@@ -155,27 +163,4 @@ const CliCommand* findCliCommand(const QString& name) {
             return &c;
     }
     return nullptr;
-}
-
-int runCli(const QStringList& args, CliIo& io) {
-    if (args.isEmpty())
-        return io.usage(CliTexts::kNoCommand);
-    const QString& first = args.front();
-    if (isHelpOption(first))
-        return io.print(programHelp());
-    if (first == QLatin1String("--version"))
-        return io.print(CliTexts::kVersion.arg(QLatin1String(kHueloomVersion)));
-    const CliCommand* command = findCliCommand(first);
-    if (!command) {
-        if (first.startsWith(QLatin1Char('-')))
-            return io.usage(CliTexts::kUnknownOption.arg(first));
-        return io.usage(CliTexts::kUnknownCommand.arg(first));
-    }
-    const QStringList rest = args.mid(1);
-    if (asksForHelp(rest))
-        return io.print(commandHelp(*command));
-    CliArgs parsed{*command, {}, {}};
-    if (const std::optional<QString> problem = parseCliArgs(rest, parsed))
-        return io.usage(*problem, *command);
-    return command->run(parsed, io);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/cli_command.h"
+#include "cli/cli_io.h"
 
 #include <span>
 
@@ -23,6 +24,3 @@ std::span<const CliCommand> cliCommands();
 
 // The command of that name, or nullptr.
 const CliCommand* findCliCommand(const QString& name);
-
-// Runs one command line (without the program name); returns the exit status.
-int runCli(const QStringList& args, CliIo& io);

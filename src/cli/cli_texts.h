@@ -35,6 +35,26 @@ inline const QString kNeedsShell = QStringLiteral("completion needs a shell: bas
 inline const QString kUnknownShell =
     QStringLiteral("no completion for the shell \"%1\"; there is one for bash and for zsh");
 inline const QString kOneTopicOnly = QStringLiteral("help takes one command");
+// "-" in place of a file: standard input for a skin, standard output for a
+// picture.
+inline const QString kStandardInputName = QStringLiteral("<stdin>");
+inline const QString kStandardOutputName = QStringLiteral("standard output");
+inline const QString kCannotWritePicture = QStringLiteral("%1: cannot write the picture");
+// Why a picture could not be encoded as a PNG (an empty one, memory run out).
+inline const QString kPictureNotEncoded = QStringLiteral("the picture cannot be encoded");
+inline const QString kStandardInputTwice =
+    QStringLiteral("standard input (\"-\") can be read only once");
+inline const QString kNeedsSkinFile =
+    QStringLiteral("%1 works on a skin file, not on standard input; a file named - is ./-");
+inline const QString kNoNameOnStandardInput =
+    QStringLiteral("a skin on standard input has no name to write NAME-VIEW.png under; use --out");
+inline const QString kPictureToTerminal = QStringLiteral(
+    "standard output is a terminal; send the picture to a file (> FILE.png) or name one "
+    "with --out");
+inline const QString kNoArchiveToStandardOutput = QStringLiteral(
+    "pack writes the archive to a file, not to standard output; a file named - is ./-");
+// Follows "unknown ..." when one name is close to the one typed.
+inline const QString kDidYouMean = QStringLiteral("; did you mean '%1'?");
 // The last line of every usage error.
 inline const QString kTryHelpOn = QStringLiteral("Try 'hueloom-cli help %1'.");
 inline const QString kTryHelp = QStringLiteral("Try 'hueloom-cli help'.");
@@ -43,7 +63,10 @@ inline const QString kTryHelp = QStringLiteral("Try 'hueloom-cli help'.");
 inline const QString kFailedOn = QStringLiteral("%1: %2");
 inline const QString kAlreadyExists =
     QStringLiteral("%1 already exists; new never overwrites a file");
-inline const QString kCannotWritePicture = QStringLiteral("%1: cannot write the picture");
+// %1 says why a picture could not be read, naming it.
+inline const QString kDrawnWhite = QStringLiteral("%1; it is drawn white");
+inline const QString kDrawnAsBuiltinStrip =
+    QStringLiteral("%1; the built-in strip is drawn in its place");
 // The module of the commands that read or paint pictures.
 inline const QString kPaintingModuleMissing =
     QStringLiteral("this installation lacks its picture commands' module (looked for %1)");
@@ -53,9 +76,19 @@ inline const QString kPaintingModuleForeign =
 inline const QString kFolderMissing = QStringLiteral("the folder %1 does not exist");
 inline const QString kOutputIsFolder = QStringLiteral("%1 is a folder");
 inline const QString kOutputExists = QStringLiteral("%1 already exists; --force replaces it");
-inline const QString kMissingFiles =
-    QStringLiteral("these files of the skin do not exist; --skip-missing leaves them out:\n  %1");
-inline const QString kLeavingOut = QStringLiteral("leaving out %1: it does not exist");
+inline const QString kCannotPackPictures = QStringLiteral(
+    "these pictures of the skin cannot be packed; --skip-missing leaves them out:\n  %1");
+inline const QString kPictureMissing = QStringLiteral("%1: it does not exist");
+inline const QString kNotAPicture = QStringLiteral("%1: it is not a picture");
+inline const QString kLeavingOut = QStringLiteral("leaving out %1");
+// %1 the file (links followed), %2 its name in the archive.
+inline const QString kFromOutside =
+    QStringLiteral("packing %1, from outside the skin's folder, as %2");
+inline const QString kOutsideRefused =
+    QStringLiteral("these files are outside the skin's folder; --inside-only refuses them:\n  %1");
+inline const QString kOutsideFile = QStringLiteral("%1 (as %2)");
+// %1 says what is wrong with the picture, naming it.
+inline const QString kPackedAsItIs = QStringLiteral("%1; it is packed as it is");
 inline const QString kRemovedLeftover =
     QStringLiteral("removed %1, left behind by a pack that was interrupted");
 

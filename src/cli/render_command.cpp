@@ -5,7 +5,9 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_texts.h"
+#include "cli/did_you_mean.h"
 #include "cli/png_file.h"
+#include "cli/png_output.h"
 #include "cli/render_views.h"
 #include "cli/skin_file_arg.h"
 #include "cli/skin_pictures.h"
@@ -45,7 +47,7 @@ std::optional<QString> parse(const CliArgs& args, RenderOptions& o) {
                 o.view = viewFromIndex(k);
         }
         if (!o.view)
-            return CliTexts::kUnknownView.arg(view);
+            return CliTexts::kUnknownView.arg(view) + didYouMean(view, names);
     }
     o.out = args.value("--out");
     o.outDir = args.value("--out-dir");
@@ -72,20 +74,42 @@ std::optional<QString> parse(const CliArgs& args, RenderOptions& o) {
         return CliTexts::kNeedsOutOrOutDir;
     if (!o.out.isEmpty() && args.operands.size() > 1)
         return CliTexts::kOneSkinOnly.arg(QStringLiteral("--out"), QStringLiteral("--out-dir"));
+    if (!o.outDir.isEmpty() && args.operands.contains(kStandardStream))
+        return CliTexts::kNoNameOnStandardInput;
     return std::nullopt;
+}
+
+// What stood in for the pictures that could not be read, on stderr.
+void tellNotDrawn(SkinPictures& pictures, CliIo& io) {
+    for (const SkinPictures::NotDrawn& n : pictures.takeNotDrawn())
+        io.warn((n.strip ? CliTexts::kDrawnAsBuiltinStrip : CliTexts::kDrawnWhite)
+                    .arg(SkinImageReader::describe(n.picture)));
+}
+
+// Writes the picture, telling a failure or what the new file could not keep.
+bool wrotePng(const QImage& picture, const QString& path, CliIo& io) {
+    const Outcome written = writePng(picture, path);
+    if (!written) {
+        io.fail(written.reason());
+        return false;
+    }
+    if (!written.warning().isEmpty())
+        io.warn(written.warning());
+    return true;
 }
 
 // One skin into one picture: a view, or the sheet of all views.
 int renderOne(const QString& argument, const RenderOptions& o, SkinPictures& pictures, CliIo& io) {
     const SkinFileArg file = SkinFileArg::from(argument);
     CGlanceway skin = file.makeDocument();
-    if (Outcome read = skin.LoadFile(file.path); !read)
+    if (Outcome read = file.load(skin); !read)
         return io.fail(file.readFailure(argument, read.reason()));
     const QImage picture =
         o.view ? pictures.view(skin, file.folder, *o.view) : pictures.sheet(skin, file.folder);
-    if (!writePng(picture, o.out))
-        return io.fail(CliTexts::kCannotWritePicture.arg(o.out));
-    return CliIo::kOk;
+    tellNotDrawn(pictures, io);
+    if (o.out == kStandardStream)
+        return writePngToStandardOutput(picture, io);
+    return wrotePng(picture, o.out, io) ? CliIo::kOk : CliIo::kFailed;
 }
 
 // Each skin's views into the folder as NAME-VIEW.png; a skin that fails is
@@ -125,12 +149,12 @@ int renderIntoFolder(const CliArgs& args, const RenderOptions& o, SkinPictures& 
                     break;
                 }
                 written.insert(out);
-                if (!writePng(pictures.view(skin, file.folder, v), out)) {
-                    io.fail(CliTexts::kCannotWritePicture.arg(out));
+                if (!wrotePng(pictures.view(skin, file.folder, v), out, io)) {
                     failed = true;
                     break;
                 }
             }
+            tellNotDrawn(pictures, io);
         }
         progress.done(i + 1);
     }

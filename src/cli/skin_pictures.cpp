@@ -9,6 +9,7 @@
 #include "preview/view_switch.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -69,11 +70,28 @@ QImage SkinPictures::frame(const CGlanceway& skin, const QString& folder, View v
     }
     DrawPreview(in, scene, tools);
     const BackgroundChange switched = chooseViewBackground(backgrounds, v);
-    applyBackground(switched.kind == BackgroundChange::Kind::Keep ? opening : switched,
-                    scene.background, &backgrounds_);
+    const BackgroundChange& shown =
+        switched.kind == BackgroundChange::Kind::Keep ? opening : switched;
+    if (const auto fault = applyBackground(shown, scene.background, &backgrounds_);
+        fault != SkinImageReader::Fault::None)
+        notDrawn({shown.path, fault}, false);
     in.view = v;
     DrawPreview(in, scene, tools);
+    for (const SkinImageReader::Unreadable& strip : strips_.takeUnreadable())
+        notDrawn(strip, true);
     return renderer_.render(scene);
+}
+
+void SkinPictures::notDrawn(const SkinImageReader::Unreadable& picture, bool strip) {
+    for (const NotDrawn& n : notDrawn_) {
+        if (n.picture.path == picture.path && n.strip == strip)
+            return;
+    }
+    notDrawn_.push_back({picture, strip});
+}
+
+std::vector<SkinPictures::NotDrawn> SkinPictures::takeNotDrawn() {
+    return std::exchange(notDrawn_, {});
 }
 
 QImage SkinPictures::view(const CGlanceway& skin, const QString& folder, View v) {

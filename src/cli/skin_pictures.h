@@ -5,10 +5,12 @@
 #include "preview/paint_effects.h"
 #include "preview/picture_cache.h"
 #include "preview/scene_renderer.h"
+#include "preview/skin_image_reader.h"
 
 #include <QDate>
 #include <QImage>
 #include <QLocale>
+#include <vector>
 
 class CGlanceway;
 
@@ -32,8 +34,18 @@ public:
     // The five views side by side, each with its name under it.
     QImage sheet(const CGlanceway& skin, const QString& folder);
 
+    // A picture a view named that could not be read, and what stood in.
+    struct NotDrawn {
+        SkinImageReader::Unreadable picture;
+        bool strip = false; // the built-in strip; otherwise white
+    };
+    // The pictures not drawn since the last call, each once.  A strip is
+    // read once for any number of views and skins, and told the first time.
+    std::vector<NotDrawn> takeNotDrawn();
+
 private:
     QImage frame(const CGlanceway& skin, const QString& folder, View v);
+    void notDrawn(const SkinImageReader::Unreadable& picture, bool strip);
 
     Options options_;
     BuiltinArt art_;
@@ -41,4 +53,5 @@ private:
     PictureCache strips_;
     PictureCache backgrounds_;
     SceneRenderer renderer_{art_};
+    std::vector<NotDrawn> notDrawn_;
 };

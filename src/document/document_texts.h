@@ -17,6 +17,9 @@ inline const QString kLeftLargerThanRight = QStringLiteral(
 inline const QString kTopLargerThanBottom = QStringLiteral(
     "Hueloom cannot make this adjustment. The top value cannot be larger than the bottom value.");
 
+// A picture file that holds less than its headers promise; %1 is the file.
+inline const QString kPictureEndsEarly = QStringLiteral("%1 ends early: the file is cut short");
+
 // Why a skin file could not be read or written.  %1 is the line number, %2
 // the line as read, %3 what is wrong with it.
 inline const QString kReadErrorAtLine = QStringLiteral("Line %1 (\"%2\"): %3");
@@ -105,6 +108,8 @@ inline const QString kValueNotABoolean = QStringLiteral("\"%1\" is neither true 
 inline const QString kValueHoldsControlCharacter = QStringLiteral(
     "the value holds a line break, a tab or another control character, which a skin file "
     "cannot keep");
+inline const QString kValueChangedByEntries =
+    QStringLiteral("%1 changes only as backgrounds are added and removed");
 inline const QString kValueHoldsSeparator = QStringLiteral(
     "\"%1\" holds a blank, a comma or \"=\", which separate a caption's fields in the file");
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/prompter.h"
+
 #include <array>
 #include <QString>
 
@@ -13,9 +15,17 @@ inline const QString kWindowTitle = QStringLiteral("Glanceway Hueloom");
 inline const QString kTitleSuffix = QStringLiteral("[*] - Glanceway Hueloom");
 inline const QString kUntitled = QStringLiteral("[Untitled]");
 inline const QString kWorkingDirectory = QStringLiteral("Working Directory: ");
+// The status line after the preview met a picture it cannot read; %1 says
+// why, naming it.  With several, the first is shown and the tooltip holds
+// them all.
+inline const QString kPreviewShowsWhite = QStringLiteral("%1; white is shown instead.");
+inline const QString kPreviewShowsBuiltinStrip =
+    QStringLiteral("%1; the built-in strip is shown instead.");
+inline const QString kMorePicturesUnreadable = QStringLiteral(" (%1 more: point here)");
 inline const QString kNoSkinOpen =
     QStringLiteral("Create a new skin with File, New (Ctrl+N), or open one with File, Open "
                    "(Ctrl+O).");
+inline const QString kOpenExampleSkin = QStringLiteral("&Open the example skin");
 
 // Menus and tools: caption, description.
 inline const QString kMenuFile = QStringLiteral("&File");
@@ -123,6 +133,7 @@ inline const QString kInvalidFileName = QStringLiteral(
 // Failures while taking a picture: told in one box, after which the slot,
 // the skin and the files are as they were.
 inline const QString kImageNotTakenTitle = QStringLiteral("Image Not Taken");
+inline const QString kImageCopiedTitle = QStringLiteral("Image Copied");
 // %1 the picture, %2 the folder, %3 the reason.
 inline const QString kImageNotCopied =
     QStringLiteral("Hueloom could not copy %1 into %2.\n\n%3\n\nThe skin and the pictures in its "
@@ -223,6 +234,9 @@ inline const QString kZipAddFilter = QStringLiteral(
 inline const QString kZipFilter = QStringLiteral("Zip Files (*.zip)|*.zip");
 inline const QString kZipExtension = QStringLiteral("zip");
 inline const QString kZipMissingTip = QStringLiteral("This file does not exist.");
+// %1 the file, every link followed.
+inline const QString kZipOutsideTip =
+    QStringLiteral("This file comes from outside the skin's folder: %1");
 // %1 the file chosen, %2 the listed file of the same name.
 inline const QString kZipAlreadyListed =
     QStringLiteral("%1 was not added: the list already holds %2, and a zip file keeps only one "
@@ -343,6 +357,19 @@ inline const QString kSkinChangedLosing =
     QStringLiteral("The skin %1 was changed outside Hueloom.\n\nWould you like to read it again? "
                    "The changes you made here since you last saved would be lost.");
 
+// The skin file deleted or moved away by another program.  %1 is its path.
+inline const QString kSkinGoneTitle = QStringLiteral("Skin File Gone");
+inline const QString kSkinGone =
+    QStringLiteral("The skin file %1 was deleted or moved outside Hueloom.\n\nThe skin stays open "
+                   "here as it is, with its changes; Save will write the file again.");
+// Save over a skin file that another program changed.  %1 is its path.
+inline const QString kOverwriteChanged =
+    QStringLiteral("The skin file %1 was changed outside Hueloom since Hueloom last read or saved "
+                   "it.\n\nWould you like to overwrite it with the skin as it is here, or to save "
+                   "the skin under another name?");
+inline const AnswerCaptions kOverwriteAnswers{QStringLiteral("&Overwrite"),
+                                              QStringLiteral("Save &As...")};
+
 // Check Skin: the report of every problem a device user would meet.
 inline const QString kCheckSkin = QStringLiteral("Chec&k Skin");
 inline const QString kCheckSkinDescription =
@@ -372,7 +399,7 @@ inline const QString kZoomResetDescription =
     QStringLiteral("Show the preview at the device's own size");
 
 // The Edit menu's names for the steps it can undo and redo.  %1 is the
-// value's name in the window.
+// member's name in the window, its label in the member table.
 inline const QString kMenuEdit = QStringLiteral("&Edit");
 inline const QString kUndo = QStringLiteral("&Undo");
 inline const QString kRedo = QStringLiteral("&Redo");
@@ -384,47 +411,5 @@ inline const QString kEditAddBackground = QStringLiteral("Add Background");
 inline const QString kEditRemoveBackground = QStringLiteral("Remove Background");
 inline const QString kEditMoveBackground = QStringLiteral("Move Background");
 inline const QString kEditSkin = QStringLiteral("Change Skin");
-// "High Priority Color (Mail)"
-inline const QString kEditOfSet = QStringLiteral("%1 (%2)");
-
-struct MemberLabel {
-    const char* member;
-    QString label;
-};
-
-// The window's names of the skin's values, for the Edit menu.
-inline const MemberLabel kMemberLabels[] = {
-    {"SkinName", QStringLiteral("Skin Name")},
-    {"DividedToolbar", QStringLiteral("Individual Button Placement")},
-    {"BackgroundAgenda", QStringLiteral("Agenda Background")},
-    {"BackgroundEmail", QStringLiteral("Email Background")},
-    {"BackgroundTasks", QStringLiteral("Tasks Background")},
-    {"BackgroundLaunch", QStringLiteral("Launcher Background")},
-    {"BackgroundMyGlance", QStringLiteral("My Glance Background")},
-    {"ImagesToolbar", QStringLiteral("Toolbar Image")},
-    {"ImagesSecondBar", QStringLiteral("Second Toolbar Image")},
-    {"ImagesPOOM", QStringLiteral("POOM Toolbar Image")},
-    {"ImagesPageSelect", QStringLiteral("Page Select Image")},
-    {"RectToolbar1", QStringLiteral("Toolbar")},
-    {"RectToolbar2", QStringLiteral("Second Toolbar")},
-    {"RectPageSelect", QStringLiteral("Page Select")},
-    {"RectOptionButton", QStringLiteral("Option Button")},
-    {"RectMain", QStringLiteral("Main")},
-    {"RectTool1Agenda", QStringLiteral("Agenda button")},
-    {"RectTool1Mail", QStringLiteral("Mail button")},
-    {"RectTool1Tasks", QStringLiteral("Tasks button")},
-    {"RectTool1Launcher", QStringLiteral("Launcher button")},
-    {"RectTool1MyGlance", QStringLiteral("My Glance button")},
-    {"TextDate.Location", QStringLiteral("Date caption")},
-    {"TextDate.Align", QStringLiteral("Date Align")},
-    {"TextDate.FontSize", QStringLiteral("Date Font Size")},
-    {"TextDate.FontWeight", QStringLiteral("Date Font Weight")},
-    {"TextDate.Color", QStringLiteral("Date Color")},
-    {"TextToolbar.Location", QStringLiteral("Toolbar caption")},
-    {"TextToolbar.Align", QStringLiteral("Toolbar Align")},
-    {"TextToolbar.FontSize", QStringLiteral("Toolbar Font Size")},
-    {"TextToolbar.FontWeight", QStringLiteral("Toolbar Font Weight")},
-    {"TextToolbar.Color", QStringLiteral("Toolbar Color")},
-};
 
 } // namespace EditorTexts

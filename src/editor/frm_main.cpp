@@ -1,11 +1,16 @@
+// The editor's main window: building it from its parts (the tools, the
+// preview, the skin name and the five panels, each built when first shown),
+// tying them to the open skin, start-up and closing, and the commands the
+// window runs itself (Check Skin, zoom, borders, Auto Preserve, Program
+// Options, About).  The file commands, the preview and the panels do the rest.
 #include "editor/frm_main.h"
 
 #include "check/skin_check.h"
 #include "controls/light_tab.h"
 #include "controls/preview_widget.h"
 #include "controls/uc_rect.h"
-#include "document/areas.h"
-#include "document/document_texts.h"
+#include "document/area_members.h"
+#include "document/skin_members.h"
 #include "editor/about_dialog.h"
 #include "editor/area_editing.h"
 #include "editor/check_dock.h"
@@ -14,6 +19,7 @@
 #include "editor/file_drops.h"
 #include "editor/main_tools.h"
 #include "editor/member_controls.h"
+#include "editor/no_skin_page.h"
 #include "editor/nudge_keys.h"
 #include "editor/outside_changes.h"
 #include "editor/panels/areas_panel.h"
@@ -28,11 +34,10 @@
 #include "editor/zip_command.h"
 #include "platform/help_launcher.h"
 #include "platform/options_dialog.h"
+#include "platform/program_files.h"
 #include "platform/prompter.h"
-#include "platform/settings_store.h"
 #include "platform/tool_band.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -58,33 +63,29 @@ constexpr QSize kDefaultSize(613, 444);
 
 constexpr int kMaxZoom = 4;
 
-// How many steps Undo keeps: a setting, within reason.
-int undoLimit(const SettingsStore& settings) {
-    bool ok = false;
-    const int stored = settings
-                           .get(DocumentTexts::kProgramTitle, QStringLiteral("Options"),
-                                QStringLiteral("UndoLimit"), QStringLiteral("200"))
-                           .toInt(&ok);
-    return ok ? std::clamp(stored, 1, 10000) : 200;
+// An area editor carries a moved left or top edge's partner along only while
+// Auto Preserve is on; the per-view toolbar buttons always do.
+bool followsAutoPreserve(const SkinMember& m) {
+    return !m.toolbarButton;
 }
 
 } // namespace
 
 frmMain::frmMain(const EditorServices& services, QWidget* parent)
-    : QMainWindow(parent), services_(services), cdlg_(services_.dialogs, this),
-      preview_(state_, services_.today), context_{state_, services_, preview_, cdlg_},
+    : QMainWindow(parent), services_(services), dialogs_(services_.dialogs, this),
+      preview_(state_, services_.today), context_{state_, services_, preview_, dialogs_},
       recent_(services_.settings) {
     setObjectName(QStringLiteral("frmMain"));
     undo_ = new UndoHistory(
-        state_, [this] { refillControls(); }, undoLimit(services_.settings), this);
+        state_, [this] { refillControls(); }, readUndoLimit(services_.settings), this);
     FileCommandsHost& host = *this;
-    files_ = std::make_unique<FileCommands>(state_, services_, recent_, cdlg_, host);
+    files_ = std::make_unique<FileCommands>(state_, services_, recent_, dialogs_, host);
     buildWindow();
     connectPreview();
     connectAreaEditing();
     connectDrops();
     outside_ = new OutsideChanges(
-        state_, services_.prompter, [this] { files_->openSkin(state_.skinPath()); },
+        state_, services_.prompter, [this] { return files_->openSkin(state_.skinPath()); },
         [this] { preview_.ShowView(preview_.miCurrentView()); }, this);
     connect(&state_, &EditorState::redrawRequested, &preview_, &PreviewController::DrawPreview);
     connect(&state_, &EditorState::dataChangedChanged, this, &QWidget::setWindowModified);
@@ -114,12 +115,11 @@ void frmMain::buildWindow() {
     connect(abMain, &ToolBand::toolClicked, this, &frmMain::toolClicked);
 
     central_ = new QStackedWidget(this);
-    lblNoSkin = new QLabel(kNoSkinOpen, central_);
-    lblNoSkin->setObjectName(QStringLiteral("lblNoSkin"));
-    lblNoSkin->setAlignment(Qt::AlignCenter);
-    lblNoSkin->setWordWrap(true);
-    lblNoSkin->setEnabled(false);
-    central_->addWidget(lblNoSkin);
+    noSkin_ = new NoSkinPage(
+        findProgramFile(services_.programFolder, QLatin1String(kExampleSkinFile)), central_);
+    connect(noSkin_, &NoSkinPage::openExample, this,
+            [this](const QString& path) { files_->OpenDropped(path); });
+    central_->addWidget(noSkin_);
     picForm = buildSkinForm();
     central_->addWidget(picForm);
     setCentralWidget(central_);
@@ -248,11 +248,11 @@ void frmMain::connectPanel(int index) {
     if (areaEditing_ == nullptr)
         return;
     QWidget* page = pages_[std::size_t(index)];
-    for (const AreaEditor& row : areaEditors()) {
-        if (auto* editor = page->findChild<ucRect*>(QString::fromLatin1(row.editor))) {
-            areaEditing_->watchEditor(editor, row.area);
+    for (const SkinMember* m : areaMembers()) {
+        if (auto* editor = page->findChild<ucRect*>(m->control)) {
+            areaEditing_->watchEditor(editor, *m->area);
             nudge_->watchEditor(editor);
-            if (row.followsAutoPreserve)
+            if (followsAutoPreserve(*m))
                 editor->SetAutoSizeRect(abMain->isChecked(Id::kAutoPreserve));
         }
     }
@@ -278,7 +278,10 @@ void frmMain::connectPreview() {
                          [this] { return bitmaps_->sharedEntries(); },
                          [this] { return bitmaps_->sharedSelected(); },
                          [this](int row) { bitmaps_->selectShared(row); }});
-    connect(&preview_, &PreviewController::dragStatus, lblStatus, &QLabel::setText);
+    connect(&preview_, &PreviewController::dragStatus, this,
+            [this](const QString& text) { showStatus(text); });
+    connect(&preview_, &PreviewController::picturesUnreadable, this,
+            &frmMain::showUnreadablePictures);
 }
 
 void frmMain::connectAreaEditing() {
@@ -339,25 +342,23 @@ void frmMain::startup(const QString& argument) {
     setSkinTools(false);
     state_.setWorkingDirectory(state_.options().startupFolder);
     state_.setSkinFileName(QString());
-    central_->setCurrentWidget(lblNoSkin);
+    central_->setCurrentWidget(noSkin_);
     picForm->setEnabled(false);
     state_.setFormLoading(false);
 
     // The default size, or as much more as this desktop's fonts need.
     setMinimumSize(kDefaultSize.expandedTo(minimumSizeHint()));
     resize(minimumSize());
-    setZoom(services_.settings
-                .get(DocumentTexts::kProgramTitle, QStringLiteral("Options"),
-                     QStringLiteral("Zoom"), QStringLiteral("1"))
-                .toInt());
+    setZoom(readZoom(services_.settings));
 
+    // Before the skin opens, so that what its opening tells stays.
+    showWorkingDirectory();
     files_->OpenFromCommandLine(argument);
 
     if (const std::optional<QPoint> stored = readWindowPosition(services_.settings)) {
         move(*stored);
         positionStored_ = true;
     }
-    showWorkingDirectory();
     state_.SetDataChanged(false);
 }
 
@@ -372,8 +373,7 @@ void frmMain::showEvent(QShowEvent* event) {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-    commitEdit();
-    if (state_.DataChanged() && files_->AskToSave()) {
+    if (files_->stopsForUnsavedChanges()) {
         event->ignore();
         return;
     }
@@ -383,44 +383,20 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 void frmMain::toolClicked(const QString& id) {
-    if (id == Id::kNew)
-        files_->New();
-    else if (id == Id::kOpen)
-        files_->Open();
-    else if (id == Id::kSave)
-        files_->Save();
-    else if (id == Id::kSaveAs)
-        files_->SaveAs();
-    else if (id == Id::kCheckSkin)
-        checkSkin();
-    else if (id == Id::kCreateZipFile)
-        CreateZipFile(state_, services_, *files_, this, [this] { return packingGoesOn(); });
-    else if (id == Id::kProgramOptions)
-        showProgramOptions();
-    else if (id == Id::kExit)
-        close();
-    else if (id == Id::kBorders)
-        toggleBorders();
-    else if (id == Id::kAutoPreserve)
-        toggleAutoPreserve();
-    else if (id == Id::kContents)
-        services_.help.showHelpContents(services_.helpFile);
-    else if (id == Id::kVisitHueloomWebsite)
-        services_.help.openWebPage(QUrl(DocumentTexts::kHomePage));
-    else if (id == Id::kVisitTallowickWebsite)
-        services_.help.openWebPage(QUrl(kTallowickPage));
-    else if (id == Id::kAbout)
-        showAbout();
-    else if (id == Id::kZoomIn)
-        setZoom(zoom_ + 1);
-    else if (id == Id::kZoomOut)
-        setZoom(zoom_ - 1);
-    else if (id == Id::kZoomReset)
-        setZoom(1);
-    else
-        for (int i = 1; i <= Id::kRecentCount; ++i)
-            if (id == Id::recent(i))
-                files_->OpenRecent(i);
+    MainToolHost& host = *this;
+    runMainTool(id, host);
+}
+
+void frmMain::createZipFile() {
+    CreateZipFile(state_, services_, *files_, this, [this] { return packingGoesOn(); });
+}
+
+void frmMain::showHelpContents() {
+    services_.help.showHelpContents(services_.helpFile);
+}
+
+void frmMain::openWebPage(const QUrl& page) {
+    services_.help.openWebPage(page);
 }
 
 ucRect* frmMain::rectEditor(const QString& name) {
@@ -441,9 +417,8 @@ ucRect* frmMain::builtRectEditor(const QString& name) const {
 }
 
 void frmMain::commitEdit() {
-    QWidget* focused = QApplication::focusWidget();
-    if (focused != nullptr && isAncestorOf(focused))
-        picForm->setFocus(Qt::OtherFocusReason);
+    // Every box that takes its value on leaving it is on a panel, and each
+    // panel commits its own; the focus stays where the user typed.
     for (SkinPanel* p : panels_)
         if (p != nullptr)
             p->commitPending();
@@ -508,7 +483,21 @@ void frmMain::RefreshMRUMenu() {
 }
 
 void frmMain::showWorkingDirectory() {
-    lblStatus->setText(kWorkingDirectory + state_.workingDirectory());
+    showStatus(kWorkingDirectory + state_.workingDirectory());
+}
+
+void frmMain::showStatus(const QString& text, const QString& more) {
+    lblStatus->setText(text);
+    lblStatus->setToolTip(more);
+}
+
+void frmMain::showUnreadablePictures(const QStringList& notices) {
+    if (notices.isEmpty())
+        return;
+    const QString first = notices.size() == 1
+                              ? notices.front()
+                              : notices.front() + kMorePicturesUnreadable.arg(notices.size() - 1);
+    showStatus(first, notices.size() == 1 ? QString() : notices.join(QLatin1Char('\n')));
 }
 
 void frmMain::updateTitle() {
@@ -543,10 +532,8 @@ void frmMain::toggleAutoPreserve() {
 }
 
 void frmMain::applyAutoPreserve(bool on) {
-    // The per-view toolbar buttons always keep their size.
-    for (const AreaEditor& row : areaEditors())
-        if (ucRect* editor = builtRectEditor(QString::fromLatin1(row.editor));
-            editor && row.followsAutoPreserve)
+    for (const SkinMember* m : areaMembers())
+        if (ucRect* editor = builtRectEditor(m->control); editor && followsAutoPreserve(*m))
             editor->SetAutoSizeRect(on);
 }
 
@@ -561,8 +548,8 @@ void frmMain::setZoom(int zoom) {
     picSkin->setFixedSize(picSkin->sizeHint());
     abMain->setEnabled(Id::kZoomIn, zoom_ < kMaxZoom);
     abMain->setEnabled(Id::kZoomOut, zoom_ > 1);
-    (void)services_.settings.set(DocumentTexts::kProgramTitle, QStringLiteral("Options"),
-                                 QStringLiteral("Zoom"), QString::number(zoom_));
+    // A zoom that cannot be remembered still shows.
+    (void)writeZoom(services_.settings, zoom_);
     fitToContents();
 }
 

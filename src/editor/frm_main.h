@@ -4,6 +4,7 @@
 #include "editor/editor_services.h"
 #include "editor/editor_state.h"
 #include "editor/file_commands.h"
+#include "editor/main_tools.h"
 #include "editor/preview_controller.h"
 #include "editor/recent_files.h"
 #include "platform/dialog_wrapper.h"
@@ -23,6 +24,7 @@ class AreasPanel;
 class BitmapsPanel;
 class LightTab;
 class MainTextPanel;
+class NoSkinPage;
 class PreviewWidget;
 class QCheckBox;
 class QLabel;
@@ -38,7 +40,7 @@ class ucRect;
 // skin name and the five property panels.  It lays them out, routes every
 // tool to its command and fills the controls from a skin; the commands, the
 // preview and the panels do the work.
-class frmMain : public QMainWindow, private FileCommandsHost {
+class frmMain : public QMainWindow, private FileCommandsHost, private MainToolHost {
     Q_OBJECT
 
 public:
@@ -62,7 +64,7 @@ public:
     EditorState& state() { return state_; }
     PreviewController& preview() { return preview_; }
     ToolBand& tools() { return *abMain; }
-    FileCommands& fileCommands() { return *files_; }
+    FileCommands& fileCommands() override { return *files_; }
     RecentFileList& recentFiles() { return recent_; }
     UndoHistory& undoHistory() { return *undo_; }
     OutsideChanges& outsideChanges() { return *outside_; }
@@ -70,7 +72,7 @@ public:
     // Lists every problem of the skin in the Skin Check report; true when
     // it has no errors.  The skin file when it holds the skin as it is, the
     // skin in the window otherwise.
-    bool checkSkin();
+    bool checkSkin() override;
     // Shows the control of a skin's member, on its panel and tab.
     void goToMember(const QString& member, int index);
     // The Skin Check report, hidden until a check shows it.
@@ -110,6 +112,11 @@ private:
     void RefreshMRUMenu() override;
     void showWorkingDirectory() override;
     QWidget* dialogOwner() override { return this; }
+    // The status line's text, and the tooltip that tells more, if anything.
+    void showStatus(const QString& text, const QString& more = QString());
+    // The pictures the preview could not read: the first on the status line,
+    // every one in its tooltip.
+    void showUnreadablePictures(const QStringList& notices);
 
     void buildWindow();
     QWidget* buildSkinForm();
@@ -125,23 +132,32 @@ private:
     void connectDrops();
     // Files dropped on the window, outside any control that takes them.
     void filesDropped(const QStringList& paths);
+    // MainToolHost
+    void createZipFile() override;
+    void showProgramOptions() override;
+    void closeWindow() override { close(); }
+    void toggleBorders() override;
+    void toggleAutoPreserve() override;
+    void showHelpContents() override;
+    void openWebPage(const QUrl& page) override;
+    void showAbout() override;
+    int zoom() const override { return zoom_; }
+    // The preview at `zoom` times the device's size, 1 to 4, remembered.
+    void setZoom(int zoom) override;
+
     void updateTitle();
     void setSkinTools(bool enabled);
     void panelChosen(int index);
-    void toggleBorders();
-    void toggleAutoPreserve();
     void applyAutoPreserve(bool on);
-    void showProgramOptions();
-    void showAbout();
-    // The preview at `zoom` times the device's size, 1 to 4, remembered.
-    void setZoom(int zoom);
     void fitToContents();
     // Checks the saved skin before it is packed; false stops the packing.
     bool packingGoesOn();
 
+    // The window's regions keep the names the system gives them (abMain,
+    // picForm, txtSkinName, ...); every other member ends in "_".
     EditorServices services_;
     EditorState state_;
-    CDialogWrapper cdlg_;
+    CDialogWrapper dialogs_;
     PreviewController preview_;
     EditorContext context_;
     RecentFileList recent_;
@@ -149,7 +165,7 @@ private:
 
     ToolBand* abMain = nullptr;
     QStackedWidget* central_ = nullptr;
-    QLabel* lblNoSkin = nullptr;
+    NoSkinPage* noSkin_ = nullptr;
     QWidget* picForm = nullptr;
     PreviewWidget* picSkin = nullptr;
     QLineEdit* txtSkinName = nullptr;

@@ -3,11 +3,15 @@
 #include "controls/preview_widget.h"
 #include "document/builtin_strips.h"
 #include "editor/editor_state.h"
+#include "editor/editor_texts.h"
 #include "preview/draw_preview.h"
 #include "preview/preview_geometry.h"
-#include "preview/view_switch.h"
 
+#include <QFileInfo>
 #include <QLocale>
+#include <utility>
+
+using namespace EditorTexts;
 
 namespace {
 
@@ -50,9 +54,13 @@ void PreviewController::DrawPreview() {
                            QLocale()};
     const PreviewTools tools{art_, painter_, strips_};
     ::DrawPreview(in, scene_, tools);
+    // The cache reads each version of a strip file once.
+    for (const SkinImageReader::Unreadable& strip : strips_.takeUnreadable())
+        noteUnreadable(strip, kPreviewShowsBuiltinStrip);
     applyHighlight();
     refresh();
     emit redrawn();
+    tellUnreadable();
 }
 
 namespace {
@@ -73,7 +81,8 @@ BackgroundSources backgroundSourcesOf(const PreviewSources& s, const QString& wo
 void PreviewController::ShowView(View v) {
     BackgroundSources b = backgroundSourcesOf(sources_, state_.workingDirectory());
     const int before = b.selected;
-    miCurrentView_ = showView(b, v, scene_.background, &backgrounds_);
+    applyBackground(chooseViewBackground(b, v));
+    miCurrentView_ = v;
     if (b.selected != before && sources_.selectShared)
         sources_.selectShared(b.selected);
     DrawPreview();
@@ -83,8 +92,38 @@ void PreviewController::ShowSharedBackground() {
     const BackgroundSources b = backgroundSourcesOf(sources_, state_.workingDirectory());
     if (b.selected < 0)
         return;
-    showSharedBackground(b, scene_.background, &backgrounds_);
+    applyBackground(chooseSharedBackground(b));
     DrawPreview();
+}
+
+void PreviewController::applyBackground(const BackgroundChange& change) {
+    const SkinImageReader::Fault fault =
+        ::applyBackground(change, scene_.background, &backgrounds_);
+    if (fault == SkinImageReader::Fault::None)
+        return;
+    // The picture is read again at every view switch; a file is told again
+    // only when it has changed.
+    const QFileInfo info(change.path);
+    const QString version = change.path + QLatin1Char('\n') + QString::number(info.size()) +
+                            QLatin1Char('\n') +
+                            QString::number(info.lastModified().toMSecsSinceEpoch());
+    if (toldBackgrounds_.contains(version))
+        return;
+    toldBackgrounds_.insert(version);
+    noteUnreadable({change.path, fault}, kPreviewShowsWhite);
+}
+
+void PreviewController::noteUnreadable(const SkinImageReader::Unreadable& picture,
+                                       const QString& standIn) {
+    // The status line is narrow: it names the file, not its folder.
+    const SkinImageReader::Unreadable named{QFileInfo(picture.path).fileName(), picture.fault};
+    untold_.append(standIn.arg(SkinImageReader::describe(named)));
+}
+
+void PreviewController::tellUnreadable() {
+    if (untold_.isEmpty())
+        return;
+    emit picturesUnreadable(std::exchange(untold_, {}));
 }
 
 void PreviewController::clearPicture() {

@@ -7,6 +7,7 @@
 #include "preview/picture_cache.h"
 #include "preview/preview_scene.h"
 #include "preview/scene_renderer.h"
+#include "preview/view_switch.h"
 
 #include <array>
 #include <functional>
@@ -14,6 +15,7 @@
 #include <QDate>
 #include <QObject>
 #include <QPoint>
+#include <QSet>
 #include <QStringList>
 
 class EditorState;
@@ -86,10 +88,16 @@ signals:
     void dragStatus(const QString& text);
     // The preview was drawn again.
     void redrawn();
+    // Pictures the preview could not read and what it shows instead, for the
+    // status line; each version of a file is told once, not at every redraw.
+    void picturesUnreadable(const QStringList& notices);
 
 private:
     void applyHighlight();
     void refresh();
+    void applyBackground(const BackgroundChange& change);
+    void noteUnreadable(const SkinImageReader::Unreadable& picture, const QString& standIn);
+    void tellUnreadable();
 
     EditorState& state_;
     std::function<QDate()> today_;
@@ -104,4 +112,6 @@ private:
     View miCurrentView_ = View::Agenda;
     bool showBorders_ = false;
     std::optional<Area> highlighted_;
+    QSet<QString> toldBackgrounds_; // path, size and time of each told
+    QStringList untold_;
 };

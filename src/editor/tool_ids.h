@@ -7,6 +7,7 @@
 namespace ToolIds {
 
 inline const QString kFileMenu = QStringLiteral("miFile");
+inline const QString kEditMenu = QStringLiteral("miEdit");
 inline const QString kHelpMenu = QStringLiteral("miHelp");
 
 inline const QString kNew = QStringLiteral("miNew");

@@ -56,6 +56,22 @@ bool writeProgramOptions(SettingsStore& store, const ProgramOptions& options) {
     return ok;
 }
 
+int readZoom(const SettingsStore& store) {
+    return settingToWholeNumber(store.get(kApp, kOptions, QStringLiteral("Zoom"), QString()))
+        .value_or(1);
+}
+
+bool writeZoom(SettingsStore& store, int zoom) {
+    return store.set(kApp, kOptions, QStringLiteral("Zoom"), QString::number(zoom));
+}
+
+int readUndoLimit(const SettingsStore& store) {
+    constexpr int kDefault = 200;
+    const std::optional<std::int32_t> stored =
+        settingToWholeNumber(store.get(kApp, kOptions, QStringLiteral("UndoLimit"), QString()));
+    return stored ? std::clamp(*stored, 1, 10000) : kDefault;
+}
+
 RecentFiles readRecentFiles(const SettingsStore& store) {
     RecentFiles files;
     for (std::size_t i = 0; i < files.size(); ++i)

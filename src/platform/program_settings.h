@@ -24,6 +24,16 @@ ProgramOptions readProgramOptions(const SettingsStore& store, const QString& pro
 // False when any of the three could not be stored.
 bool writeProgramOptions(SettingsStore& store, const ProgramOptions& options);
 
+// Options/Zoom: the preview's scale, as many times the device's size; 1 when
+// missing or unreadable.  The window keeps it within its range.
+int readZoom(const SettingsStore& store);
+bool writeZoom(SettingsStore& store, int zoom);
+
+// Options/UndoLimit: how many steps Undo keeps, from 1 to 10000; 200 when
+// missing or unreadable, the nearest end of the range when outside it.  Only
+// ever set by hand in the settings file.
+int readUndoLimit(const SettingsStore& store);
+
 // Section MRU, keys MRU1 to MRU4: the recent skin files, newest first; ""
 // marks an empty entry.
 using RecentFiles = std::array<QString, 4>;

@@ -1,6 +1,6 @@
 #include "preview/draw_preview.h"
 
-#include "document/areas.h"
+#include "document/area_members.h"
 #include "document/builtin_strips.h"
 #include "document/glanceway.h"
 #include "document/skin_numbers.h"

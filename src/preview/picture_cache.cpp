@@ -1,10 +1,9 @@
 #include "preview/picture_cache.h"
 
-#include "preview/skin_image_reader.h"
-
 #include <algorithm>
+#include <utility>
 
-QImage PictureCache::picture(const QString& path, QImage::Format format) {
+SkinImageReader::Picture PictureCache::read(const QString& path, QImage::Format format) {
     const FileStamp stamp = FileStamp::of(path);
     const auto kept = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
         return e.path == path && e.format == format;
@@ -12,17 +11,28 @@ QImage PictureCache::picture(const QString& path, QImage::Format format) {
     if (kept != entries_.end()) {
         if (stamp.valid && kept->stamp == stamp) {
             std::rotate(kept, kept + 1, entries_.end());
-            return entries_.back().image;
+            return entries_.back().picture;
         }
         entries_.erase(kept);
     }
-    QImage image = SkinImageReader::read(path, format);
-    ++decodes_;
+    SkinImageReader::Picture picture = decode(path, format);
     // What is not there now may be there the next time.
     if (!stamp.valid || capacity_ == 0)
-        return image;
+        return picture;
     if (entries_.size() >= capacity_)
         entries_.erase(entries_.begin());
-    entries_.push_back(Entry{path, format, stamp, image});
-    return image;
+    entries_.push_back(Entry{path, format, stamp, picture});
+    return picture;
+}
+
+SkinImageReader::Picture PictureCache::decode(const QString& path, QImage::Format format) {
+    ++decodes_;
+    SkinImageReader::Picture p = SkinImageReader::readPicture(path, format);
+    if (p.fault != SkinImageReader::Fault::None)
+        unreadable_.push_back({path, p.fault});
+    return p;
+}
+
+std::vector<SkinImageReader::Unreadable> PictureCache::takeUnreadable() {
+    return std::exchange(unreadable_, {});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/file_stamp.h"
+#include "preview/skin_image_reader.h"
 
 #include <cstddef>
 #include <QImage>
@@ -17,22 +18,31 @@ public:
     // Keeps the `capacity` pictures used last.
     explicit PictureCache(std::size_t capacity = 8) : capacity_(capacity) {}
 
-    // The picture of the file at path in `format`, or a null image when it
-    // cannot be read as a picture.
-    QImage picture(const QString& path, QImage::Format format);
+    // The picture of the file at path in `format`, with why it could not be
+    // read (a null image then).
+    SkinImageReader::Picture read(const QString& path, QImage::Format format);
+    QImage picture(const QString& path, QImage::Format format) { return read(path, format).image; }
 
     // How many times a file was decoded; lets tests see the cache work.
     int decodeCount() const { return decodes_; }
+
+    // The files that could not be read since the last call.  A file is
+    // decoded again only when it changes, so each version is told once,
+    // however often the preview is drawn.
+    std::vector<SkinImageReader::Unreadable> takeUnreadable();
 
 private:
     struct Entry {
         QString path;
         QImage::Format format = QImage::Format_Invalid;
         FileStamp stamp;
-        QImage image;
+        SkinImageReader::Picture picture;
     };
+
+    SkinImageReader::Picture decode(const QString& path, QImage::Format format);
 
     std::size_t capacity_;
     std::vector<Entry> entries_; // the one used last at the back
+    std::vector<SkinImageReader::Unreadable> unreadable_;
     int decodes_ = 0;
 };

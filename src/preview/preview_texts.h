@@ -6,6 +6,13 @@
 // The fixed texts the preview shows: captions, headings and the sample rows.
 namespace PreviewTexts {
 
+// Why a picture named by a skin is not drawn; %1 is the file.  (A file cut
+// short is told in DocumentTexts::kPictureEndsEarly.)
+inline const QString kPictureCannotOpen = QStringLiteral("%1 cannot be opened");
+inline const QString kPictureNotReadable =
+    QStringLiteral("%1 is not a BMP, JPEG or GIF picture that can be read");
+inline const QString kPictureTooLarge = QStringLiteral("%1 is larger than %2 by %2 pixels");
+
 // Toolbar caption of each view, in view order.
 inline const std::array<QString, 5> kViewCaptions{
     QStringLiteral("Agenda"), QStringLiteral("Email"), QStringLiteral("Tasks"),

@@ -34,19 +34,24 @@ BackgroundChange chooseViewBackground(BackgroundSources& sources, View v) {
     return chooseSharedBackground(sources);
 }
 
-void applyBackground(const BackgroundChange& change, QImage& background, PictureCache* pictures) {
+SkinImageReader::Fault applyBackground(const BackgroundChange& change, QImage& background,
+                                       PictureCache* pictures) {
     switch (change.kind) {
     case BackgroundChange::Kind::Keep:
-        return;
+        break;
     case BackgroundChange::Kind::Remove:
         background = QImage();
-        return;
-    case BackgroundChange::Kind::Load:
-        background = pictures != nullptr
-                         ? pictures->picture(change.path, QImage::Format_ARGB32_Premultiplied)
-                         : SkinImageReader::read(change.path, QImage::Format_ARGB32_Premultiplied);
-        return;
+        break;
+    case BackgroundChange::Kind::Load: {
+        SkinImageReader::Picture p =
+            pictures != nullptr
+                ? pictures->read(change.path, QImage::Format_ARGB32_Premultiplied)
+                : SkinImageReader::readPicture(change.path, QImage::Format_ARGB32_Premultiplied);
+        background = std::move(p.image);
+        return p.fault;
     }
+    }
+    return SkinImageReader::Fault::None;
 }
 
 View showView(BackgroundSources& sources, View v, QImage& background, PictureCache* pictures) {

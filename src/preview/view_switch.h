@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/views.h"
+#include "preview/skin_image_reader.h"
 
 #include <array>
 #include <QImage>
@@ -42,11 +43,11 @@ BackgroundChange chooseViewBackground(BackgroundSources& sources, View v);
 BackgroundChange chooseSharedBackground(const BackgroundSources& sources);
 
 // Applies a change to the picture.  A file that cannot be read as a picture
-// (corrupt, cut short, absurdly large) leaves the preview white.  The picture
-// comes from `pictures` when given, which decodes each file once while it
-// stays as it was.
-void applyBackground(const BackgroundChange& change, QImage& background,
-                     PictureCache* pictures = nullptr);
+// (corrupt, cut short, absurdly large) leaves the preview white; the reason
+// is returned.  The picture comes from `pictures` when given, which decodes
+// each file once while it stays as it was.
+SkinImageReader::Fault applyBackground(const BackgroundChange& change, QImage& background,
+                                       PictureCache* pictures = nullptr);
 
 // Show a view: chooses and applies its background; returns the view, which
 // the window now shows and redraws.

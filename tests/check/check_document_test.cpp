@@ -6,6 +6,7 @@
 #include "document/new_skin.h"
 #include "preview/builtin_art.h"
 
+#include "support/picture_forms.h"
 #include "support/test_support.h"
 
 #include <functional>
@@ -151,6 +152,46 @@ TEST(CheckDocument, APictureThatIsAPipeIsReportedWithoutOpeningIt) {
     // Not an ordinary file: no picture the device could find.
     EXPECT_EQ(problems[0].code, "missing-picture");
     EXPECT_EQ(problems[0].member, "BackgroundAgenda");
+}
+
+// Rows stored top row first are a picture like any other, as a background
+// and as a strip.
+TEST(CheckDocument, ATopDownBmpIsAPicture) {
+    testsupport::TempFolder dir;
+    const testpictures::BmpForm topDown{40, 24, testpictures::BmpForm::Rows::Plain, true};
+    testsupport::writeBytes(dir.file("back.bmp"),
+                            testpictures::bmp(testpictures::picture(240, 269), topDown));
+    testsupport::writeBytes(dir.file("tools.bmp"),
+                            testpictures::bmp(testpictures::picture(22 * 10, 16), topDown));
+    CGlanceway skin = cleanSkin(dir.path());
+    skin.SetBackgroundAgenda("back.bmp");
+    skin.SetImagesToolbar("tools.bmp");
+    skin.SetImagesToolbarWidth(22);
+    skin.SetImagesToolbarHeight(16);
+    for (bool decode : {false, true}) {
+        const std::vector<Problem> problems =
+            SkinCheck::checkDocument(skin, dir.path(), SkinCheck::Options{decode});
+        EXPECT_TRUE(problems.empty()) << report(problems).toStdString();
+    }
+}
+
+// A decoder fills in what a cut-short file lacks; only a full decode looks
+// that far, and it says so.
+TEST(CheckDocument, AFullDecodeFindsAPictureThatEndsEarly) {
+    testsupport::TempFolder dir;
+    for (const testpictures::Variant& v : testpictures::cutShort(testpictures::picture(240, 269))) {
+        SCOPED_TRACE(v.name);
+        const QString name = QString::fromStdString(v.name) + QStringLiteral(".pic");
+        testsupport::writeBytes(dir.file(name), v.bytes);
+        CGlanceway skin = cleanSkin(dir.path());
+        skin.SetBackgroundAgenda(name);
+        const std::vector<Problem> problems =
+            SkinCheck::checkDocument(skin, dir.path(), SkinCheck::Options{true});
+        ASSERT_EQ(problems.size(), 1u) << report(problems).toStdString();
+        EXPECT_EQ(problems[0].code, "bad-picture");
+        EXPECT_EQ(problems[0].member, "BackgroundAgenda");
+        EXPECT_EQ(problems[0].message, "\"" + name + "\" ends early: the file is cut short");
+    }
 }
 
 TEST(CheckFile, ProblemsWithoutALineComeFirstThenByLine) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/cli_commands.h"
+#include "cli/cli_dispatch.h"
 
 #include <QString>
 #include <QStringList>

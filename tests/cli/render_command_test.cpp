@@ -1,6 +1,7 @@
 // hueloom-cli render: the preview of a skin as a PNG.
 #include "cli_run.h"
 
+#include "support/picture_forms.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -158,5 +159,46 @@ TEST_F(RenderTest, OutputThatCannotBeWrittenExitsWithOne) {
     const CliRun run = runCliCaptured(
         {"render", skin, "--view", "tasks", "--out", dir.file("no/such/folder/x.png")});
     EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(run.err.contains("cannot write")) << run.err.toStdString();
+    // After the warning about the skin's unreadable strip.
+    EXPECT_TRUE(
+        run.err.contains("\nhueloom-cli: Cannot write " + dir.file("no/such/folder/x.png") + ": "))
+        << run.err.toStdString();
+}
+
+// Pictures as authors' tools write them: a top-down BMP is drawn; a picture
+// cut short or unreadable is drawn white (a strip: the built-in one), and
+// stderr says so, once for each picture.
+TEST_F(RenderTest, APictureThatCannotBeReadIsDrawnWhiteAndToldOnStderr) {
+    QImage yellow(240, 269, QImage::Format_RGB32);
+    yellow.fill(kYellow);
+    testsupport::writeBytes(dir.file("agenda.bmp"),
+                            testpictures::bmp(yellow, {40, 24, {}, /*topDown=*/true}));
+    QImage red = yellow;
+    red.fill(kRed);
+    const QByteArray jpeg = testpictures::jpeg(red, true);
+    testsupport::writeBytes(dir.file("one.bmp"), jpeg.left(jpeg.size() * 6 / 10));
+
+    const QString out = dir.file("out.png");
+    const CliRun agenda = runCliCaptured({"render", skin, "--view", "agenda", "--out", out});
+    EXPECT_EQ(agenda.status, 0) << agenda.err.toStdString();
+    EXPECT_EQ(QImage(out).pixel(238, 26 + 266), kYellow);
+    const QString stripWarning = "hueloom-cli: warning: " + dir.file("broken.bmp") +
+                                 " is not a BMP, JPEG or GIF picture that can be read; the "
+                                 "built-in strip is drawn in its place\n";
+    EXPECT_EQ(agenda.err, stripWarning);
+
+    const QString cutWarning = "hueloom-cli: warning: " + dir.file("one.bmp") +
+                               " ends early: the file is cut short; it is drawn white\n";
+    const CliRun launcher = runCliCaptured({"render", skin, "--view", "launcher", "--out", out});
+    EXPECT_EQ(launcher.status, 0) << launcher.err.toStdString();
+    EXPECT_EQ(QImage(out).pixel(238, 26 + 266), qRgb(255, 255, 255));
+    EXPECT_EQ(launcher.err, cutWarning + stripWarning);
+
+    // Two views show the cut picture, five the strip: each is told once.
+    const CliRun sheet = runCliCaptured({"render", skin, "--all-views", "--out", out});
+    EXPECT_EQ(sheet.status, 0);
+    EXPECT_EQ(sheet.err, stripWarning + cutWarning);
+    const CliRun folder = runCliCaptured({"render", skin, "--all-views", "--out-dir", dir.path()});
+    EXPECT_EQ(folder.status, 0);
+    EXPECT_EQ(folder.err, stripWarning + cutWarning);
 }

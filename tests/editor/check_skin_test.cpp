@@ -4,6 +4,7 @@
 
 #include "controls/light_tab.h"
 #include "controls/uc_rect.h"
+#include "document/skin_members.h"
 #include "editor/check_dock.h"
 #include "editor/tool_ids.h"
 #include "platform/tool_band.h"
@@ -77,6 +78,25 @@ TEST(CheckSkin, GoingToMembersOnEveryPanel) {
     }
     EXPECT_EQ(h.find<LightTab>(u"LightTab2"_s)->ActiveTab(), 2) << "the Mail set's tab";
     EXPECT_EQ(h.find<LightTab>(u"tabAreas"_s)->ActiveTab(), 1) << "ucRectMail's page";
+}
+
+// The member table names the control of each member the window shows: every
+// one is a control of the window, the colours' on the Main Text panel, whose
+// tabs are the colour sets.
+TEST(CheckSkin, EveryMemberOfTheTableHasItsControlInTheWindow) {
+    EditorHarness h;
+    h.start(h.skinOf(h.copyExample()));
+    auto* mainText = h.find<QWidget>(u"picSection4"_s);
+    int shown = 0;
+    for (const SkinMember& m : skinMembers()) {
+        if (m.control.isEmpty())
+            continue;
+        ++shown;
+        const QWidget* control = h.find<QWidget>(m.control);
+        ASSERT_NE(control, nullptr) << m.name.toStdString() << " " << m.control.toStdString();
+        EXPECT_EQ(mainText->isAncestorOf(control), m.colourSet >= 0) << m.name.toStdString();
+    }
+    EXPECT_GT(shown, 60);
 }
 
 TEST(CheckSkin, ErrorsInTheSavedSkinAreAskedAboutBeforePacking) {

@@ -53,12 +53,18 @@ struct EditingWindow {
     QColor normal() { return PreviewGeometry::toQColor(w.state().skin().ColorNormal()); }
 };
 
-void typeEdge(ucRect* editor, RectEdge edge, const QString& value) {
+// Types into an edge's box and stays there: neither Enter nor leaving the
+// box has committed the value.
+QLineEdit* typeIntoEdge(ucRect* editor, RectEdge edge, const QString& value) {
     QLineEdit* box = editor->box(edge);
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, value);
-    QTest::keyClick(box, Qt::Key_Return);
+    return box;
+}
+
+void typeEdge(ucRect* editor, RectEdge edge, const QString& value) {
+    QTest::keyClick(typeIntoEdge(editor, edge, value), Qt::Key_Return);
 }
 
 // Mouse events on the preview with the left button held between press and
@@ -111,6 +117,37 @@ TEST(PanelEditing, TypedEdgesGoIntoTheSkinAndTheFile) {
     // Auto Preserve is on: the bottom keeps the height.
     EXPECT_EQ(e.w.state().skin().RectMain().Bottom, 270);
     EXPECT_EQ(e.saved().RectMain(), CRect(5, 50, 235, 270));
+}
+
+// Save takes what is typed and not committed yet, and leaves the focus where
+// the user typed.
+TEST(PanelEditing, SavingTakesATypedEdgeAndLeavesTheFocusInItsBox) {
+    EditingWindow e;
+    e.showPanel(2);
+    QLineEdit* box = typeIntoEdge(e.editor("ucRectMain"), RectEdge::Left, u"9"_s);
+    ASSERT_EQ(e.w.state().skin().RectMain().Left, 5) << "not taken yet";
+    EXPECT_EQ(e.saved().RectMain().Left, 9);
+    EXPECT_FALSE(e.w.state().DataChanged());
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_TRUE(e.h.prompter.shown().isEmpty());
+}
+
+// A value typed and not committed yet is a change like any other: New, Open
+// and closing the window ask to save it.
+TEST(PanelEditing, ATypedEdgeIsAskedAboutBeforeTheSkinIsDropped) {
+    for (const QString& tool : {Id::kNew, Id::kOpen, Id::kExit}) {
+        SCOPED_TRACE(tool.toStdString());
+        EditingWindow e;
+        e.showPanel(2);
+        typeIntoEdge(e.editor("ucRectMain"), RectEdge::Left, u"9"_s);
+        e.h.prompter.queue(PromptAnswer::Cancel);
+        e.w.toolClicked(tool);
+        ASSERT_EQ(e.h.prompter.shown().size(), 1);
+        EXPECT_EQ(e.h.prompter.shown()[0].title, u"Save Skin?"_s);
+        EXPECT_TRUE(e.w.isVisible());
+        EXPECT_EQ(e.w.state().skin().SkinName(), u"Aurora"_s);
+        EXPECT_EQ(e.w.state().skin().RectMain().Left, 9);
+    }
 }
 
 TEST(PanelEditing, DividingTheToolbarSwapsTheEditors) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/views.h"
-#include "editor/panels/image_slot_row.h"
+#include "editor/image_slot_row.h"
 #include "editor/panels/skin_panel.h"
 
 #include <array>
