@@ -2,10 +2,16 @@
 
 #include "document/safe_file.h"
 
-#include <QCryptographicHash>
+#include <QHashFunctions>
 
 QByteArray FileVersion::hashOf(const QByteArray& bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    // Only this run compares the hashes, and only against changes nobody
+    // makes on purpose to look alike: a quick 64-bit hash tells them apart,
+    // where a cryptographic one would take three times as long as reading
+    // the whole skin.
+    const std::size_t hash =
+        qHashBits(bytes.constData(), static_cast<std::size_t>(bytes.size()), 0);
+    return QByteArray(reinterpret_cast<const char*>(&hash), sizeof hash);
 }
 
 FileVersion FileVersion::of(const QString& path, qint64 maxBytes) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <ctime>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <QFile>
@@ -40,14 +41,18 @@ struct FolderStamp {
 // A folder's change time comes from a clock that moves in ticks: a few
 // milliseconds, or whole seconds (two on FAT, which keeps no fraction).  A
 // change within the same tick as the one before leaves the time as it was,
-// so a list taken within a tick of the folder's last change may miss a
-// change that leaves no trace; such a list serves only the lookup it was
-// taken for.
-bool settled(const FolderStamp& stamp, std::int64_t listedAtNs) {
+// so a list taken within a tick of the folder's last change may miss a change
+// made after it in that tick.  Such a list serves until the tick is over and
+// is then taken again: a picture added in that moment is found at most a tick
+// late, and the thousand names a skin may look up in that moment (right after
+// a save, say) do not list the folder a thousand times.  The time a list is
+// good until:
+std::int64_t goodUntil(const FolderStamp& stamp, std::int64_t listedAtNs) {
     constexpr std::int64_t kFineTick = 50'000'000;
     constexpr std::int64_t kWholeSeconds = 2'000'000'000;
     const std::int64_t tick = stamp.modifiedNs % 1'000'000'000 == 0 ? kWholeSeconds : kFineTick;
-    return listedAtNs - stamp.modifiedNs > tick;
+    const std::int64_t tickEnds = stamp.modifiedNs + tick;
+    return listedAtNs > tickEnds ? std::numeric_limits<std::int64_t>::max() : tickEnds;
 }
 
 std::int64_t nowNs() {
@@ -70,7 +75,9 @@ public:
         for (auto it = kept_.begin(); it != kept_.end(); ++it) {
             if (it->folder != folder)
                 continue;
-            if (it->stamp == stamp && it->settled) {
+            if (it->stamp == stamp &&
+                (it->goodUntilNs == std::numeric_limits<std::int64_t>::max() ||
+                 nowNs() <= it->goodUntilNs)) {
                 std::rotate(it, it + 1, kept_.end()); // the latest used is last
                 return kept_.back().names;
             }
@@ -82,7 +89,7 @@ public:
         ++listings_;
         if (kept_.size() >= kCapacity)
             kept_.erase(kept_.begin());
-        kept_.push_back(Kept{folder, stamp, settled(stamp, listedAt), names});
+        kept_.push_back(Kept{folder, stamp, goodUntil(stamp, listedAt), names});
         return names;
     }
 
@@ -95,7 +102,7 @@ private:
     struct Kept {
         QString folder;
         FolderStamp stamp;
-        bool settled = false;
+        std::int64_t goodUntilNs = 0;
         std::shared_ptr<const FolderNames> names;
     };
     // A skin's pictures lie in its own folder as a rule, a few elsewhere.

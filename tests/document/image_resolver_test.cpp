@@ -5,12 +5,14 @@
 
 #include "support/test_support.h"
 
+#include <chrono>
 #include <ctime>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -65,21 +67,30 @@ TEST(ImageResolver, AFileAddedRenamedOrDeletedIsSeen) {
 
 // The folder's change time moves in ticks, so a change made just after a
 // listing may leave it as it was: here the time is set back to what it was
-// after each change, as such a change leaves it.  A listing taken within a
-// tick of the folder's last change is not kept.
-TEST(ImageResolver, AChangeThatLeavesTheFolderTimeAsItWasIsSeen) {
+// after each change, as such a change leaves it.  A listing taken within the
+// tick of the folder's last change serves the lookups of that tick (the
+// folder is listed once for all of them) and is taken again once the tick is
+// over, when the change is seen.
+TEST(ImageResolver, AChangeThatLeavesTheFolderTimeAsItWasIsSeenOnceItsTickIsOver) {
     TempFolder dir;
-    const timespec soon{std::time(nullptr) + 60, 0}; // a tick not yet over
-    const timespec times[2] = {soon, soon};
+    using Clock = std::chrono::system_clock;
+    const auto tick = Clock::now() + std::chrono::milliseconds(300); // not yet over
+    const auto seconds = std::chrono::time_point_cast<std::chrono::seconds>(tick);
+    const timespec when{static_cast<std::time_t>(seconds.time_since_epoch().count()),
+                        static_cast<long>((tick - seconds) / std::chrono::nanoseconds(1)) | 1};
+    const timespec times[2] = {when, when};
     const QByteArray folder = QFile::encodeName(dir.path());
     ASSERT_EQ(::utimensat(AT_FDCWD, folder.constData(), times, 0), 0);
-    for (int i = 0; i < 3; ++i) {
-        const QString name = QStringLiteral("picture%1.bmp").arg(i);
-        EXPECT_EQ(ImageResolver::resolve(dir.file(name.toUpper())), "");
-        writeBytes(dir.file(name), "BM");
-        ASSERT_EQ(::utimensat(AT_FDCWD, folder.constData(), times, 0), 0);
-        EXPECT_EQ(ImageResolver::resolve(dir.file(name.toUpper())), dir.file(name)) << name;
-    }
+
+    const int before = ImageResolver::folderListings();
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(ImageResolver::resolve(dir.file(QStringLiteral("MISSING%1.BMP").arg(i))), "");
+    EXPECT_EQ(ImageResolver::folderListings() - before, 1) << "one listing in the tick";
+
+    writeBytes(dir.file("sky.bmp"), "BM");
+    ASSERT_EQ(::utimensat(AT_FDCWD, folder.constData(), times, 0), 0);
+    std::this_thread::sleep_until(tick + std::chrono::milliseconds(200));
+    EXPECT_EQ(ImageResolver::resolve(dir.file("SKY.BMP")), dir.file("sky.bmp"));
 }
 
 TEST(ImageResolver, OfNamesThatDifferInCaseTheFirstInOrderIsFound) {
