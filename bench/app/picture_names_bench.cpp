@@ -135,6 +135,11 @@ std::string missingLabel(const benchmark::State& state) {
     return std::to_string(state.range(0)) + " names missing";
 }
 
+// 0, 100 and 1,000 names missing, timed whole.
+void missingNames(benchmark::internal::Benchmark* b) {
+    b->Arg(0)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
 // The example skin where it lies, beside the smallest Qt window; on an X
 // server when QT_QPA_PLATFORM says xcb.
 void BM_EditorStartUpOnTheExampleToMinimalWindow(benchmark::State& state) {
@@ -160,12 +165,7 @@ void BM_EditorStartUpToMinimalWindow(benchmark::State& state) {
         [] { return runProgram({HUELOOM_MINIMAL_WINDOW}) == 0; }, "editor_us", "window_us",
         missingLabel(state));
 }
-BENCHMARK(BM_EditorStartUpToMinimalWindow)
-    ->Arg(0)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_EditorStartUpToMinimalWindow)->Apply(missingNames);
 
 // check finds every missing name (and exits 1 for them).
 void BM_CheckToBareGuiProgram(benchmark::State& state) {
@@ -179,12 +179,7 @@ void BM_CheckToBareGuiProgram(benchmark::State& state) {
         [] { return runProgram({HUELOOM_MINIMAL_QT_GUI}) == 0; }, "check_us", "bare_gui_us",
         missingLabel(state));
 }
-BENCHMARK(BM_CheckToBareGuiProgram)
-    ->Arg(0)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_CheckToBareGuiProgram)->Apply(missingNames);
 
 void BM_PackSkipMissingToZip(benchmark::State& state) {
     const PictureFolder& f = folderMissing(static_cast<int>(state.range(0)));
@@ -204,12 +199,7 @@ void BM_PackSkipMissingToZip(benchmark::State& state) {
         },
         "pack_us", "zip_us", missingLabel(state));
 }
-BENCHMARK(BM_PackSkipMissingToZip)
-    ->Arg(0)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_PackSkipMissingToZip)->Apply(missingNames);
 
 // The command the argument numbers on a folder: 0 the editor's start-up, 1
 // check, 2 pack.

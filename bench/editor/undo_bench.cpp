@@ -46,27 +46,38 @@ void BM_Redraw(benchmark::State& state) {
 }
 BENCHMARK(BM_Redraw)->Unit(benchmark::kMicrosecond);
 
+// `ours` on the window beside one redraw of its preview (drawn, as ours is).
+template <class Ours>
+void runBesideRedraw(benchmark::State& state, Window& w, Ours&& ours, const char* oursName) {
+    runPaired(
+        state,
+        [&] {
+            ours();
+            w.drawFrame();
+        },
+        [&] {
+            w.window->preview().DrawPreview();
+            w.drawFrame();
+        },
+        oursName, "redraw_us");
+}
+
 // An undo or redo step beside one redraw.
 void BM_UndoStepToRedraw(benchmark::State& state) {
     Window w;
     w.edit(1);
     QUndoStack& stack = w.window->undoHistory().stack();
     bool back = true;
-    runPaired(
-        state,
+    runBesideRedraw(
+        state, w,
         [&] {
             if (back)
                 stack.undo();
             else
                 stack.redo();
-            w.drawFrame();
             back = !back;
         },
-        [&] {
-            w.window->preview().DrawPreview();
-            w.drawFrame();
-        },
-        "step_us", "redraw_us");
+        "step_us");
 }
 BENCHMARK(BM_UndoStepToRedraw)->Unit(benchmark::kMicrosecond);
 
@@ -75,17 +86,8 @@ BENCHMARK(BM_UndoStepToRedraw)->Unit(benchmark::kMicrosecond);
 void BM_EditToRedraw(benchmark::State& state) {
     Window w;
     int i = 0;
-    runPaired(
-        state,
-        [&] {
-            w.edit(++i);
-            w.drawFrame();
-        },
-        [&] {
-            w.window->preview().DrawPreview();
-            w.drawFrame();
-        },
-        "edit_us", "redraw_us");
+    runBesideRedraw(
+        state, w, [&] { w.edit(++i); }, "edit_us");
 }
 BENCHMARK(BM_EditToRedraw)->Unit(benchmark::kMicrosecond);
 
