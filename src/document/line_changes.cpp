@@ -23,10 +23,21 @@ class Matcher {
 public:
     Matcher(std::span<const QStringView> a, std::span<const QStringView> b,
             std::vector<int>& beforeOf)
-        : a_(a), b_(b), hashA_(hashes(a)), hashB_(hashes(b)), beforeOf_(beforeOf) {}
+        : a_(a), b_(b), beforeOf_(beforeOf) {}
 
     void run() {
-        std::vector<Piece> work{{0, int(a_.size()), 0, int(b_.size())}};
+        // The common start and end, most of a text against its update, are
+        // matched before any line is hashed: only the lines between them are.
+        Piece whole{0, int(a_.size()), 0, int(b_.size())};
+        while (whole.a0 < whole.a1 && whole.b0 < whole.b1 &&
+               a_[std::size_t(whole.a0)] == b_[std::size_t(whole.b0)])
+            match(whole.a0++, whole.b0++);
+        while (whole.a0 < whole.a1 && whole.b0 < whole.b1 &&
+               a_[std::size_t(whole.a1 - 1)] == b_[std::size_t(whole.b1 - 1)])
+            match(--whole.a1, --whole.b1);
+        hashA_ = hashes(a_, whole.a0, whole.a1);
+        hashB_ = hashes(b_, whole.b0, whole.b1);
+        std::vector<Piece> work{whole};
         while (!work.empty()) {
             const Piece p = work.back();
             work.pop_back();
@@ -35,11 +46,11 @@ public:
     }
 
 private:
-    static std::vector<size_t> hashes(std::span<const QStringView> lines) {
-        std::vector<size_t> h;
-        h.reserve(lines.size());
-        for (QStringView line : lines)
-            h.push_back(qHash(line));
+    // The hashes of lines [from, to); the others are never looked at.
+    static std::vector<size_t> hashes(std::span<const QStringView> lines, int from, int to) {
+        std::vector<size_t> h(lines.size());
+        for (int i = from; i < to; ++i)
+            h[std::size_t(i)] = qHash(lines[std::size_t(i)]);
         return h;
     }
 
