@@ -12,9 +12,9 @@
 #include "preview/legibility.h"
 #include "preview/opened_view.h"
 #include "preview/paint_effects.h"
+#include "preview/picture_cache.h"
 #include "preview/scene_renderer.h"
 #include "preview/skin_inputs.h"
-#include "preview/strip_cache.h"
 
 #include <benchmark/benchmark.h>
 #include <cstring>
@@ -31,7 +31,7 @@ struct Bench {
     bool loaded;
     BuiltinArt art;
     PaintEffects painter;
-    StripCache strips;
+    PictureCache strips;
     PreviewScene scene;
     SceneRenderer renderer{art};
     PreviewInputs in;

@@ -8,9 +8,10 @@
 #include "preview/legibility.h"
 #include "preview/opened_view.h"
 #include "preview/paint_effects.h"
+#include "preview/picture_cache.h"
 #include "preview/preview_texts.h"
+#include "preview/scene_renderer.h"
 #include "preview/skin_inputs.h"
-#include "preview/strip_cache.h"
 
 namespace DocumentChecks {
 
@@ -62,16 +63,20 @@ void contrast(const CGlanceway& skin, const QString& workingDirectory,
     // background alone, so the redraw lays the texts out without painting.
     BuiltinArt art;
     PaintEffects painter;
-    StripCache strips;
+    PictureCache strips;
     const PreviewTools tools{art, painter, strips, nullptr, false};
+    // A picture several views show is decoded once.
+    PictureCache backgrounds;
     PreviewInputs in = SkinInputs::of(skin, workingDirectory, View::Agenda, false,
                                       QDate(2001, 7, 5), QLocale::c(), SampleChoice{});
     PreviewScene scene;
+    LuminanceMap backdrop;
     for (View v : kViews) {
         in.view = v;
-        applyBackground(openedBackground(in, v), scene.background);
+        applyBackground(openedBackground(in, v), scene.background, &backgrounds);
         DrawPreview(in, scene, tools);
-        for (const LegibilityReading& r : measureLegibility(in, scene, thresholds)) {
+        backdrop.assign(renderScreen(scene));
+        for (const LegibilityReading& r : measureLegibility(in, scene, backdrop, thresholds)) {
             const double required = thresholds.required(r.points);
             if (r.contrast.ratio < required)
                 out.push_back(lowContrast(skin, r, required));

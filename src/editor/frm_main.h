@@ -11,7 +11,9 @@
 
 #include <array>
 #include <memory>
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 
 class AreaEditing;
 class CheckDock;
@@ -33,6 +35,7 @@ class LightTab;
 class MainTextPanel;
 class NoSkinPage;
 class PreviewWidget;
+class SourcePane;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -91,6 +94,12 @@ public:
     // File, Compare with Saved and Compare with.
     void compareWithSaved() override;
     void compareWithOther() override;
+    // Shows the control of a member without moving the focus; the control,
+    // or nullptr.
+    QWidget* showMember(const QString& member, int index);
+    // The skin's text beside the preview, made when first shown.
+    SourcePane& sourcePane();
+    bool sourceShown() const;
 
     // Runs the command of a tool, as a click on it does.
     void toolClicked(const QString& id);
@@ -114,7 +123,7 @@ protected:
 
 private:
     // FileCommandsHost
-    void commitEdit() override;
+    bool commitEdit() override;
     void LoadSkinIntoControls(bool sameSkin) override;
     void skinSaved() override;
     // Shows the document again in every control, as after an undo.
@@ -160,6 +169,9 @@ private:
     int zoom() const override { return zoom_; }
     // The preview at `zoom` times the device's size, 1 to 4, remembered.
     void setZoom(int zoom) override;
+    // Shows or hides the Source pane, remembered for the next start.
+    void toggleSource() override;
+    void showSource(bool shown);
 
     void updateTitle();
     // Recovery copies of unsaved work (frm_main_recovery.cpp): kept while
@@ -209,6 +221,8 @@ private:
     // The pages of picSection, each holding its panel once built.
     std::array<QWidget*, 5> pages_{};
     std::array<SkinPanel*, 5> panels_{};
+    // The rectangle editors found so far, by name.
+    mutable QHash<QString, QPointer<ucRect>> rectEditors_;
     // A skin has been loaded into the controls: a panel built later is
     // filled from it.
     bool controlsLoaded_ = false;
@@ -222,6 +236,7 @@ private:
     SkinChecking* checking_ = nullptr;
     SampleMenu* sampleMenu_ = nullptr;
     std::unique_ptr<CompareCommand> compare_;
+    SourcePane* source_ = nullptr;
     bool positionStored_ = false;
     int zoom_ = 1;
     std::unique_ptr<RecoveryFolder> recoveryFolder_;
@@ -233,4 +248,6 @@ private:
     // The window's size with the preview at the device's own size: a zoom
     // adds the preview's growth to it, and going back gives that back.
     QSize sizeAtOne_;
+    // The Source pane's width once the window has grown to show it.
+    int sourceWidthToKeep_ = 0;
 };

@@ -36,6 +36,11 @@ bool writeProgramOptions(SettingsStore& store, const ProgramOptions& options);
 int readZoom(const SettingsStore& store);
 bool writeZoom(SettingsStore& store, int zoom);
 
+// Options/ShowSource: whether the Source pane is shown; false when missing
+// or unreadable.
+bool readShowSource(const SettingsStore& store);
+bool writeShowSource(SettingsStore& store, bool shown);
+
 // Options/ShowLegibility: whether the preview outlines each text's area by
 // how well it reads; off when missing or unreadable.
 bool readShowLegibility(const SettingsStore& store);

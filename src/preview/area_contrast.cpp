@@ -34,9 +34,12 @@ int levelOf(float light) {
 
 } // namespace
 
-LuminanceMap::LuminanceMap(const QImage& picture)
-    : width_(picture.width()), height_(picture.height()),
-      values_(new float[std::size_t(picture.width()) * std::size_t(picture.height())]) {
+void LuminanceMap::assign(const QImage& picture) {
+    if (values_ == nullptr || picture.width() != width_ || picture.height() != height_) {
+        width_ = picture.width();
+        height_ = picture.height();
+        values_.reset(new float[std::size_t(width_) * std::size_t(height_)]);
+    }
     const QImage rgb =
         picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32
             ? picture

@@ -23,7 +23,12 @@ inline constexpr double kLegibleShare = 0.9;
 // formula), worked out once for all the texts measured on it.
 class LuminanceMap {
 public:
-    explicit LuminanceMap(const QImage& picture);
+    LuminanceMap() = default;
+    explicit LuminanceMap(const QImage& picture) { assign(picture); }
+
+    // The luminance of another picture, in the room of the last one where it
+    // has the same size.
+    void assign(const QImage& picture);
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -40,7 +40,7 @@ BackgroundChange openedBackground(const PreviewInputs& in, View v) {
 }
 
 OpenedBackground drawOpenedView(PreviewInputs in, View v, PreviewScene& scene,
-                                const PreviewTools& tools) {
+                                const PreviewTools& tools, PictureCache* pictures) {
     // The editor starts in the Agenda view and redraws on opening, before and
     // after showing the first shared background; the view switch follows.
     // Redrawing each time keeps what the earlier redraws leave behind (the
@@ -51,7 +51,7 @@ OpenedBackground drawOpenedView(PreviewInputs in, View v, PreviewScene& scene,
         DrawPreview(in, scene, tools);
     DrawPreview(in, scene, tools);
     OpenedBackground shown{openedBackground(in, v)};
-    shown.fault = applyBackground(shown.shown, scene.background);
+    shown.fault = applyBackground(shown.shown, scene.background, pictures);
     in.view = v;
     DrawPreview(in, scene, tools);
     return shown;

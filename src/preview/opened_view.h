@@ -5,6 +5,8 @@
 #include "preview/skin_image_reader.h"
 #include "preview/view_switch.h"
 
+class PictureCache;
+
 // The preview of a skin as the editor shows it right after opening the skin
 // and choosing a view, for the commands that show a skin without a window.
 // The inputs are those of the first redraw (SkinInputs::of, in the Agenda
@@ -22,6 +24,7 @@ struct OpenedBackground {
 };
 
 // Draws into a fresh `scene` the preview of view `v` after opening the skin of
-// `in`: the first redraw, the view switch, the background it chooses.
+// `in`: the first redraw, the view switch, the background it chooses (read
+// through `pictures` when given).
 OpenedBackground drawOpenedView(PreviewInputs in, View v, PreviewScene& scene,
-                                const PreviewTools& tools);
+                                const PreviewTools& tools, PictureCache* pictures = nullptr);

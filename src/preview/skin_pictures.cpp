@@ -27,7 +27,7 @@ QImage SkinPictures::frame(const CGlanceway& skin, const QString& folder, View v
     PreviewInputs in = SkinInputs::of(skin, folder, View::Agenda, options_.borders, options_.today,
                                       options_.locale, options_.sample);
     const OpenedBackground shown =
-        drawOpenedView(in, v, scene, PreviewTools{art_, painter_, strips_, &days_});
+        drawOpenedView(in, v, scene, PreviewTools{art_, painter_, strips_, &days_}, &backgrounds_);
     if (shown.fault != SkinImageReader::Fault::None)
         notDrawn({shown.shown.path, shown.fault}, false);
     for (const SkinImageReader::Unreadable& strip : strips_.takeUnreadable())
