@@ -8,6 +8,7 @@
 //   beside painting the same ten frames.
 #include "../bench_pair.h"
 #include "../bench_skins.h"
+#include "../gui_bench_main.h"
 
 #include "check/skin_comparison.h"
 #include "document/glanceway.h"
@@ -134,11 +135,5 @@ BENCHMARK(BM_ChangedViewsToPaintingThem)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runGuiBenchmarks(argc, argv);
 }

@@ -6,6 +6,7 @@
 // in one process, for the per-process cost measured from outside.
 #include "../bench_pair.h"
 #include "../bench_skins.h"
+#include "../gui_bench_main.h"
 #include "check/document_checks.h"
 #include "check/skin_check.h"
 #include "cli/cli_dispatch.h"
@@ -192,13 +193,5 @@ BENCHMARK(BM_Check200InOneProcess)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    // As hueloom-cli check runs: Qt's GUI side on the offscreen platform,
-    // for the fonts the layout of the sample content is measured in.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runGuiBenchmarks(argc, argv);
 }

@@ -13,6 +13,7 @@
 #include "../bench_pictures.h"
 #include "../bench_process.h"
 #include "../bench_skins.h"
+#include "../gui_bench_main.h"
 
 #include "cli/cli_dispatch.h"
 #include "document/new_skin.h"
@@ -322,12 +323,5 @@ BENCHMARK(BM_RunsPerSkinOf200ToMinimalPrograms)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    // The skins are made with the document layer; pictures need Qt's GUI.
-    QGuiApplication app(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runGuiBenchmarks(argc, argv);
 }

@@ -6,6 +6,7 @@
 //   build/bench/preview/legibility_bench [SKIN.gwy]   (the example by default)
 #include "../bench_pair.h"
 #include "../bench_skins.h"
+#include "../gui_bench_main.h"
 
 #include "document/glanceway.h"
 #include "preview/builtin_art.h"
@@ -95,13 +96,6 @@ BENCHMARK(BM_LegibilityToRedraw)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    gSkinPath = argc > 1 && std::strncmp(argv[1], "--", 2) != 0 ? QString::fromLocal8Bit(argv[1])
-                                                                : exampleSkinPath();
-    QGuiApplication app(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    gSkinPath = exampleSkinPath();
+    return runGuiBenchmarks(argc, argv, &gSkinPath);
 }

@@ -8,6 +8,7 @@
 #include "../bench_pair.h"
 #include "../bench_pictures.h"
 #include "../bench_process.h"
+#include "../gui_bench_main.h"
 
 #include "document/picture_completeness.h"
 #include "preview/skin_image_reader.h"
@@ -154,9 +155,5 @@ BENCHMARK(BM_EndsEarlyOfAFolderToZip)->Unit(benchmark::kMillisecond)->UseRealTim
 } // namespace
 
 int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runGuiBenchmarks(argc, argv);
 }

@@ -4,6 +4,7 @@
 // print their ratio: a copy of the frame (QImage::copy), and the view's
 // labels drawn from scratch.
 #include "../bench_pair.h"
+#include "../gui_bench_main.h"
 //
 //   build/bench/preview/preview_bench [SKIN.gwy]
 //
@@ -243,13 +244,5 @@ BENCHMARK(BM_SampleSetRedrawToTypical)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    if (argc > 1 && std::strncmp(argv[1], "--", 2) != 0)
-        gSkinPath = QString::fromLocal8Bit(argv[1]);
-    QGuiApplication app(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runGuiBenchmarks(argc, argv, &gSkinPath);
 }
