@@ -1,5 +1,6 @@
 #include "check/comparison_report.h"
 
+#include "check/check_report.h"
 #include "check/check_texts.h"
 #include "document/skin_members.h"
 
@@ -11,23 +12,6 @@ namespace {
 
 using namespace CheckTexts;
 using SkinDiff::ListChange;
-
-// C0, DEL and C1, which a terminal may take for a command.
-bool isControl(QChar c) {
-    const char16_t u = c.unicode();
-    return (u < 0x20 && u != u'\t') || (u >= 0x7F && u <= 0x9F);
-}
-
-QString escaped(const QString& text) {
-    if (std::none_of(text.begin(), text.end(), isControl))
-        return text;
-    QString out;
-    for (const QChar c : text)
-        out += isControl(c)
-                   ? QStringLiteral("\\x%1").arg(unsigned(c.unicode()), 2, 16, QLatin1Char('0'))
-                   : QString(c);
-    return out;
-}
 
 QString valueShown(const QString& value) {
     return value.isEmpty() ? kNoValue : value;
@@ -117,7 +101,7 @@ QStringList reportLines(const Result& r, const QString& nameA, const QString& na
             lines.append(QLatin1Char('+') + l);
     }
     for (QString& l : lines)
-        l = escaped(l);
+        l = SkinCheck::withControlsEscaped(l);
     return lines;
 }
 

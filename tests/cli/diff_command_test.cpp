@@ -162,6 +162,13 @@ TEST_F(DiffTest, APairOfSkinsForEachKindOfChange) {
          "+// Sea: the second version\n+// a note\n",
          R"({"lines": [{"a": 2, "b": 2, "removed": ["// Sea: a skin for the diff tests"],
                         "added": ["// Sea: the second version", "// a note"]}]})"},
+        {"a comment with a terminal's command in it",
+         [](const Sides& s) {
+             testsupport::writeBytes(s.b, replaced(kSea, "// the end", "// the \x1b[2Jend"));
+         },
+         "--- A\n+++ B\n@@ -20 +20 @@\n-// the end\n+// the \\x1b[2Jend\n",
+         R"({"lines": [{"a": 20, "b": 20, "removed": ["// the end"],
+                        "added": ["// the \u001b[2Jend"]}]})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
