@@ -192,7 +192,7 @@ constexpr std::array kCommands{
                "they lie in outlined in blue), a row per view with its name.  --against\n"
                "compares each skin given with the skin of the same file name in DIR, each\n"
                "pair that differs headed by \"diff A B\"; --format json prints an object,\n"
-               "or with --against an array of them.",
+               "or with --against an array of them.  A or B may be -, standard input.",
                kDiffOptions, CliOperands::Skins,
                "hueloom-cli diff aurora.gwy aurora-dusk.gwy --sheet changes.png", nullptr, true,
                "Exit status:\n"

@@ -115,7 +115,7 @@ struct ReadSkin {
 std::optional<ReadSkin> readSkin(const QString& argument, CliIo& io) {
     ReadSkin read{SkinFileArg::from(argument), {}};
     read.skin = read.file.makeDocument();
-    if (Outcome loaded = read.skin.LoadFile(read.file.path); !loaded) {
+    if (Outcome loaded = read.file.load(read.skin); !loaded) {
         io.fail(read.file.readFailure(argument, loaded.reason()));
         return std::nullopt;
     }
@@ -160,6 +160,8 @@ int runDiff(const CliArgs& args, CliIo& io) {
     DiffOptions o;
     if (const std::optional<QString> error = parse(args, o))
         return io.usage(*error, args.command);
+    if (const std::optional<QString> twice = checkStandardInputOnce(args.operands))
+        return io.usage(*twice, args.command);
     if (!o.against.isEmpty() && !QFileInfo(o.against).isDir()) {
         io.fail(CliTexts::kFolderMissing.arg(o.against));
         return kTrouble;

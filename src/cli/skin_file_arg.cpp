@@ -5,7 +5,6 @@
 #include "document/document_texts.h"
 #include "document/safe_file.h"
 #include "document/skin_file_limits.h"
-#include "document/skin_reader.h"
 #include "document/windows1252.h"
 
 #include <cstdio>
@@ -35,7 +34,8 @@ Outcome SkinFileArg::load(CGlanceway& skin) const {
     QByteArray bytes;
     if (Outcome read = readStandardInput(bytes); !read)
         return read;
-    return SkinReader::read(skin, Windows1252::decode(bytes));
+    // Read as a file is, its text kept: diff compares the author's lines.
+    return skin.LoadFromText(Windows1252::decode(bytes));
 }
 
 QString SkinFileArg::readFailure(const QString& argument, const QString& reason) const {
