@@ -27,15 +27,23 @@ function(hueloom_add_layer name)
                         PRIVATE ${ARG_PRIVATE_DEPENDS} hueloom_warnings hueloom_strict_text)
 endfunction()
 
-# hueloom_add_test(NAME SOURCES... DEPENDS libs...)
+# Every test has a time limit, so that a test waiting for something that never
+# comes fails on its own instead of holding the run up.  A test that needs
+# longer says so with TIMEOUT.
+set(HUELOOM_TEST_TIMEOUT 120)
+
+# hueloom_add_test(NAME SOURCES... DEPENDS libs... [TIMEOUT seconds])
 # One GoogleTest executable, its tests registered with CTest one by one.  Its
 # main() starts the Qt application that HUELOOM_TEST_APP names (core, gui or
 # widgets; widgets unless the folder sets it), so a test of a layer without
 # widgets does not link them.
 function(hueloom_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPENDS" ${ARGN})
   if(NOT DEFINED HUELOOM_TEST_APP)
     set(HUELOOM_TEST_APP widgets)
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT ${HUELOOM_TEST_TIMEOUT})
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock
@@ -45,7 +53,20 @@ function(hueloom_add_test name)
     HUELOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${ARG_TIMEOUT})
+endfunction()
+
+# hueloom_add_command_test(NAME COMMAND command args... [TIMEOUT seconds]
+#                          [PROPERTIES prop value...])
+# A test that runs one command (a script, a program), with the time limit
+# every test has.
+function(hueloom_add_command_test name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "COMMAND;PROPERTIES" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT ${HUELOOM_TEST_TIMEOUT})
+  endif()
+  add_test(NAME ${name} COMMAND ${ARG_COMMAND})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ${ARG_PROPERTIES})
 endfunction()
 
 # hueloom_add_bench(NAME SOURCES... DEPENDS libs...)
