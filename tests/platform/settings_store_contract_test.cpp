@@ -44,11 +44,18 @@ private:
     QSettingsStore store_;
 };
 
-using Factory = std::unique_ptr<StoreFixture> (*)();
+struct StoreKind {
+    const char* name;
+    std::unique_ptr<StoreFixture> (*make)();
+};
 
-class SettingsStoreContract : public ::testing::TestWithParam<Factory> {
+void PrintTo(const StoreKind& k, std::ostream* os) {
+    *os << k.name;
+}
+
+class SettingsStoreContract : public ::testing::TestWithParam<StoreKind> {
 protected:
-    void SetUp() override { fixture = GetParam()(); }
+    void SetUp() override { fixture = GetParam().make(); }
     SettingsStore& store() { return fixture->store(); }
     std::unique_ptr<StoreFixture> fixture;
 };
@@ -108,12 +115,17 @@ TEST_P(SettingsStoreContract, ApplicationsSectionsAndKeysAreSeparate) {
     EXPECT_EQ(store().get("Hueloom", "Window/Pos", "Top", ""), "4");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Implementations, SettingsStoreContract,
-    ::testing::Values(
-        +[]() -> std::unique_ptr<StoreFixture> { return std::make_unique<MemoryFixture>(); },
-        +[]() -> std::unique_ptr<StoreFixture> { return std::make_unique<IniFixture>(); }),
-    [](const auto& info) { return info.index == 0 ? std::string("Memory") : "QSettings"; });
+std::unique_ptr<StoreFixture> memoryStore() {
+    return std::make_unique<MemoryFixture>();
+}
+std::unique_ptr<StoreFixture> iniStore() {
+    return std::make_unique<IniFixture>();
+}
+
+INSTANTIATE_TEST_SUITE_P(Implementations, SettingsStoreContract,
+                         ::testing::Values(StoreKind{"Memory", memoryStore},
+                                           StoreKind{"QSettings", iniStore}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(QSettingsStore, KeepsOneIniFilePerApplicationInItsFolder) {
     testsupport::TempFolder folder;
