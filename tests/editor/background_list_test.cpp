@@ -2,6 +2,7 @@
 // dialog.
 #include "editor/add_background_dialog.h"
 #include "editor/editor_texts.h"
+#include "editor/tool_ids.h"
 #include "picture_window.h"
 #include "preview/skin_image_reader.h"
 
