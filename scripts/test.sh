@@ -2,6 +2,8 @@
 # Installs what is needed, builds, and runs every test through CTest.
 #   scripts/test.sh              plain build in build/
 #   scripts/test.sh --sanitize   the same under AddressSanitizer + UndefinedBehaviorSanitizer in build-asan/
+#                                (without the benchmarks and the art tools, which the plain build
+#                                builds and runs once each)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -10,7 +12,7 @@ dir="$root/build"
 opts=(-DHUELOOM_WERROR=ON)
 if [ "${1:-}" = "--sanitize" ]; then
   dir="$root/build-asan"
-  opts+=(-DHUELOOM_SANITIZE=ON)
+  opts+=(-DHUELOOM_SANITIZE=ON -DHUELOOM_BENCH=OFF -DHUELOOM_TOOLS=OFF)
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
