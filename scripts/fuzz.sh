@@ -17,7 +17,8 @@ layer=$(basename "$(dirname "$source_file")")
 
 "$root/scripts/install-deps.sh"
 CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DHUELOOM_FUZZ=ON -DHUELOOM_TESTS=OFF -DHUELOOM_BENCH=OFF "-DHUELOOM_LAYERS=document;preview;check" \
+  -DHUELOOM_FUZZ=ON -DHUELOOM_TESTS=OFF -DHUELOOM_BENCH=OFF -DHUELOOM_TOOLS=OFF -DHUELOOM_PCH=OFF \
+  "-DHUELOOM_LAYERS=document;preview;check" \
   "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link,address,undefined" >/dev/null
 cmake --build "$root/build-fuzz" --parallel "${JOBS:-$(nproc)}" --target "$target"
 

@@ -33,13 +33,15 @@ void copyPictures(const QString& from, const QString& to) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Fonts are measured and pictures read as in the editor.
-    static QGuiApplication app(*argc, *argv);
     folder = new QTemporaryDir;
     if (!folder->isValid())
         std::abort();
     const QString path = folder->path() + QLatin1Char('/');
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder->path()));
+    // Pictures are read as in the editor.
+    static QGuiApplication app(*argc, *argv);
     copyPictures(QStringLiteral(HUELOOM_SOURCE_DIR "/tests/fixtures/check"), path);
     skinPath = path + QStringLiteral("skin.gwy");
     return 0;
