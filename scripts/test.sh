@@ -13,7 +13,10 @@ opts=(-DHUELOOM_WERROR=ON)
 if [ "${1:-}" = "--sanitize" ]; then
   dir="$root/build-asan"
   opts+=(-DHUELOOM_SANITIZE=ON -DHUELOOM_BENCH=OFF -DHUELOOM_TOOLS=OFF)
-  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+  # The leak checker of Debian 12's runtime may take a thread's dynamic TLS
+  # for an older glibc's, by where it happens to lie, and crash at exit after
+  # a test has passed; without tracking that TLS it checks everything else.
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
 fi

@@ -1,49 +1,20 @@
 // An undo step on the example skin (the snapshot brought back, every control
 // refilled, the preview redrawn) beside one redraw of the preview; and the
 // memory held after 10,000 edits with the history bounded.
-#include "controls/preview_widget.h"
-#include "doubles/memory_settings_store.h"
-#include "doubles/recording_help_launcher.h"
-#include "doubles/scripted_dialog_backend.h"
-#include "doubles/scripted_prompter.h"
-#include "editor/editor_services.h"
-#include "editor/frm_main.h"
+#include "bench_window.h"
 #include "editor/undo_history.h"
 
 #include <benchmark/benchmark.h>
 #include <fstream>
-#include <memory>
-#include <QApplication>
-#include <QTemporaryDir>
 #include <string>
 
 namespace {
 
-struct Window {
-    ScriptedPrompter prompter;
-    ScriptedDialogBackend dialogs;
-    MemorySettingsStore settings;
-    RecordingHelpLauncher help;
-    QTemporaryDir folder;
-    EditorServices services{
-        prompter,      dialogs,  settings, help, [] { return QDate(2026, 3, 14); },
-        folder.path(), QString()};
-    std::unique_ptr<frmMain> window = std::make_unique<frmMain>(services);
-
-    Window() {
-        window->startup(QStringLiteral(HUELOOM_SOURCE_DIR "/examples/aurora/aurora.gwy"));
+struct Window : BenchWindow {
+    Window() : BenchWindow(QStringLiteral(HUELOOM_SOURCE_DIR "/examples/aurora/aurora.gwy")) {
         // Every panel has been shown once, as in a session of editing.
         window->buildPanels();
-        window->show();
     }
-    // The preview draws its frame when it is next shown; the figures count
-    // that drawing too.
-    void drawFrame() {
-        benchmark::DoNotOptimize(
-            window->findChild<PreviewWidget*>(QStringLiteral("picSkin"))->frame().constBits());
-    }
-    // One edit the way a drop on the preview makes it.
-    void edit(int i) { window->preview().areaDropped(Area::Main, QPoint(i % 7, 30 + i % 5)); }
 };
 
 // The resident memory of this process in KiB.
@@ -98,11 +69,5 @@ BENCHMARK(BM_TenThousandEdits)->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    QApplication app(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runEditorBenchmarks(argc, argv);
 }

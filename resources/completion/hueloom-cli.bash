@@ -32,7 +32,7 @@ _hueloom_cli()
         set) options="--trim-paths --list -h --help --"; operands=assignments; valued="" ;;
         resave) options="--trim-paths -h --help --"; operands=skin; valued="" ;;
         render) options="--view --all-views --out --out-dir --borders --date --scale -h --help --"; operands=skins; valued="--view --out --out-dir --date --scale" ;;
-        pack) options="-o --out-dir --force --skip-missing -h --help --"; operands=skins; valued="-o --out-dir" ;;
+        pack) options="-o --out-dir --force --skip-missing --inside-only -h --help --"; operands=skins; valued="-o --out-dir" ;;
         check) options="--format --decode -h --help --"; operands=skins; valued="--format" ;;
         help) options="-h --help --"; operands=command; valued="" ;;
         completion) options="-h --help --"; operands=shell; valued="" ;;

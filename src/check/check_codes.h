@@ -32,6 +32,7 @@ inline constexpr Code kPictureCase{"picture-case", Severity::Warning};
 inline constexpr Code kPictureName{"picture-name", Severity::Error};
 inline constexpr Code kPicturePath{"picture-path", Severity::Warning};
 inline constexpr Code kBadPicture{"bad-picture", Severity::Error};
+inline constexpr Code kPictureOutside{"picture-outside-folder", Severity::Warning};
 inline constexpr Code kBackgroundSize{"background-size", Severity::Warning};
 inline constexpr Code kStripCells{"strip-cells", Severity::Warning};
 inline constexpr Code kCellSize{"cell-size", Severity::Error};
@@ -50,9 +51,9 @@ inline constexpr Code kAllCodes[] = {
     kUnreadable,     kMissingCount,   kLfLineEnds,      kNotWindows1252, kUtf8Text,
     kMissingSection, kOutsideSection, kWrongSection,    kDuplicateEntry, kLineSplit,
     kValueCut,       kShortColorSet,  kBackgroundCount, kMissingPicture, kPictureCase,
-    kPictureName,    kPicturePath,    kBadPicture,      kBackgroundSize, kStripCells,
-    kCellSize,       kAreaSize,       kAreaOutside,     kAreaOverlap,    kCaptionHidden,
-    kCaptionFont,    kCaptionAlign,   kSkinName,        kFontName};
+    kPictureName,    kPicturePath,    kBadPicture,      kPictureOutside, kBackgroundSize,
+    kStripCells,     kCellSize,       kAreaSize,        kAreaOutside,    kAreaOverlap,
+    kCaptionHidden,  kCaptionFont,    kCaptionAlign,    kSkinName,       kFontName};
 
 inline Problem problem(const Code& code, const QString& message, const QString& member = {},
                        int index = -1) {

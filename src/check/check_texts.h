@@ -70,6 +70,8 @@ inline const QString kPictureName = QStringLiteral(
 inline const QString kPicturePath = QStringLiteral(
     "\"%1\" is given with its folder; the device looks for pictures beside the skin by bare "
     "name (\"%2\"), and a packed archive holds it under that name");
+inline const QString kPictureOutside = QStringLiteral(
+    "\"%1\" is the file %2, outside the skin's folder; a packed archive holds that file");
 inline const QString kPictureTooLarge =
     QStringLiteral("\"%1\" is %2 x %3 pixels; pictures over %4 pixels on a side are refused");
 inline const QString kNotAPicture = QStringLiteral("\"%1\" cannot be read as a picture");

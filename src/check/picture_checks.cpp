@@ -3,11 +3,12 @@
 #include "check/document_checks.h"
 #include "check/strip_slots.h"
 #include "document/glanceway.h"
-#include "document/image_resolver.h"
+#include "document/named_pictures.h"
 #include "document/path_helpers.h"
 #include "preview/preview_scene.h"
 #include "preview/skin_image_reader.h"
 
+#include <map>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -17,21 +18,16 @@ namespace {
 
 using SkinCheck::Problem;
 
-struct Picture {
-    QString member;
-    int index; // in the shared list; -1 for the others
-    QString name;
-};
+using Picture = NamedPictures::Picture;
 
 class PictureCheck {
 public:
-    PictureCheck(const QString& workingDirectory, bool decode, std::vector<Problem>& out)
-        : folder_(workingDirectory), decode_(decode), out_(out) {}
+    PictureCheck(bool decode, std::vector<Problem>& out) : decode_(decode), out_(out) {}
 
     // The picture's size in pixels; an invalid size when it cannot be had.
     QSize run(const Picture& picture) {
         picture_ = picture;
-        const QString name = picture.name.trimmed();
+        const QString& name = picture.name;
         const QString file = bareName(name);
         if (name != file || HasPath(name))
             report(SkinCheck::kPicturePath, CheckTexts::kPicturePath.arg(name, file));
@@ -39,8 +35,8 @@ public:
             file.contains(QLatin1Char('=')))
             report(SkinCheck::kPictureName, CheckTexts::kPictureName.arg(file));
 
-        const QString wanted = FullFileName(name, folder_);
-        const QString found = ImageResolver::resolve(wanted);
+        const QString& wanted = picture.wanted;
+        const QString& found = picture.found;
         if (found.isEmpty()) {
             report(SkinCheck::kMissingPicture, name == file
                                                    ? CheckTexts::kMissingPicture.arg(name)
@@ -55,6 +51,9 @@ public:
         const QString onDisk = QFileInfo(found).fileName();
         if (onDisk != QFileInfo(wanted).fileName())
             report(SkinCheck::kPictureCase, CheckTexts::kPictureCase.arg(name, onDisk));
+        if (!picture.outside.isEmpty())
+            report(SkinCheck::kPictureOutside,
+                   CheckTexts::kPictureOutside.arg(name, picture.outside));
 
         const QSize size = decode_ ? SkinImageReader::read(found, QImage::Format_RGB32).size()
                                    : SkinImageReader::probe(found);
@@ -89,7 +88,6 @@ private:
             std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1);
     }
 
-    QString folder_;
     bool decode_;
     std::vector<Problem>& out_;
     Picture picture_;
@@ -151,28 +149,19 @@ void checkStripCells(PictureCheck& check, const StripSlot& slot, QSize size, boo
 
 void pictures(const CGlanceway& skin, const QString& workingDirectory, bool decode,
               std::vector<Problem>& out) {
-    PictureCheck check(workingDirectory, decode, out);
-    const QStringList& shared = skin.Backgrounds();
-    for (int i = 0; i < static_cast<int>(shared.size()); ++i) {
-        if (!shared[i].trimmed().isEmpty())
-            checkBackground(check, {QStringLiteral("Backgrounds"), i, shared[i]});
-    }
-    const Picture views[] = {
-        {QStringLiteral("BackgroundAgenda"), -1, skin.BackgroundAgenda()},
-        {QStringLiteral("BackgroundEmail"), -1, skin.BackgroundEmail()},
-        {QStringLiteral("BackgroundTasks"), -1, skin.BackgroundTasks()},
-        {QStringLiteral("BackgroundLaunch"), -1, skin.BackgroundLaunch()},
-        {QStringLiteral("BackgroundMyGlance"), -1, skin.BackgroundMyGlance()},
-    };
-    for (const Picture& picture : views) {
-        if (!picture.name.trimmed().isEmpty())
+    PictureCheck check(decode, out);
+    std::map<QString, QSize> stripSizes;
+    for (const Picture& picture : NamedPictures::of(skin, workingDirectory)) {
+        if (picture.member.startsWith(QLatin1String("Images")))
+            stripSizes[picture.member] = check.run(picture);
+        else
             checkBackground(check, picture);
     }
     for (const StripSlot& slot : stripSlots(skin)) {
         // The built-in strip has no file to look at, only its cell size.
-        const QSize size =
-            usesBuiltinStrip(slot) ? QSize() : check.run({slot.member, -1, slot.name});
-        checkStripCells(check, slot, size, usesBuiltinStrip(slot));
+        const auto size = stripSizes.find(slot.member);
+        checkStripCells(check, slot, size == stripSizes.end() ? QSize() : size->second,
+                        usesBuiltinStrip(slot));
     }
 }
 

@@ -20,10 +20,5 @@ std::vector<StripSlot> stripSlots(const CGlanceway& s) {
 }
 
 bool usesBuiltinStrip(const StripSlot& slot) {
-    const QString name = slot.name.trimmed();
-    if (name.isEmpty() || name.compare(BuiltinStrips::kDefault, Qt::CaseInsensitive) == 0)
-        return true;
-    const QString file = name.mid(
-        std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1);
-    return file.compare(slot.builtinFile, Qt::CaseInsensitive) == 0;
+    return BuiltinStrips::isBuiltin(slot.name, slot.builtinFile);
 }

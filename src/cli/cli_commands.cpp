@@ -29,7 +29,10 @@ constexpr std::array kPackOptions{
     CliOption{"--out-dir", "DIR", "write each skin's archive into DIR instead of beside it",
               nullptr, nullptr, true},
     CliOption{"--force", nullptr, "replace an archive that exists"},
-    CliOption{"--skip-missing", nullptr, "leave out pictures that do not exist, with a warning"},
+    CliOption{"--skip-missing", nullptr,
+              "leave out pictures that do not exist or are none, with a warning"},
+    CliOption{"--inside-only", nullptr,
+              "refuse files from outside the skin's folder (links followed)"},
 };
 constexpr std::array kRenderOptions{
     CliOption{"--view", "VIEW", "the view: agenda, email, tasks, launcher or myglance",
@@ -99,14 +102,19 @@ constexpr std::array kCommands{
                "hueloom-cli render aurora.gwy --view email --out email.png --scale 2", nullptr,
                true},
     CliCommand{"pack", runPack,
-               "pack SKIN [-o OUT.zip] [--force] [--skip-missing]\n"
-               "pack SKIN... [--out-dir DIR] [--force] [--skip-missing]",
+               "pack SKIN [-o OUT.zip] [--force] [--skip-missing] [--inside-only]\n"
+               "pack SKIN... [--out-dir DIR] [--force] [--skip-missing] [--inside-only]",
                "pack a skin and its pictures into a zip archive",
                "Packs the skin file and every picture it names into one zip archive, each\n"
                "under its bare name, and prints the archive's entries.  Nothing is written\n"
-               "when the archive cannot be complete.  With several skins, each gets its\n"
-               "own archive, its entries printed under its path; a skin that fails is\n"
-               "told and the others go on.",
+               "when the archive cannot be complete: a picture the skin names that does\n"
+               "not exist or is not a picture fails the pack, each named (check reports\n"
+               "the same as missing-picture), unless --skip-missing leaves them out with a\n"
+               "warning.  Every file taken from outside the skin's folder (a path such as\n"
+               "../x.bmp or /elsewhere/x.bmp, or a link that leads out) is named on stderr\n"
+               "with the file it is; --inside-only refuses them instead.  With several\n"
+               "skins, each gets its own archive, its entries printed under its path; a\n"
+               "skin that fails is told and the others go on.",
                kPackOptions, CliOperands::Skins, "hueloom-cli pack aurora.gwy -o aurora.zip"},
     CliCommand{"check", runCheck, "check SKIN... [--format text|json] [--decode]",
                "list every problem of skins, as a compiler lists errors",

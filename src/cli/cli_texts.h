@@ -43,7 +43,6 @@ inline const QString kTryHelp = QStringLiteral("Try 'hueloom-cli help'.");
 inline const QString kFailedOn = QStringLiteral("%1: %2");
 inline const QString kAlreadyExists =
     QStringLiteral("%1 already exists; new never overwrites a file");
-inline const QString kCannotWritePicture = QStringLiteral("%1: cannot write the picture");
 // The module of the commands that read or paint pictures.
 inline const QString kPaintingModuleMissing =
     QStringLiteral("this installation lacks its picture commands' module (looked for %1)");
@@ -53,9 +52,17 @@ inline const QString kPaintingModuleForeign =
 inline const QString kFolderMissing = QStringLiteral("the folder %1 does not exist");
 inline const QString kOutputIsFolder = QStringLiteral("%1 is a folder");
 inline const QString kOutputExists = QStringLiteral("%1 already exists; --force replaces it");
-inline const QString kMissingFiles =
-    QStringLiteral("these files of the skin do not exist; --skip-missing leaves them out:\n  %1");
-inline const QString kLeavingOut = QStringLiteral("leaving out %1: it does not exist");
+inline const QString kCannotPackPictures = QStringLiteral(
+    "these pictures of the skin cannot be packed; --skip-missing leaves them out:\n  %1");
+inline const QString kPictureMissing = QStringLiteral("%1: it does not exist");
+inline const QString kNotAPicture = QStringLiteral("%1: it is not a picture");
+inline const QString kLeavingOut = QStringLiteral("leaving out %1");
+// %1 the file (links followed), %2 its name in the archive.
+inline const QString kFromOutside =
+    QStringLiteral("packing %1, from outside the skin's folder, as %2");
+inline const QString kOutsideRefused =
+    QStringLiteral("these files are outside the skin's folder; --inside-only refuses them:\n  %1");
+inline const QString kOutsideFile = QStringLiteral("%1 (as %2)");
 inline const QString kRemovedLeftover =
     QStringLiteral("removed %1, left behind by a pack that was interrupted");
 

@@ -3,6 +3,8 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_texts.h"
 #include "cli/skin_file_arg.h"
+#include "document/named_pictures.h"
+#include "document/picture_signature.h"
 #include "packaging/archive_contents.h"
 #include "packaging/archive_name.h"
 #include "packaging/skin_pack_list.h"
@@ -11,10 +13,68 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+#include <utility>
+#include <vector>
 
 using namespace CliTexts;
 
 namespace {
+
+// The named pictures that cannot go into the archive: missing (as the
+// checker says), or not pictures at all.  Each is "PATH: why"; `paths`
+// receives the paths.
+QStringList unpackable(const std::vector<NamedPictures::Picture>& pictures,
+                       const QSet<QString>& listed, QSet<QString>& paths) {
+    QStringList lines;
+    for (const NamedPictures::Picture& p : pictures) {
+        if (p.found.isEmpty()) {
+            lines.append(kPictureMissing.arg(p.wanted));
+            paths.insert(p.wanted);
+        } else if (listed.contains(p.found) && PictureSignature::isNotAPicture(p.found)) {
+            lines.append(kNotAPicture.arg(p.found));
+            paths.insert(p.found);
+        }
+    }
+    return lines;
+}
+
+// Decides which of the skin's pictures go into the archive, taking out of
+// `files` those left out, and tells every file taken from outside the
+// skin's folder.  False (told) when the archive cannot be made as asked.
+bool takePictures(const std::vector<NamedPictures::Picture>& pictures, QStringList& files,
+                  const CliArgs& args, CliIo& io) {
+    // Looked up once a picture: a skin may have thousands.
+    const QSet<QString> listed(files.begin(), files.end());
+    QSet<QString> leftOut;
+    const QStringList problems = unpackable(pictures, listed, leftOut);
+    // Each as the file it is and its name in the archive.
+    std::vector<std::pair<QString, QString>> outside;
+    for (const NamedPictures::Picture& p : pictures) {
+        if (!p.outside.isEmpty() && listed.contains(p.found) && !leftOut.contains(p.found))
+            outside.emplace_back(p.outside, QFileInfo(p.found).fileName());
+    }
+    bool ok = true;
+    if (!problems.isEmpty() && !args.has("--skip-missing")) {
+        io.fail(kCannotPackPictures.arg(problems.join(QStringLiteral("\n  "))));
+        ok = false;
+    }
+    if (!outside.empty() && args.has("--inside-only")) {
+        QStringList lines;
+        for (const auto& [path, entry] : outside)
+            lines.append(kOutsideFile.arg(path, entry));
+        io.fail(kOutsideRefused.arg(lines.join(QStringLiteral("\n  "))));
+        ok = false;
+    }
+    if (!ok)
+        return false;
+    for (const QString& line : problems)
+        io.warn(kLeavingOut.arg(line));
+    if (!leftOut.isEmpty())
+        files.removeIf([&leftOut](const QString& path) { return leftOut.contains(path); });
+    for (const auto& [path, entry] : outside)
+        io.warn(kFromOutside.arg(path, entry));
+    return true;
+}
 
 // Packs one skin into `output` (empty: the skin's name with .zip, in
 // `outDir` when one is given, beside the skin otherwise); with `heading`, the
@@ -41,14 +101,10 @@ int packOne(const QString& path, const QString& output, const QString& outDir, b
     if (target.exists() && !args.has("--force"))
         return io.fail(kOutputExists.arg(archive));
 
-    QStringList files = SkinPackList::build(skin, file.folder, skinFileName);
-    const QStringList missing = SkinPackList::missing(files);
-    if (!missing.isEmpty() && !args.has("--skip-missing"))
-        return io.fail(kMissingFiles.arg(missing.join(QStringLiteral("\n  "))));
-    for (const QString& path : missing) {
-        io.warn(kLeavingOut.arg(path));
-        files.removeOne(path);
-    }
+    const std::vector<NamedPictures::Picture> pictures = NamedPictures::of(skin, file.folder);
+    QStringList files = SkinPackList::build(pictures, file.folder, skinFileName);
+    if (!takePictures(pictures, files, args, io))
+        return CliIo::kFailed;
 
     cZip zip;
     zip.SetZipFile(archive);

@@ -1,7 +1,9 @@
 #include "cli/png_file.h"
 
+#include "document/safe_file.h"
+
+#include <QBuffer>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -11,11 +13,16 @@ constexpr int kQuality = 80;
 
 } // namespace
 
-bool writePng(const QImage& picture, const QString& path) {
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&out, "PNG");
+Outcome writePng(const QImage& picture, const QString& path) {
+    // Encoded first, so that a failing disk is told once, by the safe write,
+    // and not by the encoder as well.  The encoded picture is a fraction of
+    // the picture already in memory.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "PNG");
     writer.setQuality(kQuality);
-    return writer.write(picture) && out.commit();
+    if (!writer.write(picture))
+        return Outcome::failure(DocumentTexts::kCannotWrite.arg(path, writer.errorString()));
+    return SafeFile::write(path, bytes);
 }

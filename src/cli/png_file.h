@@ -1,8 +1,10 @@
 #pragma once
 
+#include "document/outcome.h"
+
 #include <QImage>
 #include <QString>
 
-// Writes the picture as a PNG in one step (a failed write leaves no half
-// file); false when it cannot be written.
-bool writePng(const QImage& picture, const QString& path);
+// Writes the picture as a PNG whole or not at all (an old file of that name
+// stays until the new one is complete); the failure names the file and why.
+Outcome writePng(const QImage& picture, const QString& path);

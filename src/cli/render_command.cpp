@@ -75,6 +75,18 @@ std::optional<QString> parse(const CliArgs& args, RenderOptions& o) {
     return std::nullopt;
 }
 
+// Writes the picture, telling a failure or what the new file could not keep.
+bool wrotePng(const QImage& picture, const QString& path, CliIo& io) {
+    const Outcome written = writePng(picture, path);
+    if (!written) {
+        io.fail(written.reason());
+        return false;
+    }
+    if (!written.warning().isEmpty())
+        io.warn(written.warning());
+    return true;
+}
+
 // One skin into one picture: a view, or the sheet of all views.
 int renderOne(const QString& argument, const RenderOptions& o, SkinPictures& pictures, CliIo& io) {
     const SkinFileArg file = SkinFileArg::from(argument);
@@ -83,9 +95,7 @@ int renderOne(const QString& argument, const RenderOptions& o, SkinPictures& pic
         return io.fail(file.readFailure(argument, read.reason()));
     const QImage picture =
         o.view ? pictures.view(skin, file.folder, *o.view) : pictures.sheet(skin, file.folder);
-    if (!writePng(picture, o.out))
-        return io.fail(CliTexts::kCannotWritePicture.arg(o.out));
-    return CliIo::kOk;
+    return wrotePng(picture, o.out, io) ? CliIo::kOk : CliIo::kFailed;
 }
 
 // Each skin's views into the folder as NAME-VIEW.png; a skin that fails is
@@ -125,8 +135,7 @@ int renderIntoFolder(const CliArgs& args, const RenderOptions& o, SkinPictures& 
                     break;
                 }
                 written.insert(out);
-                if (!writePng(pictures.view(skin, file.folder, v), out)) {
-                    io.fail(CliTexts::kCannotWritePicture.arg(out));
+                if (!wrotePng(pictures.view(skin, file.folder, v), out, io)) {
                     failed = true;
                     break;
                 }

@@ -3,6 +3,7 @@
 #include "document/background_list.h"
 #include "document/document_texts.h"
 #include "document/image_names.h"
+#include "document/same_folder.h"
 #include "document/skin_file_limits.h"
 
 CGlanceway::CGlanceway() = default;
@@ -16,7 +17,8 @@ QString CGlanceway::WorkingDirectory() const {
 }
 
 // The device cannot read names holding blanks, commas or equals signs, and
-// finds images beside the skin by bare name.
+// finds images beside the skin by bare name: a picture in the skin's folder,
+// however its path spells that folder, is named bare.
 QString CGlanceway::cleanImageName(const QString& value, bool defaultRule) const {
     const QString v = value.trimmed();
     if (v.isEmpty())
@@ -27,7 +29,7 @@ QString CGlanceway::cleanImageName(const QString& value, bool defaultRule) const
     CPathParse parse;
     parse.SetFullPath(FullFileName(v, workingDirectory));
     const QString name = ImageNames::corrected(parse.file());
-    if (parse.Path().compare(workingDirectory, Qt::CaseInsensitive) != 0)
+    if (!isSameFolder(parse.Path(), workingDirectory))
         return parse.Path() + name;
     return name;
 }

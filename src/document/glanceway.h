@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/color.h"
-#include "document/file_stamp.h"
+#include "document/file_version.h"
 #include "document/outcome.h"
 #include "document/path_helpers.h"
 #include "document/rect.h"
@@ -180,6 +180,18 @@ public:
     // contents.
     Outcome SaveFile(const QString& sFileName = QString(), bool TrimPaths = false);
 
+    // Writes the skin as the editor's Save and Save As do: from the text of
+    // the file it was read from (or last written to), updated with the
+    // document as SaveFile updates a file, so that the author's comments,
+    // unknown entries and line order come along whatever the target holds
+    // now: nothing, another program's version, another skin.  A document
+    // never read from a file is written as SaveFile writes it.
+    Outcome SaveFileAs(const QString& sFileName, bool TrimPaths = false);
+
+    // The file this document was last read from or written to, as it was
+    // then; empty for a document never read or written.
+    const FileVersion& SourceVersion() const { return kept_.version; }
+
     friend bool operator==(const CGlanceway& a, const CGlanceway& b) { return a.sameValues(b); }
 
 private:
@@ -188,17 +200,19 @@ private:
     friend class SkinUpdater;
 
     QString cleanImageName(const QString& value, bool defaultRule) const;
+    Outcome writeFile(const QString& sFileName, bool TrimPaths, bool fromOwnText);
     void setBackgroundList(const QStringList& entries);
     bool sameValues(const CGlanceway& other) const;
 
     WorkingDirectoryProvider workingDirectory_;
 
     // The text of the file last read or written and the state it was in, so
-    // that saving over that same file unchanged needs no second read.  Not
-    // one of the document's values.
+    // that saving over that same file unchanged needs no second read, and
+    // Save As can start from it.  Not one of the document's values.
     struct KeptText {
-        FileStamp stamp;
+        FileVersion version;
         QString text;
+        bool fromFile = false;
     } kept_;
 
     bool dividedToolbar_ = false;

@@ -12,11 +12,16 @@
 
 namespace {
 
-Outcome readText(const QString& path, QString& text, FileStamp* stamp) {
+Outcome readText(const QString& path, QString& text, FileVersion* version) {
     QByteArray bytes;
-    if (Outcome read = SafeFile::read(path, bytes, SkinFileLimits::kMaxBytes, stamp); !read)
+    FileStamp stamp;
+    if (Outcome read =
+            SafeFile::read(path, bytes, SkinFileLimits::kMaxBytes, version ? &stamp : nullptr);
+        !read)
         return read;
     text = Windows1252::decode(bytes);
+    if (version)
+        *version = FileVersion::ofBytes(stamp, bytes);
     return Outcome::success();
 }
 
@@ -50,14 +55,22 @@ Outcome CGlanceway::LoadFile(const QString& sFileName) {
     if (path.isEmpty())
         return Outcome::failure(DocumentTexts::kNoFileSelected);
     QString text;
-    FileStamp stamp;
-    if (Outcome read = readText(path, text, &stamp); !read)
+    FileVersion version;
+    if (Outcome read = readText(path, text, &version); !read)
         return read;
-    kept_ = {stamp, text};
+    kept_ = {version, text, true};
     return SkinReader::read(*this, text);
 }
 
 Outcome CGlanceway::SaveFile(const QString& sFileName, bool TrimPaths) {
+    return writeFile(sFileName, TrimPaths, false);
+}
+
+Outcome CGlanceway::SaveFileAs(const QString& sFileName, bool TrimPaths) {
+    return writeFile(sFileName, TrimPaths, true);
+}
+
+Outcome CGlanceway::writeFile(const QString& sFileName, bool TrimPaths, bool fromOwnText) {
     const QString path = sFileName.isEmpty() ? filename_ : sFileName;
     if (path.isEmpty())
         return Outcome::failure(DocumentTexts::kNoFileSelected);
@@ -76,11 +89,12 @@ Outcome CGlanceway::SaveFile(const QString& sFileName, bool TrimPaths) {
     // copy, so a save that fails leaves the document exactly as it was.
     CGlanceway saved = *this;
     QString text;
-    if (target.kind == Kind::Regular) {
+    if ((fromOwnText && kept_.fromFile) || target.kind == Kind::Regular) {
         // The text read or written last is the file's as long as the file
         // is in the state it was then.
         QString oldText;
-        if (kept_.stamp.valid && FileStamp::of(path) == kept_.stamp)
+        if ((fromOwnText && kept_.fromFile) ||
+            (kept_.version.stamp.valid && FileStamp::of(path) == kept_.version.stamp))
             oldText = kept_.text;
         else if (Outcome read = readText(path, oldText, nullptr); !read)
             return read;
@@ -97,7 +111,7 @@ Outcome CGlanceway::SaveFile(const QString& sFileName, bool TrimPaths) {
     FileStamp stamp;
     Outcome written = SafeFile::write(path, bytes, &stamp);
     if (written) {
-        saved.kept_ = {stamp, text};
+        saved.kept_ = {FileVersion::ofBytes(stamp, bytes), text, true};
         *this = std::move(saved);
     }
     return written;

@@ -12,40 +12,87 @@ namespace SafeFile {
 
 namespace {
 
-Outcome cannotWrite(const QString& path, const QString& why) {
-    return Outcome::failure(DocumentTexts::kCannotWrite.arg(path, why));
-}
+// The temporary file as the fill sees it: every write goes on until all its
+// bytes are written, and the first failure is kept, so that no later success
+// of the writer hides it.
+class CheckedDevice : public QIODevice {
+public:
+    explicit CheckedDevice(QSaveFile& file) : file_(file) {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
+    bool failed() const { return failed_; }
+    const QString& why() const { return why_; }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        if (failed_)
+            return -1;
+        for (qint64 done = 0; done < size;) {
+            const qint64 n = file_.write(data + done, size - done);
+            if (n <= 0) {
+                failed_ = true;
+                why_ = file_.errorString();
+                return -1;
+            }
+            done += n;
+        }
+        return size;
+    }
+
+private:
+    QSaveFile& file_;
+    bool failed_ = false;
+    QString why_;
+};
 
 } // namespace
 
-Outcome write(const QString& path, const QByteArray& bytes, FileStamp* written) {
+Outcome write(const QString& path, const Fill& fill, FileStamp* written,
+              const QString& cannotWrite) {
+    const auto cannot = [&](const QString& why) {
+        return Outcome::failure(QString(cannotWrite).arg(path, why));
+    };
     const KeptAttributes::Old old = KeptAttributes::of(path);
     QSaveFile file(path);
     // Unbuffered, so that a short write shows at once instead of vanishing
     // into a buffer that QSaveFile would commit short.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return cannotWrite(path, file.errorString());
+        return cannot(file.errorString());
     const QStringList notKept = KeptAttributes::giveTo(file.handle(), old, path);
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) {
-            const QString why = file.errorString();
-            file.cancelWriting();
-            return cannotWrite(path, why);
-        }
-        done += n;
+    CheckedDevice out(file);
+    const Outcome filled = fill(out);
+    if (out.failed()) {
+        file.cancelWriting();
+        return cannot(out.why());
+    }
+    if (!filled) {
+        file.cancelWriting();
+        return filled;
     }
     if (!file.flush() || !file.commit()) {
         const QString why = file.errorString();
         file.cancelWriting();
-        return cannotWrite(path, why);
+        return cannot(why);
     }
     if (written)
         *written = FileStamp::of(path);
     if (!notKept.isEmpty())
         return Outcome::successWithWarning(notKept.join(QLatin1Char(' ')));
     return Outcome::success();
+}
+
+Outcome write(const QString& path, const QByteArray& bytes, FileStamp* written,
+              const QString& cannotWrite) {
+    return write(
+        path,
+        [&bytes](QIODevice& out) {
+            out.write(bytes); // checked by the device
+            return Outcome::success();
+        },
+        written, cannotWrite);
 }
 
 Outcome read(const QString& path, QByteArray& bytes, qint64 maxBytes, FileStamp* read) {

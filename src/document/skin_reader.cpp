@@ -20,14 +20,6 @@ struct ReadError {
     QString reason;
 };
 
-// Captions and colour sets: runs of blanks, tabs and "=" separate the fields.
-QStringList blankSeparatedFields(QStringView entry) {
-    QString line = entry.toString();
-    line.replace(QLatin1Char(' '), QLatin1Char('='));
-    line.replace(QLatin1Char('\t'), QLatin1Char('='));
-    return SkinText::collapseEquals(line).split(QLatin1Char('='));
-}
-
 } // namespace
 
 class SkinReader::Impl {
@@ -95,33 +87,23 @@ QString SkinReader::Impl::readValue(Key key) const {
 }
 
 QString SkinReader::Impl::valueOf(const Line& entryLine, QStringView key) const {
-    // The text between the first "=" and the next one, tabs left out and
-    // without surrounding blanks.
-    const QStringView line = entryLine.text;
-    const char16_t* c = line.utf16();
-    const qsizetype n = line.size();
-    qsizetype i = CharScan::find(c, 0, n, u'=');
-    if (i == n)
+    const std::optional<QStringView> value = SkinText::entryValue(entryLine.text);
+    if (!value)
         fail(entryLine, DocumentTexts::kNeedsValue.arg(key.toString()));
-    qsizetype end = CharScan::find(c, ++i, n, u'=');
-    // With the tabs gone, the blanks at either end are those among the
-    // leading and trailing run of blanks and tabs.
-    const auto blankOrTab = [](char16_t ch) { return ch == u' ' || ch == u'\t'; };
-    while (i < end && blankOrTab(c[i]))
-        ++i;
-    while (end > i && blankOrTab(c[end - 1]))
-        --end;
-    if (CharScan::find(c, i, end, u'\t') == end)
-        return line.mid(i, end - i).toString();
-    QString value(end - i, Qt::Uninitialized);
-    QChar* out = value.data();
-    qsizetype kept = 0;
-    for (; i < end; ++i) {
+    // Tabs inside the value are left out.
+    const char16_t* c = value->utf16();
+    const qsizetype n = value->size();
+    if (CharScan::find(c, 0, n, u'\t') == n)
+        return value->toString();
+    QString kept(n, Qt::Uninitialized);
+    QChar* out = kept.data();
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < n; ++i) {
         if (c[i] != u'\t')
-            out[kept++] = QChar(c[i]);
+            out[count++] = QChar(c[i]);
     }
-    value.truncate(kept);
-    return value;
+    kept.truncate(count);
+    return kept;
 }
 
 SkinReader::Impl::ImageEntry SkinReader::Impl::readImageEntry(Key key) const {
@@ -195,7 +177,7 @@ CText SkinReader::Impl::readText(Key key) const {
         return CText();
     const Line& line = *found;
     const QStringView name = SkinLineIndex::keyName(key);
-    QStringList pieces = blankSeparatedFields(line.text);
+    QStringList pieces = SkinText::blankSeparatedFields(line.text);
     // A caption the file never gave is written with an empty alignment, whose
     // two tabs run together; the font is still told by its commas.
     if (pieces.size() == 4 && pieces[2].contains(QLatin1Char(',')))
@@ -272,7 +254,7 @@ CColorEx SkinReader::Impl::readColorEx(Key key) const {
     if (!found)
         return CColorEx();
     const QStringView name = SkinLineIndex::keyName(key);
-    const QStringList pieces = blankSeparatedFields(found->text);
+    const QStringList pieces = SkinText::blankSeparatedFields(found->text);
     if (pieces.size() < 2)
         fail(*found, DocumentTexts::kColorNeedsThree.arg(name.toString()));
     CColorEx set;
@@ -282,7 +264,7 @@ CColorEx SkinReader::Impl::readColorEx(Key key) const {
             fail(*found, DocumentTexts::kColorSetEmptyPiece.arg(name.toString()));
         *targets[k] = colorFrom(*found, pieces[k + 1], name);
     }
-    set.HasBeenDefined = pieces.size() >= 3;
+    set.HasBeenDefined = SkinText::definesColorSet(pieces);
     return set;
 }
 

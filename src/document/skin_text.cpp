@@ -60,6 +60,28 @@ QString collapseEquals(const QString& text) {
     return out;
 }
 
+std::optional<QStringView> entryValue(QStringView line) {
+    const char16_t* c = line.utf16();
+    const qsizetype n = line.size();
+    qsizetype i = CharScan::find(c, 0, n, u'=');
+    if (i == n)
+        return std::nullopt;
+    qsizetype end = CharScan::find(c, ++i, n, u'=');
+    const auto blankOrTab = [](char16_t ch) { return ch == u' ' || ch == u'\t'; };
+    while (i < end && blankOrTab(c[i]))
+        ++i;
+    while (end > i && blankOrTab(c[end - 1]))
+        --end;
+    return line.mid(i, end - i);
+}
+
+QStringList blankSeparatedFields(QStringView entry) {
+    QString line = entry.toString();
+    line.replace(QLatin1Char(' '), QLatin1Char('='));
+    line.replace(QLatin1Char('\t'), QLatin1Char('='));
+    return collapseEquals(line).split(QLatin1Char('='));
+}
+
 void collapseEmptyLines(QString& text) {
     // Moves the text forward over the dropped line ends, in one pass.
     const qsizetype size = text.size();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -69,6 +70,21 @@ QStringView blanksTrimmed(QStringView text);
 
 // Every run of "=" becomes one "=".
 QString collapseEquals(const QString& text);
+
+// The value of an entry line as written: the text between its first "=" and
+// the next one, without the blanks and tabs around it (tabs inside stay).
+// Nothing when the line has no "=".
+std::optional<QStringView> entryValue(QStringView line);
+
+// Captions and colour sets: runs of blanks, tabs and "=" separate the fields
+// (the key is the first).
+QStringList blankSeparatedFields(QStringView entry);
+
+// A colour line of those fields gives a set of four colours of its own, not
+// a single colour.
+inline bool definesColorSet(const QStringList& fields) {
+    return fields.size() >= 3;
+}
 
 // Every run of three or more CR LF becomes two, in place: empty lines in a
 // row become one.

@@ -10,6 +10,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -273,6 +274,27 @@ void removeEntry(LineList& lines, const Entry& e) {
         lines.remove(found);
 }
 
+// An entry the document no longer gives goes only when the file's line gave
+// what the document has dropped; any other line of it is the author's and
+// stays as it stands.
+template <class GaveIt> void removeDropped(LineList& lines, const Entry& e, GaveIt gaveIt) {
+    const int found = lines.findKey(keyOf(e));
+    if (found >= 0 && gaveIt(lines.at(found)))
+        lines.remove(found);
+}
+
+// A background line that names a picture, not one left empty.
+bool namesPicture(QStringView line) {
+    const std::optional<QStringView> value = SkinText::entryValue(line);
+    return value && !value->isEmpty();
+}
+
+// A colour line of a set of its own, not of a single colour (which leaves
+// the view's set undefined when read, so dropping the set never meant it).
+bool givesColorSet(QStringView line) {
+    return SkinText::definesColorSet(SkinText::blankSeparatedFields(line));
+}
+
 void updateHeader(LineList& lines) {
     if (lines.headerLine() >= 0)
         lines.replace(lines.headerLine(), kHeader);
@@ -310,7 +332,7 @@ void updateBitmaps(LineList& lines, CGlanceway& skin, bool trimPaths, int anchor
         if (!e.line.isEmpty())
             placeAtAnchor(lines, e, anchor);
         else
-            removeEntry(lines, e); // a background the user cleared must not come back
+            removeDropped(lines, e, namesPicture); // a cleared background must not come back
     }
     SkinEntries::replaceDefaultStrips(skin);
     for (const Entry& e : SkinEntries::strips(skin, trimPaths)) {
@@ -344,7 +366,7 @@ void updateMainText(LineList& lines, const CGlanceway& skin) {
         if (!e.line.isEmpty())
             placeAtAnchor(lines, e, anchor);
         else
-            removeEntry(lines, e); // a view's own colours turned off stay off
+            removeDropped(lines, e, givesColorSet); // a view's own colours turned off stay off
     }
     for (const Entry& e : SkinEntries::priorityColors(skin))
         placeAtAnchor(lines, e, anchor);

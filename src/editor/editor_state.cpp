@@ -20,10 +20,12 @@ void EditorState::setSkinFileName(const QString& name) {
 }
 
 void EditorState::SetDataChanged(bool changed) {
-    const bool was = dataChanged_;
+    const bool was = DataChanged();
     dataChanged_ = changed;
-    if (was != changed)
-        emit dataChangedChanged(changed);
+    if (!changed)
+        fileMustBeSaved_ = false;
+    if (was != DataChanged())
+        emit dataChangedChanged(DataChanged());
     if (changed && skinOpen_ && !mbFormLoading) {
         emit redrawRequested();
         emit documentEdited();
@@ -31,8 +33,15 @@ void EditorState::SetDataChanged(bool changed) {
 }
 
 void EditorState::restoreDataChanged(bool changed) {
-    const bool was = dataChanged_;
+    const bool was = DataChanged();
     dataChanged_ = changed;
-    if (was != changed)
-        emit dataChangedChanged(changed);
+    if (was != DataChanged())
+        emit dataChangedChanged(DataChanged());
+}
+
+void EditorState::setFileMustBeSaved(bool mustSave) {
+    const bool was = DataChanged();
+    fileMustBeSaved_ = mustSave;
+    if (was != DataChanged())
+        emit dataChangedChanged(DataChanged());
 }

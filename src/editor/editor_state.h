@@ -33,14 +33,26 @@ public:
     // The working directory joined to the skin file's name.
     QString skinPath() const { return msFilePath + msGlancewayFile; }
 
-    // True while the document holds changes not yet saved.  Setting it true
-    // redraws the preview when a skin is shown and no controls are being
-    // filled.
-    bool DataChanged() const { return dataChanged_; }
+    // True while the document holds changes not yet saved, or its file must
+    // be written again (below).  Setting it true redraws the preview when a
+    // skin is shown and no controls are being filled; setting it false says
+    // the document is its file's, as after reading or saving it.
+    bool DataChanged() const { return dataChanged_ || fileMustBeSaved_; }
     void SetDataChanged(bool changed);
-    // Sets the flag only, as undoing back to the saved state does: nothing
-    // redraws and no edit is reported.
+    // Sets the flag of the edits only, as undoing back to the saved state
+    // does: nothing redraws and no edit is reported.
     void restoreDataChanged(bool changed);
+    // Edits not yet saved, whatever the file.
+    bool unsavedEdits() const { return dataChanged_; }
+
+    // The skin's file was deleted, moved or given another program's version
+    // since the editor read or saved it: whatever the edits, the document
+    // is not on disk and counts as changed until it is saved or read.
+    bool fileMustBeSaved() const { return fileMustBeSaved_; }
+    void setFileMustBeSaved(bool mustSave);
+    // The skin file as the editor last read or wrote it.
+    const FileVersion& skinFileVersion() const { return skinFileVersion_; }
+    void setSkinFileVersion(const FileVersion& version) { skinFileVersion_ = version; }
 
     // True while controls are being filled from a document; the preview draws
     // nothing meanwhile.
@@ -75,6 +87,8 @@ private:
     QString msFilePath;
     QString msGlancewayFile;
     bool dataChanged_ = false;
+    bool fileMustBeSaved_ = false;
+    FileVersion skinFileVersion_;
     bool mbFormLoading = false;
     bool skinOpen_ = false;
     bool gbAutoCopy = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/prompter.h"
+
 #include <array>
 #include <QString>
 
@@ -123,6 +125,7 @@ inline const QString kInvalidFileName = QStringLiteral(
 // Failures while taking a picture: told in one box, after which the slot,
 // the skin and the files are as they were.
 inline const QString kImageNotTakenTitle = QStringLiteral("Image Not Taken");
+inline const QString kImageCopiedTitle = QStringLiteral("Image Copied");
 // %1 the picture, %2 the folder, %3 the reason.
 inline const QString kImageNotCopied =
     QStringLiteral("Hueloom could not copy %1 into %2.\n\n%3\n\nThe skin and the pictures in its "
@@ -223,6 +226,9 @@ inline const QString kZipAddFilter = QStringLiteral(
 inline const QString kZipFilter = QStringLiteral("Zip Files (*.zip)|*.zip");
 inline const QString kZipExtension = QStringLiteral("zip");
 inline const QString kZipMissingTip = QStringLiteral("This file does not exist.");
+// %1 the file, every link followed.
+inline const QString kZipOutsideTip =
+    QStringLiteral("This file comes from outside the skin's folder: %1");
 // %1 the file chosen, %2 the listed file of the same name.
 inline const QString kZipAlreadyListed =
     QStringLiteral("%1 was not added: the list already holds %2, and a zip file keeps only one "
@@ -342,6 +348,19 @@ inline const QString kSkinChanged =
 inline const QString kSkinChangedLosing =
     QStringLiteral("The skin %1 was changed outside Hueloom.\n\nWould you like to read it again? "
                    "The changes you made here since you last saved would be lost.");
+
+// The skin file deleted or moved away by another program.  %1 is its path.
+inline const QString kSkinGoneTitle = QStringLiteral("Skin File Gone");
+inline const QString kSkinGone =
+    QStringLiteral("The skin file %1 was deleted or moved outside Hueloom.\n\nThe skin stays open "
+                   "here as it is, with its changes; Save will write the file again.");
+// Save over a skin file that another program changed.  %1 is its path.
+inline const QString kOverwriteChanged =
+    QStringLiteral("The skin file %1 was changed outside Hueloom since Hueloom last read or saved "
+                   "it.\n\nWould you like to overwrite it with the skin as it is here, or to save "
+                   "the skin under another name?");
+inline const AnswerCaptions kOverwriteAnswers{QStringLiteral("&Overwrite"),
+                                              QStringLiteral("Save &As...")};
 
 // Check Skin: the report of every problem a device user would meet.
 inline const QString kCheckSkin = QStringLiteral("Chec&k Skin");

@@ -2,6 +2,8 @@
 
 #include "document/new_skin.h"
 #include "document/path_helpers.h"
+#include "document/same_folder.h"
+#include "document/skin_file_limits.h"
 #include "editor/editor_services.h"
 #include "editor/editor_state.h"
 #include "editor/editor_texts.h"
@@ -36,6 +38,7 @@ void FileCommands::New() {
     ApplyNewSkinValues(fresh);
     host_.clearPreviewPicture();
     state_.setSkinFileName(QString());
+    state_.setSkinFileVersion({});
     state_.replaceSkin(std::move(fresh));
     host_.showSkin();
     host_.LoadSkinIntoControls();
@@ -103,6 +106,7 @@ bool FileCommands::openSkin(const QString& path) {
     state_.setWorkingDirectory(parts.Path());
     state_.setSkinFileName(parts.file());
     host_.showWorkingDirectory();
+    state_.setSkinFileVersion(fresh.SourceVersion());
     state_.replaceSkin(std::move(fresh));
     addToRecent(path);
     host_.showSkin();
@@ -112,6 +116,13 @@ bool FileCommands::openSkin(const QString& path) {
 
 bool FileCommands::Save() {
     host_.commitEdit();
+    if (!state_.skinFileName().isEmpty()) {
+        const PromptAnswer overwrite = askBeforeOverwriting();
+        if (overwrite == PromptAnswer::Cancel)
+            return false;
+        if (overwrite == PromptAnswer::No)
+            return SaveAs();
+    }
     const bool saved =
         state_.skinFileName().isEmpty() ? SaveAs() : writeSkin(state_.skin(), state_.skinPath());
     if (saved && !state_.skinFileName().isEmpty()) {
@@ -147,7 +158,7 @@ bool FileCommands::SaveAs() {
     CGlanceway candidate = state_.skin();
     candidate.SetWorkingDirectoryProvider([folder] { return folder; });
     QStringList notCopied;
-    if (!sameFolder(folder, oldFolder)) {
+    if (!isSameFolder(folder, oldFolder)) {
         const PromptAnswer copy = services_.prompter.yesNoCancel(kSaveAsTitle, kSaveAsOtherFolder);
         if (copy == PromptAnswer::Cancel)
             return false;
@@ -178,13 +189,27 @@ bool FileCommands::SaveAs() {
     return true;
 }
 
+PromptAnswer FileCommands::askBeforeOverwriting() {
+    const QString path = state_.skinPath();
+    const FileVersion onDisk = FileVersion::of(path, SkinFileLimits::kMaxBytes);
+    // Gone: Save writes it again.
+    if (!onDisk.exists() || onDisk.sameAs(state_.skinFileVersion()))
+        return PromptAnswer::Yes;
+    return services_.prompter.yesNoCancel(kSkinChangedTitle, kOverwriteChanged.arg(path),
+                                          PromptIcon::Warning, kOverwriteAnswers);
+}
+
 bool FileCommands::writeSkin(CGlanceway& skin, const QString& path) {
-    const Outcome saved = skin.SaveFile(path, false);
+    // The text the skin was read from goes along, wherever it is written.
+    const Outcome saved = skin.SaveFileAs(path, false);
     if (!saved) {
         services_.prompter.info(kCannotSaveTitle, kCannotSave.arg(path, saved.reason()),
                                 PromptIcon::Critical);
         return false;
     }
+    // The file as written is the editor's: a change of it is another
+    // program's.
+    state_.setSkinFileVersion(skin.SourceVersion());
     // Saved, but something of the old file could not be kept (its owner, or
     // other names it had).
     if (!saved.warning().isEmpty())
@@ -200,14 +225,6 @@ void FileCommands::addToRecent(const QString& path) {
         recentWarned_ = true;
         services_.prompter.info(kRecentMissingTitle, kRecentNotStored, PromptIcon::Warning);
     }
-}
-
-bool sameFolder(const QString& a, const QString& b) {
-    const QString canonicalA = QFileInfo(a).canonicalFilePath();
-    const QString canonicalB = QFileInfo(b).canonicalFilePath();
-    if (!canonicalA.isEmpty() && !canonicalB.isEmpty())
-        return canonicalA == canonicalB;
-    return a == b;
 }
 
 std::optional<QString> commandLineSkin(const QString& argument, const QString& workingDirectory) {

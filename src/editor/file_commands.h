@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/prompter.h"
+
 #include <optional>
 #include <QString>
 
@@ -72,6 +74,10 @@ public:
     bool openSkin(const QString& path);
 
 private:
+    // Before Save writes over the skin file: when another program changed it
+    // since the editor read or saved it, the user is asked.  Yes overwrites
+    // it, No saves under another name, Cancel saves nothing.
+    PromptAnswer askBeforeOverwriting();
     bool writeSkin(CGlanceway& skin, const QString& path);
     void addToRecent(const QString& path);
 
@@ -82,10 +88,6 @@ private:
     FileCommandsHost& host_;
     bool recentWarned_ = false;
 };
-
-// Two spellings of one folder: the same folder on disk (a link, "..", a
-// trailing separator), compared as this file system compares names.
-bool sameFolder(const QString& a, const QString& b);
 
 // The file the start-up argument names, as a full path, or nothing.
 std::optional<QString> commandLineSkin(const QString& argument, const QString& workingDirectory);

@@ -84,7 +84,7 @@ frmMain::frmMain(const EditorServices& services, QWidget* parent)
     connectAreaEditing();
     connectDrops();
     outside_ = new OutsideChanges(
-        state_, services_.prompter, [this] { files_->openSkin(state_.skinPath()); },
+        state_, services_.prompter, [this] { return files_->openSkin(state_.skinPath()); },
         [this] { preview_.ShowView(preview_.miCurrentView()); }, this);
     connect(&state_, &EditorState::redrawRequested, &preview_, &PreviewController::DrawPreview);
     connect(&state_, &EditorState::dataChangedChanged, this, &QWidget::setWindowModified);

@@ -11,9 +11,10 @@ class Prompter;
 // the copy into the skin's folder when it is imported.
 namespace ImageImport {
 
-// Copies `source` to `target` through a temporary file beside the target,
-// which replaces `target` only once every byte is on disk; a failed copy
-// leaves the old target whole and no partial file behind.
+// Copies `source` to `target` as every file is written (SafeFile): a failed
+// copy leaves the old target whole and no partial file behind, and a picture
+// replaced keeps its owner and permissions (the warning says what it could
+// not keep).
 Outcome copyPicture(const QString& source, const QString& target);
 
 struct Choice {

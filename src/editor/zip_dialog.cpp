@@ -1,5 +1,6 @@
 #include "editor/zip_dialog.h"
 
+#include "document/inside_folder.h"
 #include "document/path_helpers.h"
 #include "editor/editor_texts.h"
 #include "editor/zip_progress.h"
@@ -12,11 +13,16 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
+#include <QSet>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <vector>
 
 using namespace EditorTexts;
 
@@ -66,6 +72,10 @@ void frmZip::buildControls() {
     lstFiles->setObjectName(QStringLiteral("lstFiles"));
     lstFiles->setAccessibleName(kZipFilesLabel);
     lstFiles->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Room for the mark of a file from outside the skin's folder, at the
+    // size of small icons, so that a line keeps the height of its text.
+    const int mark = style()->pixelMetric(QStyle::PM_SmallIconSize);
+    lstFiles->setIconSize(QSize(mark, mark));
     Label1->setBuddy(lstFiles);
     cmdAdd = new QPushButton(kZipAdd, this);
     cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
@@ -125,7 +135,7 @@ void frmZip::fillList(const CGlanceway& skin, const QString& skinFileName) {
     lstFiles->clear();
     for (const QString& path : SkinPackList::build(skin, workingDirectory_, skinFileName))
         lstFiles->addItem(path);
-    markMissing();
+    markFiles();
 }
 
 bool frmZip::addToList(const QString& path) {
@@ -133,21 +143,45 @@ bool frmZip::addToList(const QString& path) {
     if (!SkinPackList::add(listed, path))
         return false;
     lstFiles->addItem(path);
-    markMissing();
+    markFiles();
     return true;
 }
 
-void frmZip::markMissing() {
-    const QStringList missing = SkinPackList::missing(files());
+void frmZip::markFiles() {
+    const QStringList missingList = SkinPackList::missing(files());
+    const QSet<QString> missing(missingList.begin(), missingList.end());
+    const InsideFolder folder(workingDirectory_);
+    std::vector<QString> outside(static_cast<std::size_t>(lstFiles->count()));
+    bool anyOutside = false;
+    for (int i = 0; i < lstFiles->count(); ++i) {
+        const QString path = lstFiles->item(i)->text();
+        if (!missing.contains(path) && !folder.contains(path)) {
+            outside[static_cast<std::size_t>(i)] = InsideFolder::onDisk(path);
+            anyOutside = true;
+        }
+    }
+    // A file from elsewhere may be one the author never meant to publish (a
+    // link that leads out, a path of a skin received from someone): it is
+    // marked, and its tooltip says which file it is.
+    const QIcon mark = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    QPixmap blank(lstFiles->iconSize());
+    blank.fill(Qt::transparent);
     for (int i = 0; i < lstFiles->count(); ++i) {
         QListWidgetItem* item = lstFiles->item(i);
         const bool gone = missing.contains(item->text());
+        const QString& from = outside[static_cast<std::size_t>(i)];
         // Greyed but still selectable, so that it can be removed.
         if (gone)
             item->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
         else
             item->setData(Qt::ForegroundRole, QVariant());
-        item->setToolTip(gone ? kZipMissingTip : QString());
+        // The others keep room for the mark, so that the names stay in line.
+        item->setIcon(!from.isEmpty() ? mark : anyOutside ? QIcon(blank) : QIcon());
+        const QString tip = gone              ? kZipMissingTip
+                            : !from.isEmpty() ? kZipOutsideTip.arg(QDir::toNativeSeparators(from))
+                                              : QString();
+        item->setToolTip(tip);
+        item->setData(Qt::AccessibleDescriptionRole, tip);
     }
 }
 
@@ -213,7 +247,7 @@ std::optional<QStringList> frmZip::filesToPack() {
     const QStringList missing = SkinPackList::missing(paths);
     if (missing.isEmpty())
         return paths;
-    markMissing();
+    markFiles();
     QStringList shown;
     for (const QString& path : missing)
         shown.append(QDir::toNativeSeparators(path));

@@ -53,8 +53,9 @@ private:
     void fillList(const CGlanceway& skin, const QString& skinFileName);
     // The add rule; true when the path was listed.
     bool addToList(const QString& path);
-    // Missing files show greyed, with a tooltip saying why.
-    void markMissing();
+    // Missing files show greyed, files from outside the skin's folder with a
+    // mark; the tooltip of either says why.
+    void markFiles();
 
     void cmdAdd_Click();
     void cmdRemove_Click();

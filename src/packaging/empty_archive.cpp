@@ -1,9 +1,9 @@
 #include "packaging/empty_archive.h"
 
+#include "document/safe_file.h"
 #include "packaging/packaging_texts.h"
 
 #include <QByteArray>
-#include <QSaveFile>
 
 namespace EmptyArchive {
 
@@ -24,19 +24,7 @@ QByteArray endRecord() {
 } // namespace
 
 Outcome write(const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Outcome::failure(PackagingTexts::kCannotWrite.arg(path, file.errorString()));
-    const QByteArray record = endRecord();
-    // QSaveFile takes a short write for success, so every byte is checked.
-    if (file.write(record) != record.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting(); // the destructor then removes the temporary file
-        return Outcome::failure(PackagingTexts::kCannotWrite.arg(path, reason));
-    }
-    if (!file.commit())
-        return Outcome::failure(PackagingTexts::kCannotWrite.arg(path, file.errorString()));
-    return Outcome::success();
+    return SafeFile::write(path, endRecord(), nullptr, PackagingTexts::kCannotWrite);
 }
 
 } // namespace EmptyArchive

@@ -1,8 +1,7 @@
 #include "packaging/skin_pack_list.h"
 
-#include "document/builtin_strips.h"
-#include "document/glanceway.h"
 #include "document/image_resolver.h"
+#include "document/named_pictures.h"
 #include "document/path_helpers.h"
 
 #include <QFileInfo>
@@ -72,22 +71,6 @@ QString located(const QString& fullPath) {
     return found.isEmpty() ? fullPath : found;
 }
 
-// An image the skin names, listed only when it is set and exists, and is not
-// the built-in strip `builtinFile` (empty for backgrounds, which have none).
-void addExisting(PackList& list, const QString& value, const QString& workingDirectory,
-                 const QString& builtinFile = QString()) {
-    if (value.isEmpty())
-        return;
-    const QString fullPath = FullFileName(value, workingDirectory);
-    const QString found = ImageResolver::resolve(fullPath);
-    if (found.isEmpty())
-        return;
-    if (!builtinFile.isEmpty() &&
-        fileNameOf(fullPath).compare(builtinFile, Qt::CaseInsensitive) == 0)
-        return;
-    list.add(found);
-}
-
 } // namespace
 
 bool add(QStringList& list, const QString& fullPath) {
@@ -100,20 +83,23 @@ bool add(QStringList& list, const QString& fullPath) {
 
 QStringList build(const CGlanceway& skin, const QString& workingDirectory,
                   const QString& skinFileName) {
+    return build(NamedPictures::of(skin, workingDirectory), workingDirectory, skinFileName);
+}
+
+QStringList build(const std::vector<NamedPictures::Picture>& pictures,
+                  const QString& workingDirectory, const QString& skinFileName) {
     PackList list;
-    for (int i = 0; i <= skin.NumBackgrounds(); ++i)
-        list.add(located(FullFileName(skin.BackgroundItem(i), workingDirectory)));
-
-    for (const QString* background :
-         {&skin.BackgroundAgenda(), &skin.BackgroundEmail(), &skin.BackgroundTasks(),
-          &skin.BackgroundLaunch(), &skin.BackgroundMyGlance()})
-        addExisting(list, *background, workingDirectory);
-
-    addExisting(list, skin.ImagesToolbar(), workingDirectory, BuiltinStrips::kToolFile);
-    addExisting(list, skin.ImagesSecondBar(), workingDirectory, BuiltinStrips::kToolFile);
-    addExisting(list, skin.ImagesPageSelect(), workingDirectory, BuiltinStrips::kPageFile);
-    addExisting(list, skin.ImagesPOOM(), workingDirectory, BuiltinStrips::kPoomFile);
-
+    const auto addNamed = [&](QStringView member) {
+        for (const NamedPictures::Picture& p : pictures) {
+            if (p.member == member)
+                list.add(p.found.isEmpty() ? p.wanted : p.found);
+        }
+    };
+    for (const QStringView member :
+         {u"Backgrounds", u"BackgroundAgenda", u"BackgroundEmail", u"BackgroundTasks",
+          u"BackgroundLaunch", u"BackgroundMyGlance", u"ImagesToolbar", u"ImagesSecondBar",
+          u"ImagesPageSelect", u"ImagesPOOM"})
+        addNamed(member);
     list.add(located(workingDirectory + skinFileName));
     return std::move(list.list());
 }

@@ -9,6 +9,13 @@ enum class PromptIcon { None, Information, Question, Warning, Critical };
 // counts as No in a Yes/No box and as Cancel in a Yes/No/Cancel box.
 enum class PromptAnswer { Ok, Yes, No, Cancel };
 
+// Captions for the Yes and No buttons of a question whose answers are
+// actions ("Overwrite", "Save As..."); an empty one keeps Yes or No.
+struct AnswerCaptions {
+    QString yes;
+    QString no;
+};
+
 // Every message box of the program goes through this interface, so tests can
 // see each text shown and answer the questions.
 class Prompter {
@@ -25,15 +32,16 @@ public:
                        PromptIcon icon = PromptIcon::Question) {
         return askYesNo(title, text, icon);
     }
-    // Yes, No or Cancel.
+    // Yes, No or Cancel; Yes and No may carry other captions.
     PromptAnswer yesNoCancel(const QString& title, const QString& text,
-                             PromptIcon icon = PromptIcon::Question) {
-        return askYesNoCancel(title, text, icon);
+                             PromptIcon icon = PromptIcon::Question,
+                             const AnswerCaptions& captions = {}) {
+        return askYesNoCancel(title, text, icon, captions);
     }
 
 protected:
     virtual void showInfo(const QString& title, const QString& text, PromptIcon icon) = 0;
     virtual PromptAnswer askYesNo(const QString& title, const QString& text, PromptIcon icon) = 0;
-    virtual PromptAnswer askYesNoCancel(const QString& title, const QString& text,
-                                        PromptIcon icon) = 0;
+    virtual PromptAnswer askYesNoCancel(const QString& title, const QString& text, PromptIcon icon,
+                                        const AnswerCaptions& captions) = 0;
 };

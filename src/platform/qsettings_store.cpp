@@ -1,11 +1,18 @@
 #include "platform/qsettings_store.h"
 
+#include "document/safe_file.h"
+#include "platform/ini_text.h"
+
 #include <optional>
 #include <QDir>
+#include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
 
 namespace {
+
+// Longer than any other writer of the file holds its lock.
+constexpr int kLockWait = 5000;
 
 // Sections and keys go into QSettings as "section/key"; a slash of their own
 // would open a subgroup, so it is written escaped.
@@ -48,15 +55,23 @@ bool QSettingsStore::set(const QString& app, const QString& section, const QStri
                          const QString& value) {
     if (!QDir().mkpath(folder_))
         return false;
-    QSettings s(fileFor(app), QSettings::IniFormat);
-    if (s.status() != QSettings::NoError || !s.isWritable())
+    const QString file = fileFor(app);
+    // Writers of the file take turns through the lock QSettings' own use, so
+    // that none loses what another wrote meanwhile.
+    QLockFile lock(file + QLatin1String(".lock"));
+    if (!lock.tryLock(kLockWait))
+        return false;
+    const QSettings s(file, QSettings::IniFormat);
+    if (s.status() != QSettings::NoError)
         return false;
     const QString where = settingsKey(section, key);
     // A value stored already is not written again: each write is a whole new
     // file, flushed to the disk.
     if (storedText(s, where) == value)
         return true;
-    s.setValue(where, value);
-    s.sync();
-    return s.status() == QSettings::NoError;
+    std::map<QString, QString> values;
+    for (const QString& k : s.allKeys())
+        values[k] = storedText(s, k).value_or(QString());
+    values[where] = value;
+    return SafeFile::write(file, IniText::of(values)).ok();
 }

@@ -5,9 +5,8 @@
 // The settings store on disk: one INI file per application, APP.ini, in the
 // user's configuration folder (~/.config/Hueloom/Hueloom.ini for "Hueloom"),
 // or in the folder given.  Each set() of a new value is written through at
-// once (one of a value stored already writes nothing); Qt writes
-// the file through a temporary file and a rename, so a crash mid-write leaves
-// the old file whole.
+// once (one of a value stored already writes nothing), whole or not at all,
+// as every file of the program is (SafeFile); QSettings only reads it.
 class QSettingsStore : public SettingsStore {
 public:
     QSettingsStore();

@@ -1,6 +1,8 @@
 #include "platform/qt_prompter.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
+#include <utility>
 
 namespace {
 
@@ -25,8 +27,13 @@ QMessageBox::Icon boxIcon(PromptIcon icon) {
 QMessageBox::StandardButton ask(QWidget* owner, const QString& title, const QString& text,
                                 PromptIcon icon, QMessageBox::StandardButtons buttons,
                                 QMessageBox::StandardButton defaultButton,
-                                QMessageBox::StandardButton escapeButton) {
+                                QMessageBox::StandardButton escapeButton,
+                                const AnswerCaptions& captions = {}) {
     QMessageBox box(boxIcon(icon), title, text, buttons, owner);
+    for (const auto& [button, caption] :
+         {std::pair{QMessageBox::Yes, captions.yes}, std::pair{QMessageBox::No, captions.no}})
+        if (QAbstractButton* b = box.button(button); b && !caption.isEmpty())
+            b->setText(caption);
     box.setDefaultButton(defaultButton);
     box.setEscapeButton(escapeButton);
     box.exec();
@@ -46,11 +53,11 @@ PromptAnswer QtPrompter::askYesNo(const QString& title, const QString& text, Pro
     return b == QMessageBox::Yes ? PromptAnswer::Yes : PromptAnswer::No;
 }
 
-PromptAnswer QtPrompter::askYesNoCancel(const QString& title, const QString& text,
-                                        PromptIcon icon) {
+PromptAnswer QtPrompter::askYesNoCancel(const QString& title, const QString& text, PromptIcon icon,
+                                        const AnswerCaptions& captions) {
     const auto b =
         ask(owner_, title, text, icon, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-            QMessageBox::Yes, QMessageBox::Cancel);
+            QMessageBox::Yes, QMessageBox::Cancel, captions);
     if (b == QMessageBox::Yes)
         return PromptAnswer::Yes;
     if (b == QMessageBox::No)

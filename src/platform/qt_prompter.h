@@ -16,8 +16,8 @@ public:
 protected:
     void showInfo(const QString& title, const QString& text, PromptIcon icon) override;
     PromptAnswer askYesNo(const QString& title, const QString& text, PromptIcon icon) override;
-    PromptAnswer askYesNoCancel(const QString& title, const QString& text,
-                                PromptIcon icon) override;
+    PromptAnswer askYesNoCancel(const QString& title, const QString& text, PromptIcon icon,
+                                const AnswerCaptions& captions) override;
 
 private:
     QPointer<QWidget> owner_;

@@ -3,6 +3,7 @@
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -75,6 +76,28 @@ TEST(CliCheck, JsonIsOneArrayOfEveryProblem) {
     const CliRun clean = runCliCaptured({"check", "--format=json", fixture("clean/skin.gwy")});
     EXPECT_EQ(clean.status, 0);
     EXPECT_EQ(QJsonDocument::fromJson(clean.out.toUtf8()).array(), QJsonArray());
+}
+
+// A picture from outside the skin's folder is named with the file it is, in
+// both forms: a link that leads out shows where it leads.
+TEST(CliCheck, APictureFromOutsideTheFolderIsAWarningNamingItsFile) {
+    const QString skin = fixture("picture-outside-folder/link.gwy");
+    const QString target = QFileInfo(fixture("picture-path/art/sky.bmp")).canonicalFilePath();
+    const QString message = "\"linked.bmp\" is the file " + target +
+                            ", outside the skin's folder; a packed archive holds that file";
+    const CliRun text = runCliCaptured({"check", skin});
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.out, skin + ":9: warning[picture-outside-folder]: " + message + "\n");
+
+    const CliRun json = runCliCaptured({"check", "--format", "json", skin});
+    EXPECT_EQ(json.status, 0);
+    const QJsonArray problems = QJsonDocument::fromJson(json.out.toUtf8()).array();
+    ASSERT_EQ(problems.size(), 1) << json.out.toStdString();
+    const QJsonObject p = problems[0].toObject();
+    EXPECT_EQ(p["code"].toString(), "picture-outside-folder");
+    EXPECT_EQ(p["severity"].toString(), "warning");
+    EXPECT_EQ(p["member"].toString(), "BackgroundAgenda");
+    EXPECT_EQ(p["message"].toString(), message);
 }
 
 TEST(CliCheck, UsageErrorsExitTwo) {

@@ -12,9 +12,11 @@
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 TEST(CliFileFaults, AddingPastTheListsLimitFailsAndLeavesTheFile) {
@@ -83,4 +85,55 @@ TEST(CliFileFaults, ASaveThatCouldNotKeepEverythingWarns) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err,
               "hueloom-cli: warning: " + DocumentTexts::kLinksSeparated.arg(path).arg(1) + "\n");
+}
+
+// The limit of `ulimit -f 43`: a PNG of the example's Agenda view is larger.
+TEST(CliFileFaults, ARenderPastAFileSizeLimitFailsAndLeavesNoPicture) {
+    testsupport::TempFolder dir;
+    const QString skin = QStringLiteral(HUELOOM_SOURCE_DIR "/examples/aurora/aurora.gwy");
+    for (const bool old : {false, true}) {
+        SCOPED_TRACE(old ? "over an old picture" : "a new picture");
+        const QString out = dir.file("agenda.png");
+        if (old)
+            testsupport::writeBytes(out, "the old picture");
+        QProcess cli;
+        cli.setChildProcessModifier([] {
+            rlimit limit{43 * 1024, 43 * 1024};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        cli.start(QStringLiteral(HUELOOM_CLI), {"render", skin, "--view", "agenda", "--out", out});
+        ASSERT_TRUE(cli.waitForFinished(60000));
+        const QString err = QString::fromLocal8Bit(cli.readAllStandardError());
+        EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit) << "killed by SIGXFSZ";
+        EXPECT_EQ(cli.exitCode(), 1);
+        EXPECT_EQ(err, "hueloom-cli: Cannot write " + out + ": File too large\n");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+                  old ? QStringList{"agenda.png"} : QStringList{});
+        if (old) {
+            EXPECT_EQ(testsupport::readBytes(out), "the old picture");
+        }
+    }
+}
+
+// A rendered picture is written as every file is: it keeps the owner and mode
+// of the picture it replaces.
+TEST(CliFileFaults, ARenderedPictureKeepsTheOwnerAndModeOfTheOneItReplaces) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another user needs root";
+    testsupport::TempFolder dir;
+    const QString out = dir.file("agenda.png");
+    testsupport::writeBytes(out, "the old picture");
+    ASSERT_EQ(::chown(QFile::encodeName(out).constData(), 12345, 23456), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(out).constData(), 0640), 0);
+    const CliRun run =
+        runCliCaptured({"render", QStringLiteral(HUELOOM_SOURCE_DIR "/examples/aurora/aurora.gwy"),
+                        "--view", "agenda", "--out", out});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, "");
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(out).constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, 12345u);
+    EXPECT_EQ(st.st_gid, 23456u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_TRUE(testsupport::readBytes(out).startsWith("\x89PNG"));
 }

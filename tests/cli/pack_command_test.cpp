@@ -74,6 +74,14 @@ protected:
         defaultArchive = folder + QStringLiteral("my.zip");
     }
 
+    // A pack that failed with `message` alone and wrote nothing.
+    void expectRefused(const CliRun& run, const QString& message) const {
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "hueloom-cli: " + message + "\n");
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(defaultArchive));
+    }
+
     TempFolder dir;
     QString folder;
     QString skinPath;
@@ -140,6 +148,89 @@ TEST_F(PackCommandTest, RefusalsWriteNothing) {
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), before);
     EXPECT_EQ(readBytes(existing), QByteArray("keep me"));
     EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("nowhere"))));
+}
+
+// Every picture the skin names must be there and be a picture, a view's own
+// background and a strip as much as a shared one; --skip-missing packs the
+// rest and names each left out.
+TEST_F(PackCommandTest, APictureMissingOrNoneFailsThePackUnlessSkipped) {
+    writeBytes(folder + QStringLiteral("notes.bmp"), "plain text, not a picture");
+    CGlanceway skin;
+    ASSERT_TRUE(skin.LoadFile(skinPath).ok());
+    skin.SetBackgroundEmail(QStringLiteral("lost.bmp"));
+    skin.SetImagesPOOM(QStringLiteral("poom.bmp"));
+    skin.SetBackgroundTasks(QStringLiteral("notes.bmp"));
+    ASSERT_TRUE(skin.SaveFile(skinPath).ok());
+    const QStringList problems{
+        folder + "gone.bmp: it does not exist", folder + "lost.bmp: it does not exist",
+        folder + "notes.bmp: it is not a picture", folder + "poom.bmp: it does not exist"};
+
+    expectRefused(pack({skinPath}), "these pictures of the skin cannot be packed; "
+                                    "--skip-missing leaves them out:\n  " +
+                                        problems.join("\n  "));
+
+    const CliRun skipped = pack({skinPath, QStringLiteral("--skip-missing")});
+    ASSERT_EQ(skipped.status, 0) << skipped.err.toStdString();
+    for (const QString& problem : problems)
+        EXPECT_TRUE(skipped.err.contains("hueloom-cli: warning: leaving out " + problem + "\n"))
+            << skipped.err.toStdString();
+    EXPECT_EQ(archiveNames(defaultArchive), (QStringList{"back.bmp", "bar.bmp", "my.blue.gwy"}));
+
+    // The checker finds the same pictures missing.
+    const CliRun checked = runCliCaptured({QStringLiteral("check"), skinPath});
+    EXPECT_EQ(checked.out.count(QStringLiteral("error[missing-picture]")), 3)
+        << checked.out.toStdString();
+    for (const char* name : {"gone.bmp", "lost.bmp", "poom.bmp"})
+        EXPECT_TRUE(checked.out.contains(QStringLiteral("the picture \"%1\" is not in").arg(name)))
+            << name << ": " << checked.out.toStdString();
+}
+
+// Files from outside the skin's folder are packed and named with the file
+// each is, links followed; --inside-only refuses them.
+TEST_F(PackCommandTest, FilesFromOutsideTheFolderAreNamedOrRefused) {
+    TempFolder elsewhere;
+    const QString away = QFileInfo(elsewhere.path()).canonicalFilePath() + "/";
+    writeBytes(away + QStringLiteral("private.bmp"), "BM private");
+    writeBytes(away + QStringLiteral("far.bmp"), "BM far");
+    writeBytes(dir.file(QStringLiteral("up.bmp")), "BM up");
+    ASSERT_TRUE(QFile::link(away + QStringLiteral("private.bmp"), folder + "bg.bmp"));
+    CGlanceway skin;
+    ASSERT_TRUE(skin.LoadFile(skinPath).ok());
+    EXPECT_TRUE(skin.RemoveBackground(QStringLiteral("gone.bmp")).ok());
+    skin.SetBackgroundEmail(QStringLiteral("bg.bmp"));
+    skin.SetBackgroundTasks(QStringLiteral("../up.bmp"));
+    skin.SetBackgroundLaunch(away + QStringLiteral("far.bmp"));
+    ASSERT_TRUE(skin.SaveFile(skinPath).ok());
+    const QString up = QFileInfo(dir.file(QStringLiteral("up.bmp"))).canonicalFilePath();
+    const QStringList outside{away + "private.bmp (as bg.bmp)", up + " (as up.bmp)",
+                              away + "far.bmp (as far.bmp)"};
+
+    const CliRun packed = pack({skinPath});
+    ASSERT_EQ(packed.status, 0) << packed.err.toStdString();
+    EXPECT_EQ(packed.err, "hueloom-cli: warning: packing " + away +
+                              "private.bmp, from outside the skin's folder, as bg.bmp\n"
+                              "hueloom-cli: warning: packing " +
+                              up +
+                              ", from outside the skin's folder, as up.bmp\n"
+                              "hueloom-cli: warning: packing " +
+                              away + "far.bmp, from outside the skin's folder, as far.bmp\n");
+    EXPECT_EQ(entryBytes(defaultArchive, QStringLiteral("bg.bmp")), QByteArray("BM private"));
+    QFile::remove(defaultArchive);
+
+    expectRefused(pack({skinPath, QStringLiteral("--inside-only")}),
+                  "these files are outside the skin's folder; --inside-only refuses them:\n  " +
+                      outside.join("\n  "));
+
+    // A link inside the folder is no file from outside.
+    skin.SetBackgroundEmail(QString());
+    skin.SetBackgroundTasks(QString());
+    skin.SetBackgroundLaunch(QString());
+    ASSERT_TRUE(QFile::link(folder + "back.bmp", folder + "alias.bmp"));
+    skin.SetBackgroundMyGlance(QStringLiteral("alias.bmp"));
+    ASSERT_TRUE(skin.SaveFile(skinPath).ok());
+    const CliRun inside = pack({skinPath, QStringLiteral("--inside-only")});
+    EXPECT_EQ(inside.status, 0) << inside.err.toStdString();
+    EXPECT_EQ(inside.err, "");
 }
 
 // A picture that exists but cannot be read is named; no archive is written.

@@ -158,5 +158,7 @@ TEST_F(RenderTest, OutputThatCannotBeWrittenExitsWithOne) {
     const CliRun run = runCliCaptured(
         {"render", skin, "--view", "tasks", "--out", dir.file("no/such/folder/x.png")});
     EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(run.err.contains("cannot write")) << run.err.toStdString();
+    EXPECT_TRUE(
+        run.err.startsWith("hueloom-cli: Cannot write " + dir.file("no/such/folder/x.png") + ": "))
+        << run.err.toStdString();
 }

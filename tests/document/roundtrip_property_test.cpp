@@ -236,3 +236,109 @@ TEST(RoundTrip, AnUpdateNeverDropsACommentOrAnUnknownLine) {
         }
     }
 }
+
+namespace {
+
+// Runs of empty lines as one: the update shrinks them, as it always has.
+QStringList withEmptyRunsAsOne(const QStringList& lines) {
+    QStringList kept;
+    for (const QString& line : lines) {
+        if (line.isEmpty() && !kept.isEmpty() && kept.back().isEmpty())
+            continue;
+        kept.append(line);
+    }
+    return kept;
+}
+
+// Where an author's line may go in a section of `lines` (from its header to
+// the next header): anywhere but inside the shared background block.
+int placeInSection(RandomSkin& random, const QStringList& lines, const QString& header) {
+    const int start = static_cast<int>(lines.indexOf(header));
+    EXPECT_GE(start, 0) << header.toStdString();
+    int end = start + 1;
+    while (end < lines.size() && !lines[end].startsWith(QLatin1Char('[')))
+        ++end;
+    for (;;) {
+        const int at = random.between(start + 1, end);
+        const QString& before = lines[at - 1];
+        if (!before.startsWith(QLatin1String("NbrBackgroundAll")) &&
+            !before.startsWith(QLatin1String("BackgroundAll")))
+            return at;
+    }
+}
+
+// A skin file as the editor wrote it and saved it once, with lines an author
+// added by hand: colours of a single colour for views without a set of their
+// own, backgrounds left empty, comments, unknown entries and empty lines.
+QStringList authoredFile(RandomSkin& random, const QString& path) {
+    CGlanceway skin = random.skin();
+    EXPECT_TRUE(skin.SaveFile(path).ok());
+    CGlanceway read;
+    EXPECT_TRUE(read.LoadFile(path).ok());
+    EXPECT_TRUE(read.SaveFile(path).ok());
+    QStringList lines = SkinText::splitLines(Windows1252::decode(testsupport::readBytes(path)));
+
+    const char* gaps[] = {"\t= ", " = ", "\t\t=", "="};
+    auto gap = [&] { return QLatin1String(gaps[random.between(0, 3)]); };
+    for (const char* key : {"ColorAgendaText", "ColorMailText", "ColorTasksText",
+                            "ColorLauncherText", "ColorMyGlanceText"}) {
+        const bool hasLine = std::any_of(lines.begin(), lines.end(), [&](const QString& l) {
+            return l.startsWith(QLatin1String(key));
+        });
+        if (hasLine || random.coin())
+            continue;
+        const QString line = QLatin1String(key) + gap() +
+                             QStringLiteral("%1,%2,%3")
+                                 .arg(random.between(0, 255))
+                                 .arg(random.between(0, 255))
+                                 .arg(random.between(0, 255));
+        lines.insert(placeInSection(random, lines, QStringLiteral("[MainText]")), line);
+    }
+    for (const char* key : {"BackgroundAgenda", "BackgroundEmail", "BackgroundTasks",
+                            "BackgroundLaunch", "BackgroundMyGlance"}) {
+        const bool hasLine = std::any_of(lines.begin(), lines.end(), [&](const QString& l) {
+            return l.startsWith(QLatin1String(key));
+        });
+        if (hasLine || random.between(0, 2) != 0)
+            continue;
+        lines.insert(placeInSection(random, lines, QStringLiteral("[Bitmaps]")),
+                     QLatin1String(key) + gap());
+    }
+    const QString sections[] = {"[Name]", "[Bitmaps]", "[Areas]", "[Text]", "[MainText]"};
+    for (int i = random.between(0, 6); i > 0; --i) {
+        const int kind = random.between(0, 2);
+        const QString line = kind == 0   ? QStringLiteral("// ") + random.word(0, true)
+                             : kind == 1 ? QStringLiteral("X-") + random.word(1) +
+                                               QStringLiteral(" = ") + random.word(0, true)
+                                         : QString();
+        lines.insert(placeInSection(random, lines, sections[random.between(0, 4)]), line);
+    }
+    return lines;
+}
+
+} // namespace
+
+// Resaving a skin whose document did not change rewrites no line of the
+// author's: only runs of empty lines shrink.
+TEST(RoundTrip, AResaveOfAnUnchangedSkinChangesNoLine) {
+    testsupport::TempFolder dir;
+    RandomSkin random(20261222);
+    for (int round = 0; round < 200; ++round) {
+        const QString path = dir.file(QStringLiteral("a%1.gwy").arg(round));
+        const QStringList authored = authoredFile(random, path);
+        testsupport::writeBytes(path, *Windows1252::encode(authored.join("\r\n")));
+
+        CGlanceway skin;
+        const Outcome read = skin.LoadFile(path);
+        ASSERT_TRUE(read.ok()) << round << ": " << read.reason().toStdString();
+        ASSERT_TRUE(skin.SaveFile(path).ok()) << round;
+        const QStringList after =
+            SkinText::splitLines(Windows1252::decode(testsupport::readBytes(path)));
+        const QStringList expected = withEmptyRunsAsOne(authored + QStringList{""});
+        const QStringList got = withEmptyRunsAsOne(after);
+        for (qsizetype i = 0; i < std::max(expected.size(), got.size()); ++i) {
+            ASSERT_EQ(got.value(i, "(none)"), expected.value(i, "(none)"))
+                << "round " << round << ", line " << i + 1;
+        }
+    }
+}

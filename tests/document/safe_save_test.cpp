@@ -1,6 +1,7 @@
 #include "document/document_texts.h"
 #include "document/glanceway.h"
 #include "document/new_skin.h"
+#include "document/safe_file.h"
 
 #include "support/qt_printers.h"
 #include "support/test_support.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QThread>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -176,4 +178,72 @@ TEST(SafeSave, OtherHardLinksKeepTheOldContentsAndTheSaveSaysSo) {
     // Now a file of its own: the next save has nothing to tell.
     const Outcome again = resave(path);
     EXPECT_EQ(again.warning(), "");
+}
+
+namespace {
+
+// A file size limit for this process, with the signal that would end it
+// ignored, for the time of a scope.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &old_), 0);
+        handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old_;
+        small.rlim_cur = bytes;
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*handler_)(int) = nullptr;
+};
+
+} // namespace
+
+// Whatever the writer does with a short write, the file is whole or the old
+// one; a writer that fails writes nothing.
+TEST(SafeWrite, AShortWriteOrAFailedWriterKeepsTheOldFile) {
+    testsupport::TempFolder dir;
+    const QString path = dir.file("out.bin");
+    const QByteArray big(200 * 1024, 'n');
+    const struct {
+        const char* name;
+        SafeFile::Fill fill;
+        QString reason;
+    } cases[] = {
+        // Like an encoder that never looks at what write() returned.
+        {"a writer that ignores short writes",
+         [&](QIODevice& out) {
+             for (int i = 0; i < 4; ++i)
+                 out.write(big.constData() + i * 50 * 1024, 50 * 1024);
+             return Outcome::success();
+         },
+         "Cannot write " + path + ": File too large"},
+        {"a writer that fails after writing",
+         [](QIODevice& out) {
+             out.write("half");
+             return Outcome::failure("the picture cannot be encoded");
+         },
+         "the picture cannot be encoded"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::writeBytes(path, "the old file");
+        Outcome written = Outcome::success();
+        {
+            const FileSizeLimit limit(64 * 1024);
+            written = SafeFile::write(path, c.fill);
+        }
+        EXPECT_FALSE(written.ok());
+        EXPECT_EQ(written.reason(), c.reason);
+        EXPECT_EQ(testsupport::readBytes(path), "the old file");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"out.bin"});
+    }
+    ASSERT_TRUE(SafeFile::write(path, big).ok());
+    EXPECT_EQ(testsupport::readBytes(path), big);
 }

@@ -144,6 +144,35 @@ TEST(SkinUpdater, AViewsOwnColoursTurnedOffStayOff) {
     EXPECT_EQ(again.ColorExTasks().Header, CColor(16, 17, 18));
 }
 
+// A view's line goes only when it gave what the document has dropped: a
+// single colour (which leaves the view's set undefined) and an empty
+// background stay as the author wrote them.
+TEST(SkinUpdater, AViewsLineTheDocumentDidNotDropStaysAsWritten) {
+    const struct {
+        const char* line;
+        const char* section;
+        void (*change)(CGlanceway&);
+    } cases[] = {
+        {"ColorAgendaText\t= 12,34,56", "[MainText]", [](CGlanceway&) {}},
+        {"ColorMailText = 12,34,56", "[MainText]",
+         [](CGlanceway& s) { s.ColorExMail().High = CColor(1, 2, 3); }},
+        {"ColorMyGlanceText=7,8,9", "[MainText]", [](CGlanceway&) {}},
+        {"BackgroundEmail\t= ", "[Bitmaps]", [](CGlanceway&) {}},
+        {"BackgroundTasks =", "[Bitmaps]", [](CGlanceway& s) { s.SetBackgroundTasks(""); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const bool inBitmaps = QLatin1String(c.section) == QLatin1String("[Bitmaps]");
+        const QString before =
+            inBitmaps ? crlf({"[Bitmaps]", "NbrBackgroundAll = 0", c.line, "[MainText]"})
+                      : crlf({"[Bitmaps]", "NbrBackgroundAll = 0", "[MainText]", c.line});
+        CGlanceway skin = loaded(before);
+        c.change(skin);
+        const QStringList after = SkinText::splitLines(saveOver(skin, before));
+        EXPECT_TRUE(after.contains(QLatin1String(c.line))) << after.join("|").toStdString();
+    }
+}
+
 TEST(SkinUpdater, SavingAndReadingNeverMultipliesSharedBackgrounds) {
     QString text = crlf({"[Bitmaps]", "BackgroundAll = early.bmp", "NbrBackgroundAll = 1",
                          "BackgroundAll = a.bmp", "[Areas]", "BackgroundAll = late.bmp"});
@@ -266,4 +295,38 @@ TEST(SkinUpdater, ASaveOverAFileChangedSinceItWasReadKeepsTheFilesNewLines) {
         EXPECT_TRUE(saved.contains("// note two")) << saved.toStdString();
         EXPECT_FALSE(saved.contains("// note one")) << saved.toStdString();
     }
+}
+
+// Save As writes the text the skin was read from, updated as a save over
+// that file would update it, whatever the target holds: nothing, or
+// another skin whose lines must not mix in.  A skin never read from a file
+// gets the template.
+TEST(SkinUpdater, SaveAsStartsFromTheTextTheSkinWasReadFrom) {
+    testsupport::TempFolder dir;
+    const QByteArray updated =
+        testsupport::readBytes(testsupport::fixture("golden/handwritten.updated.gwy"));
+    const QString read = dir.file("harbour.gwy");
+    testsupport::writeBytes(read,
+                            testsupport::readBytes(testsupport::fixture("golden/handwritten.gwy")));
+    writeText(dir.file("other.gwy"), crlf({"[Name]", "// another skin's note", "[Bitmaps]",
+                                           "NbrBackgroundAll = 0", "X-Other = 1"}));
+    for (const char* target : {"new.gwy", "other.gwy"}) {
+        SCOPED_TRACE(target);
+        CGlanceway skin;
+        ASSERT_TRUE(skin.LoadFile(read).ok());
+        skin.RectMain() = CRect(0, 30, 240, 269);
+        skin.SetBackgroundTasks(QString());
+        EXPECT_TRUE(skin.AddBackground(QStringLiteral("pier.bmp")).ok());
+        ASSERT_TRUE(skin.SaveFileAs(dir.file(target)).ok());
+        EXPECT_EQ(testsupport::readBytes(dir.file(target)), updated);
+        EXPECT_EQ(skin.SourceVersion().hash, FileVersion::hashOf(updated));
+    }
+
+    CGlanceway fresh;
+    ApplyNewSkinValues(fresh);
+    CGlanceway same = fresh;
+    ASSERT_TRUE(fresh.SaveFileAs(dir.file("fresh.gwy")).ok());
+    ASSERT_TRUE(same.SaveFile(dir.file("template.gwy")).ok());
+    EXPECT_EQ(testsupport::readBytes(dir.file("fresh.gwy")),
+              testsupport::readBytes(dir.file("template.gwy")));
 }

@@ -242,6 +242,30 @@ TEST(EditorSaveAs, IntoAnotherFolderWithAndWithoutCopying) {
     }
 }
 
+// The author's comments and own entries go into the new file, in their
+// places, as a save over the file read would keep them.
+TEST(EditorSaveAs, KeepsTheCommentsAndUnknownEntriesOfTheFileRead) {
+    EditorHarness h;
+    const QString example = h.copyExample();
+    QByteArray text = testsupport::readBytes(h.skinOf(example));
+    text.replace("[Areas]\r\n", "[Areas]\r\n// the author's note\r\nX-Own-Entry = kept\r\n");
+    testsupport::writeBytes(h.skinOf(example), text);
+    // What a save of the unchanged skin over its own file writes.
+    const QString resaved = h.folder.file(u"resaved.gwy"_s);
+    testsupport::writeBytes(resaved, text);
+    CGlanceway skin;
+    ASSERT_TRUE(skin.LoadFile(resaved).ok());
+    ASSERT_TRUE(skin.SaveFile(resaved).ok());
+
+    frmMain& w = h.start(h.skinOf(example));
+    h.dialogs.chooseFile(example + u"copy.gwy"_s);
+    w.toolClicked(Id::kSaveAs);
+    const QByteArray written = testsupport::readBytes(example + u"copy.gwy"_s);
+    EXPECT_TRUE(written.contains("// the author's note\r\nX-Own-Entry = kept\r\n"));
+    EXPECT_EQ(written, testsupport::readBytes(resaved));
+    EXPECT_EQ(testsupport::readBytes(h.skinOf(example)), text) << "the file read stays as it was";
+}
+
 TEST(EditorSaveAs, CancelInTheFolderQuestionSavesNothing) {
     EditorHarness h;
     const QString example = h.copyExample();
@@ -311,16 +335,6 @@ TEST(EditorHelp, ContentsAndWebPagesGoThroughTheLauncher) {
     ASSERT_EQ(h.help.webPages.size(), 2);
     EXPECT_EQ(h.help.webPages[0].path(), u"/hueloom/"_s);
     EXPECT_EQ(h.help.webPages[1].path(), u"/pocketpc/"_s);
-}
-
-TEST(EditorSaveAs, SameFolderIsTheFolderOnDisk) {
-    testsupport::TempFolder t;
-    QDir().mkpath(t.file(u"Skins"_s));
-    QDir().mkpath(t.file(u"skins"_s));
-    EXPECT_TRUE(sameFolder(t.file(u"Skins/"_s), t.file(u"Skins/../Skins/"_s)));
-    // Folders told apart by letter case are two folders here.
-    EXPECT_FALSE(sameFolder(t.file(u"Skins/"_s), t.file(u"skins/"_s)));
-    EXPECT_TRUE(sameFolder(u"/no/such/"_s, u"/no/such/"_s));
 }
 
 TEST(EditorSave, WhatTheSaveCouldNotKeepIsTold) {

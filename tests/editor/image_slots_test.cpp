@@ -135,6 +135,27 @@ TEST(ImageSlots, OpenFromElsewhereStoresTheFullPath) {
     EXPECT_EQ(p.saved().BackgroundEmail(), chosen);
 }
 
+// Pictures/ and pictures/ are two folders here: a picture of the one is
+// never taken for a picture of the other.
+TEST(ImageSlots, AFolderNamedLikeTheSkinsInAnotherCaseIsAnotherFolder) {
+    PictureWindow p;
+    ASSERT_TRUE(p.folder.endsWith(u"/aurora/"_s));
+    const QString other = p.folder.chopped(7) + u"Aurora/"_s;
+    ASSERT_TRUE(QDir().mkpath(other));
+    const QString chosen = writePicture(other + u"t2.bmp"_s, QSize(240, 269), QColor(1, 2, 3));
+
+    p.h.dialogs.chooseFile(chosen);
+    p.find<QToolButton>("cmdImportTasks")->click();
+    EXPECT_EQ(p.skin().BackgroundTasks(), u"t2.bmp"_s);
+    EXPECT_EQ(readBytes(p.file(u"t2.bmp"_s)), readBytes(chosen)) << "imported: copied";
+
+    p.h.dialogs.chooseFile(chosen);
+    p.find<QToolButton>("cmdEmailBackground")->click();
+    EXPECT_EQ(p.skin().BackgroundEmail(), chosen) << "opened: named where it is";
+    EXPECT_EQ(p.saved().BackgroundEmail(), chosen);
+    EXPECT_TRUE(p.h.prompter.shown().isEmpty());
+}
+
 TEST(ImageSlots, APictureOfTheSkinFolderIsNamedBareAndNotCopied) {
     PictureWindow p;
     const QStringList before = filesIn(p.folder);

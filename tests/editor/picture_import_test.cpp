@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 #include <QFile>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 using ImageImport::TakeChosenImage;
@@ -56,6 +58,28 @@ TEST(CopyPicture, CopiesEveryByteAndReplacesOnlyWhenComplete) {
         ImageImport::copyPicture(f.other.file(u"gone.bmp"_s), f.skin.file(u"gone.bmp"_s));
     EXPECT_FALSE(missing.ok());
     EXPECT_FALSE(QFile::exists(f.skin.file(u"gone.bmp"_s)));
+}
+
+// A copy that replaces a picture is written as every file is: the picture
+// keeps its owner and mode.
+TEST(CopyPicture, AReplacedPictureKeepsItsOwnerAndMode) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another user needs root";
+    Folders f;
+    writeBytes(f.other.file(u"new.bmp"_s), "the new picture");
+    const QString target = f.skin.file(u"new.bmp"_s);
+    writeBytes(target, "the old picture");
+    ASSERT_EQ(::chown(QFile::encodeName(target).constData(), 12345, 23456), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
+    const Outcome copied = ImageImport::copyPicture(f.other.file(u"new.bmp"_s), target);
+    ASSERT_TRUE(copied.ok()) << copied.reason().toStdString();
+    EXPECT_EQ(copied.warning(), u""_s);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, 12345u);
+    EXPECT_EQ(st.st_gid, 23456u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(readBytes(target), "the new picture");
 }
 
 TEST(TakeChosenImage, WhereThePictureIsAndWhetherItIsCopied) {

@@ -111,7 +111,7 @@ TEST_F(ZipDialogTest, TheArchiveIsNamedAfterTheSkinUpToItsFirstDot) {
     }
 }
 
-TEST_F(ZipDialogTest, ListsTheSkinsFilesInOrderAndGreysTheMissingOnes) {
+TEST_F(ZipDialogTest, ListsTheSkinsFilesInOrderGreysTheMissingAndMarksThoseFromOutside) {
     TempFolder elsewhere;
     writeBytes(elsewhere.file(u"dawn.bmp"_s), "another dawn");
     picture(u"dawn.bmp"_s);
@@ -125,7 +125,7 @@ TEST_F(ZipDialogTest, ListsTheSkinsFilesInOrderAndGreysTheMissingOnes) {
     ASSERT_TRUE(skin.AddBackground(elsewhere.file(u"dawn.bmp"_s)).ok());
     ASSERT_TRUE(skin.AddBackground(u"dawn.bmp"_s).ok()); // the same name again: left out
     ASSERT_TRUE(skin.AddBackground(u"gone.bmp"_s).ok()); // missing, but listed
-    skin.SetBackgroundAgenda(u"absent.bmp"_s);           // missing: not listed
+    skin.SetBackgroundAgenda(u"absent.bmp"_s);           // missing, listed too
     skin.SetBackgroundEmail(u"mail.bmp"_s);
     skin.SetImagesToolbar(u"bar.bmp"_s);
     skin.SetImagesSecondBar(u"DefaultTool.bmp"_s);  // the built-in strip's name
@@ -133,20 +133,52 @@ TEST_F(ZipDialogTest, ListsTheSkinsFilesInOrderAndGreysTheMissingOnes) {
     skin.SetImagesPOOM(u"poom.gif"_s);
     frmZip& d = open();
 
-    EXPECT_EQ(d.files(),
-              QStringList({dir.file(u"dusk.jpg"_s), elsewhere.file(u"dawn.bmp"_s),
-                           dir.file(u"gone.bmp"_s), dir.file(u"mail.bmp"_s), dir.file(u"bar.bmp"_s),
-                           dir.file(u"poom.gif"_s), dir.file(u"blue.gwy"_s)}));
+    EXPECT_EQ(d.files(), QStringList({dir.file(u"dusk.jpg"_s), elsewhere.file(u"dawn.bmp"_s),
+                                      dir.file(u"gone.bmp"_s), dir.file(u"absent.bmp"_s),
+                                      dir.file(u"mail.bmp"_s), dir.file(u"bar.bmp"_s),
+                                      dir.file(u"poom.gif"_s), dir.file(u"blue.gwy"_s)}));
     const QColor grey = d.palette().color(QPalette::Disabled, QPalette::Text);
+    const QString fromOutside = u"This file comes from outside the skin's folder: "_s +
+                                QFileInfo(elsewhere.file(u"dawn.bmp"_s)).canonicalFilePath();
     for (int i = 0; i < d.lstFiles->count(); ++i) {
         const QListWidgetItem* item = d.lstFiles->item(i);
         SCOPED_TRACE(item->text().toStdString());
-        const bool missing = item->text().endsWith(u"gone.bmp"_s);
-        EXPECT_EQ(item->toolTip(), missing ? u"This file does not exist."_s : QString());
+        const bool missing =
+            item->text().endsWith(u"gone.bmp"_s) || item->text().endsWith(u"absent.bmp"_s);
+        const bool outside = item->text() == elsewhere.file(u"dawn.bmp"_s);
+        EXPECT_EQ(item->toolTip(), missing   ? u"This file does not exist."_s
+                                   : outside ? fromOutside
+                                             : QString());
         EXPECT_EQ(item->foreground().color() == grey, missing);
         EXPECT_TRUE(item->flags() & Qt::ItemIsSelectable) << "a missing file can be removed";
     }
     EXPECT_TRUE(d.lstFiles->selectedItems().isEmpty());
+}
+
+// A picture whose link leads out of the skin's folder shows the file it is:
+// packing it publishes that file.
+TEST_F(ZipDialogTest, AFileALinkTakesFromOutsideTheFolderIsMarkedWithTheFileItIs) {
+    TempFolder elsewhere;
+    writeBytes(elsewhere.file(u"private.bmp"_s), "BM private");
+    ASSERT_TRUE(QFile::link(elsewhere.file(u"private.bmp"_s), dir.file(u"bg.bmp"_s)));
+    picture(u"dawn.bmp"_s);
+    ASSERT_TRUE(skin.AddBackground(u"dawn.bmp"_s).ok());
+    skin.SetBackgroundEmail(u"bg.bmp"_s);
+    frmZip& d = open();
+
+    ASSERT_EQ(d.files(), QStringList({dir.file(u"dawn.bmp"_s), dir.file(u"bg.bmp"_s),
+                                      dir.file(u"blue.gwy"_s)}));
+    const QListWidgetItem* linked = d.lstFiles->item(1);
+    const QString tip = u"This file comes from outside the skin's folder: "_s +
+                        QFileInfo(elsewhere.file(u"private.bmp"_s)).canonicalFilePath();
+    EXPECT_EQ(linked->toolTip(), tip);
+    EXPECT_EQ(linked->data(Qt::AccessibleDescriptionRole).toString(), tip);
+    EXPECT_FALSE(linked->icon().isNull());
+    for (const int i : {0, 2}) {
+        const QListWidgetItem* inside = d.lstFiles->item(i);
+        EXPECT_EQ(inside->toolTip(), QString()) << i;
+        EXPECT_NE(inside->icon().cacheKey(), linked->icon().cacheKey()) << i;
+    }
 }
 
 TEST_F(ZipDialogTest, AddTakesOneFileThroughTheOpenDialog) {
@@ -322,6 +354,7 @@ TEST_F(ZipDialogTest, MissingFilesAreAskedAboutBeforeAnythingIsWritten) {
     ASSERT_TRUE(skin.AddBackground(u"dawn.bmp"_s).ok());
     ASSERT_TRUE(skin.AddBackground(u"gone.bmp"_s).ok());
     ASSERT_TRUE(skin.AddBackground(u"lost.jpg"_s).ok());
+    skin.SetBackgroundAgenda(u"absent.bmp"_s); // a view's own background counts as much
     frmZip& d = open();
     const QString archive = dir.file(u"blue.zip"_s);
 
@@ -331,9 +364,9 @@ TEST_F(ZipDialogTest, MissingFilesAreAskedAboutBeforeAnythingIsWritten) {
     ASSERT_EQ(prompter.shown().size(), 1);
     EXPECT_EQ(prompter.shown()[0].title, u"Missing Files"_s);
     EXPECT_EQ(prompter.shown()[0].text,
-              u"These files are listed but do not exist:\n\n%1\n%2\n\nWould you like to leave "
-              "them out of the zip file?  Choose No to go back to the list."_s.arg(
-                  dir.file(u"gone.bmp"_s), dir.file(u"lost.jpg"_s)));
+              u"These files are listed but do not exist:\n\n%1\n%2\n%3\n\nWould you like to "
+              "leave them out of the zip file?  Choose No to go back to the list."_s.arg(
+                  dir.file(u"gone.bmp"_s), dir.file(u"lost.jpg"_s), dir.file(u"absent.bmp"_s)));
     EXPECT_FALSE(QFile::exists(archive));
     EXPECT_TRUE(stillOpen());
     EXPECT_EQ(d.lstFiles->currentItem()->text(), dir.file(u"gone.bmp"_s));

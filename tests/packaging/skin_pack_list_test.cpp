@@ -90,7 +90,7 @@ TEST_F(SkinPackListBuildTest, ListsTheSkinsFilesInOrder) {
     // Same name: the first stays.
     EXPECT_TRUE(skin.AddBackground(other + QStringLiteral("shared.bmp")).ok());
     EXPECT_TRUE(skin.AddBackground(QStringLiteral("gone.bmp")).ok()); // missing, yet listed
-    skin.SetBackgroundAgenda(QStringLiteral("lost.bmp"));             // missing: left out
+    skin.SetBackgroundAgenda(QStringLiteral("lost.bmp"));             // missing, listed too
     skin.SetBackgroundEmail(QStringLiteral("Email.BMP"));             // found as email.bmp
     skin.SetBackgroundTasks(QStringLiteral("back.bmp"));
     skin.SetBackgroundLaunch(QStringLiteral("ack.bmp"));
@@ -100,10 +100,13 @@ TEST_F(SkinPackListBuildTest, ListsTheSkinsFilesInOrder) {
     skin.SetImagesPageSelect(QStringLiteral("DefaultTool.bmp")); // not page select's own
     skin.SetImagesPOOM(QStringLiteral("DEFAULTPOOM.BMP"));
 
-    EXPECT_EQ(build(), (QStringList{wd + "shared.bmp", wd + "gone.bmp", wd + "email.bmp",
-                                    wd + "back.bmp", wd + "ack.bmp", other + "glance.jpg",
-                                    wd + "bar2.gif", wd + "DefaultTool.bmp", wd + "my.blue.gwy"}));
-    EXPECT_EQ(SkinPackList::missing(build()), QStringList{wd + "gone.bmp"});
+    EXPECT_EQ(build(),
+              (QStringList{wd + "shared.bmp", wd + "gone.bmp", wd + "lost.bmp", wd + "email.bmp",
+                           wd + "back.bmp", wd + "ack.bmp", other + "glance.jpg", wd + "bar2.gif",
+                           wd + "DefaultTool.bmp", wd + "my.blue.gwy"}));
+    // A picture the skin names is never left out unseen: every missing one is
+    // there to be told.
+    EXPECT_EQ(SkinPackList::missing(build()), (QStringList{wd + "gone.bmp", wd + "lost.bmp"}));
 }
 
 TEST_F(SkinPackListBuildTest, BuiltInStripsAreLeftOutOnlyInTheirOwnPlace) {

@@ -14,6 +14,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 using archivereading::entryNames;
@@ -150,6 +151,25 @@ TEST_F(ZipWriterTest, EmptyListReplacesAnArchiveWithAValidEmptyOne) {
     QString output;
     unzipTest(archive, &output);
     EXPECT_TRUE(output.contains(QStringLiteral("zipfile is empty"))) << output.toStdString();
+}
+
+// An empty archive is written as every file is: it keeps the owner and mode
+// of the archive it replaces.
+TEST_F(ZipWriterTest, AnEmptyArchiveKeepsTheOwnerAndModeOfTheOneItReplaces) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another user needs root";
+    const QString archive = makeOldArchive(QStringLiteral("skin.zip"));
+    ASSERT_EQ(::chown(QFile::encodeName(archive).constData(), 12345, 23456), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(archive).constData(), 0640), 0);
+    cZip zip;
+    zip.SetZipFile(archive);
+    ASSERT_TRUE(zip.Zip().ok());
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(archive).constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, 12345u);
+    EXPECT_EQ(st.st_gid, 23456u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_TRUE(entryNames(archive).isEmpty());
 }
 
 // Every refusal is reported, writes nothing and leaves the old archive whole.

@@ -19,6 +19,9 @@ struct Seen {
     QString title;
     QString text;
     PromptIcon icon;
+    // The captions of Yes and No where the box has them.
+    QString yes = {};
+    QString no = {};
 };
 
 // What a contract test needs from an implementation: the prompter, a way to
@@ -38,7 +41,7 @@ public:
     QList<Seen> seen() const override {
         QList<Seen> out;
         for (const auto& s : p_.shown())
-            out.append({s.title, s.text, s.icon});
+            out.append({s.title, s.text, s.icon, s.captions.yes, s.captions.no});
         return out;
     }
 
@@ -82,7 +85,12 @@ private:
         if (!box || box == handled_ || !box->isVisible())
             return;
         handled_ = box;
-        seen_.append({box->windowTitle(), box->text(), iconOf(box->icon())});
+        const auto caption = [box](QMessageBox::StandardButton b) {
+            const QAbstractButton* button = box->button(b);
+            return button ? button->text() : QString();
+        };
+        seen_.append({box->windowTitle(), box->text(), iconOf(box->icon()),
+                      caption(QMessageBox::Yes), caption(QMessageBox::No)});
         if (escapes_) {
             escapes_ = false;
             QTest::keyClick(box, Qt::Key_Escape);
@@ -153,6 +161,22 @@ TEST_P(PrompterContract, QuestionsReturnTheButtonChosen) {
     EXPECT_EQ(seen[0].icon, PromptIcon::Question);
     EXPECT_EQ(seen[4].title, "Hueloom");
     EXPECT_EQ(seen[4].icon, PromptIcon::Warning);
+}
+
+// A question whose answers are actions names them on its buttons; the
+// answers stay Yes, No and Cancel.
+TEST_P(PrompterContract, AQuestionCanCaptionItsButtons) {
+    Prompter& p = driver->prompter();
+    for (PromptAnswer a : {PromptAnswer::Yes, PromptAnswer::No, PromptAnswer::Cancel}) {
+        driver->answerNext(a);
+        EXPECT_EQ(p.yesNoCancel("Save", "Changed elsewhere.", PromptIcon::Warning,
+                                {"&Overwrite", "Save &As..."}),
+                  a);
+    }
+    const QList<Seen> seen = driver->seen();
+    ASSERT_EQ(seen.size(), 3);
+    EXPECT_EQ(seen[0].yes, "&Overwrite");
+    EXPECT_EQ(seen[0].no, "Save &As...");
 }
 
 std::unique_ptr<PrompterDriver> scriptedDriver() {

@@ -5,12 +5,14 @@
 
 #include "support/test_support.h"
 
+#include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/resource.h>
 
 namespace {
 
@@ -85,6 +87,13 @@ TEST_P(SettingsStoreContract, ValuesComeBackExactlyAsStored) {
         "Grüße ✓",
         "-200",
         "%2F/slash",
+        // What the INI form escapes or takes for something else.
+        "@Invalid()",
+        QStringLiteral("esc\x1b") + "1f",
+        QString(QChar(0)) + "7",
+        "tab\there",
+        "back\\slash\\",
+        "wide \U0001F600",
     };
     int i = 0;
     for (const QString& v : values)
@@ -109,10 +118,12 @@ TEST_P(SettingsStoreContract, ApplicationsSectionsAndKeysAreSeparate) {
     ASSERT_TRUE(store().set("Hueloom", "MRU", "Top", "2"));
     ASSERT_TRUE(store().set("Other", "WindowPos", "Top", "3"));
     ASSERT_TRUE(store().set("Hueloom", "Window/Pos", "Top", "4"));
+    ASSERT_TRUE(store().set("Hueloom", "General", "Größe", "5"));
     EXPECT_EQ(store().get("Hueloom", "WindowPos", "Top", ""), "1");
     EXPECT_EQ(store().get("Hueloom", "MRU", "Top", ""), "2");
     EXPECT_EQ(store().get("Other", "WindowPos", "Top", ""), "3");
     EXPECT_EQ(store().get("Hueloom", "Window/Pos", "Top", ""), "4");
+    EXPECT_EQ(store().get("Hueloom", "General", "Größe", ""), "5");
 }
 
 std::unique_ptr<StoreFixture> memoryStore() {
@@ -190,6 +201,27 @@ TEST(QSettingsStore, ReportsAFileThatCannotBeWritten) {
     testsupport::writeBytes(folder.file("blocked"), "x");
     QSettingsStore blocked(folder.path() + "blocked/inner");
     EXPECT_FALSE(blocked.set("Hueloom", "Options", "EnableBorders", "True"));
+}
+
+// Qt writes the settings file whole or not at all (through QSaveFile, whose
+// short writes it checks), so the store needs no safe write of its own.
+TEST(QSettingsStore, AFileSizeLimitKeepsTheOldFileAndIsReported) {
+    testsupport::TempFolder folder;
+    QSettingsStore store(folder.path());
+    ASSERT_TRUE(store.set("Hueloom", "MRU", "MRU1", "/skins/a.gwy"));
+    const QByteArray before = testsupport::readBytes(store.fileFor("Hueloom"));
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool stored = store.set("Hueloom", "MRU", "MRU2", QString(4000, QLatin1Char('x')));
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(testsupport::readBytes(store.fileFor("Hueloom")), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"Hueloom.ini"});
 }
 
 TEST(MemorySettingsStore, CanBeMadeToFail) {

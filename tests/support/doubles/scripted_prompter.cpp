@@ -23,7 +23,7 @@ void ScriptedPrompter::showInfo(const QString& title, const QString& text, Promp
     // can list every box in order.
     if (!answers_.isEmpty() && answers_.head() == PromptAnswer::Ok)
         answers_.dequeue();
-    shown_.append({Kind::Info, title, text, icon, PromptAnswer::Ok});
+    shown_.append({Kind::Info, title, text, icon, PromptAnswer::Ok, {}});
 }
 
 PromptAnswer ScriptedPrompter::askYesNo(const QString& title, const QString& text,
@@ -32,13 +32,15 @@ PromptAnswer ScriptedPrompter::askYesNo(const QString& title, const QString& tex
 }
 
 PromptAnswer ScriptedPrompter::askYesNoCancel(const QString& title, const QString& text,
-                                              PromptIcon icon) {
-    return answer(Kind::YesNoCancel, title, text, icon);
+                                              PromptIcon icon, const AnswerCaptions& captions) {
+    return answer(Kind::YesNoCancel, title, text, icon, captions);
 }
 
 PromptAnswer ScriptedPrompter::answer(Kind kind, const QString& title, const QString& text,
-                                      PromptIcon icon) {
-    Shown s{kind, title, text, icon, kind == Kind::YesNo ? PromptAnswer::No : PromptAnswer::Cancel};
+                                      PromptIcon icon, const AnswerCaptions& captions) {
+    Shown s{
+        kind,    title, text, icon, kind == Kind::YesNo ? PromptAnswer::No : PromptAnswer::Cancel,
+        captions};
     if (!answers_.isEmpty() && fits(kind, answers_.head()))
         s.answer = answers_.dequeue();
     else

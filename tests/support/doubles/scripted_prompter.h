@@ -20,6 +20,8 @@ public:
         QString text;
         PromptIcon icon;
         PromptAnswer answer;
+        // The captions of Yes and No, when the question gave its own.
+        AnswerCaptions captions;
     };
 
     void queue(PromptAnswer answer) { answers_.enqueue(answer); }
@@ -35,11 +37,12 @@ public:
 protected:
     void showInfo(const QString& title, const QString& text, PromptIcon icon) override;
     PromptAnswer askYesNo(const QString& title, const QString& text, PromptIcon icon) override;
-    PromptAnswer askYesNoCancel(const QString& title, const QString& text,
-                                PromptIcon icon) override;
+    PromptAnswer askYesNoCancel(const QString& title, const QString& text, PromptIcon icon,
+                                const AnswerCaptions& captions) override;
 
 private:
-    PromptAnswer answer(Kind kind, const QString& title, const QString& text, PromptIcon icon);
+    PromptAnswer answer(Kind kind, const QString& title, const QString& text, PromptIcon icon,
+                        const AnswerCaptions& captions = {});
 
     QQueue<PromptAnswer> answers_;
     QList<Shown> shown_;
