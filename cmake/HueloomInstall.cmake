@@ -30,11 +30,14 @@ if(TARGET hueloom-cli-paint)
   install(TARGETS hueloom-cli-paint LIBRARY DESTINATION ${HUELOOM_PAINTING_MODULE_DIR})
 endif()
 
-# --- The user guide ---------------------------------------------------------
+# --- The user guide and the example skin -------------------------------------
 # Copied beside the built programs, where a program run from the build tree
-# finds it, and installed to share/hueloom/.
+# finds them (platform/program_files.h), and installed to share/hueloom/.
 file(GLOB _guide_images CONFIGURE_DEPENDS RELATIVE ${_res}/help ${_res}/help/images/*.png)
 set(_guide_files Hueloom.hlp ${_guide_images})
+# The example the empty window offers, with its pictures.
+set(_example_dir ${PROJECT_SOURCE_DIR}/examples/aurora)
+file(GLOB _example_files CONFIGURE_DEPENDS RELATIVE ${_example_dir} ${_example_dir}/*)
 if(TARGET hueloom-cli)
   # A custom command's output cannot name a target's folder by expression.
   get_target_property(_beside hueloom-cli RUNTIME_OUTPUT_DIRECTORY)
@@ -43,16 +46,24 @@ if(TARGET hueloom-cli)
   endif()
   set(_copies "")
   foreach(f ${_guide_files})
-    add_custom_command(OUTPUT ${_beside}/${f}
-      COMMAND ${CMAKE_COMMAND} -E copy ${_res}/help/${f} ${_beside}/${f}
-      DEPENDS ${_res}/help/${f}
-      VERBATIM)
-    list(APPEND _copies ${_beside}/${f})
+    list(APPEND _copy_pairs ${_res}/help/${f} ${_beside}/${f})
   endforeach()
-  add_custom_target(hueloom_guide ALL DEPENDS ${_copies})
+  foreach(f ${_example_files})
+    list(APPEND _copy_pairs ${_example_dir}/${f} ${_beside}/examples/aurora/${f})
+  endforeach()
+  while(_copy_pairs)
+    list(POP_FRONT _copy_pairs from to)
+    add_custom_command(OUTPUT ${to}
+      COMMAND ${CMAKE_COMMAND} -E copy ${from} ${to}
+      DEPENDS ${from}
+      VERBATIM)
+    list(APPEND _copies ${to})
+  endwhile()
+  add_custom_target(hueloom_program_files ALL DEPENDS ${_copies})
 endif()
 install(FILES ${_res}/help/Hueloom.hlp DESTINATION ${HUELOOM_DATA_DIR})
 install(DIRECTORY ${_res}/help/images DESTINATION ${HUELOOM_DATA_DIR} FILES_MATCHING PATTERN "*.png")
+install(DIRECTORY ${_example_dir} DESTINATION ${HUELOOM_DATA_DIR}/examples)
 
 # --- Desktop integration ----------------------------------------------------
 # Shell completion of hueloom-cli, as `hueloom-cli completion bash|zsh` prints it.
@@ -97,6 +108,18 @@ if(_man_pages)
   install(FILES ${_man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
+# --- Copyright and changes ---------------------------------------------------
+# Where Debian keeps them, under the package's name: the notice as it stands,
+# the changelog compressed.
+set(_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/hueloom)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/doc/changelog.gz
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
+  COMMAND gzip -9 -n -c ${_res}/package/changelog > ${CMAKE_BINARY_DIR}/doc/changelog.gz
+  DEPENDS ${_res}/package/changelog)
+add_custom_target(hueloom_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/doc/changelog.gz)
+install(FILES ${_res}/package/copyright ${CMAKE_BINARY_DIR}/doc/changelog.gz
+  DESTINATION ${_doc_dir})
+
 # --- The Debian package -----------------------------------------------------
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME hueloom)
@@ -116,9 +139,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 # dpkg-shlibdeps computes the libraries' packages; the Qt plugins the editor
 # loads (xcb, JPEG, GIF) come with libqt6gui6.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The preview draws with Tahoma's metrics, which the Wine fonts have.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine")
+# The preview draws with Tahoma's metrics, which the Wine fonts have; the
+# installed completion of hueloom-cli needs bash's completion to load it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, bash-completion")
 set(CPACK_STRIP_FILES ON)
-# The .deb and its working folder stay in the build folder.
+# The .deb and its working folder stay in the build folder, which then holds
+# that one package: an older version's goes, so that hueloom_*.deb names one.
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/HueloomOldPackages.cmake)
 include(CPack)

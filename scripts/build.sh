@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds one build tree.  Usage: build.sh BUILD_DIR [cmake options...]
-# ccache, when installed, keeps what was compiled for the next build
-# (CCACHE_DISABLE=1 builds without it).
+# TARGETS="a b" builds only those targets (and what they need); JOBS=N runs N
+# compilers at a time (all cores by default).  ccache, when installed, keeps
+# what was compiled for the next build (CCACHE_DISABLE=1 builds without it).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 dir="$1"; shift
@@ -12,4 +13,4 @@ if command -v ccache >/dev/null; then
   export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 fi
 cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" "$@" >/dev/null
-cmake --build "$dir" --parallel "${JOBS:-$(nproc)}"
+cmake --build "$dir" --parallel "${JOBS:-$(nproc)}" ${TARGETS:+--target $TARGETS}

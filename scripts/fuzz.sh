@@ -2,6 +2,7 @@
 # Builds the libFuzzer targets with clang and runs one of them.
 #   scripts/fuzz.sh skin_reader_fuzzer 600     run the reader's fuzzer for 10 minutes
 #   scripts/fuzz.sh skin_update_fuzzer 600
+#   scripts/fuzz.sh picture_completeness_fuzzer 600
 #   scripts/fuzz.sh check_fuzzer 0 -runs=1000000   the checker's, for a million inputs
 # Anything after the seconds goes to the fuzzer as it stands.  Findings land in
 # fuzz-out/<target>/; keep every crashing input as a test fixture.
@@ -25,7 +26,9 @@ cmake --build "$root/build-fuzz" --parallel "${JOBS:-$(nproc)}" --target "$targe
 # The seeds: the layer's corpus, and for the checker every skin its tests check.
 corpus="$root/fuzz-out/$target"
 mkdir -p "$corpus"
-cp -n "$root"/fuzz/corpus/document/* "$corpus"/ 2>/dev/null || true
+seeds=document
+[ "$target" = picture_completeness_fuzzer ] && seeds=pictures
+cp -n "$root"/fuzz/corpus/$seeds/* "$corpus"/ 2>/dev/null || true
 if [ "$layer" = check ]; then
   for skin in "$root"/tests/fixtures/check/*/*.gwy; do
     case_name=$(basename "$(dirname "$skin")")

@@ -16,9 +16,11 @@ packages=(
   clang-format
   # The preview asks for Tahoma; the Wine font has its metrics.
   fonts-wine fonts-dejavu-core
+  # Japanese weekday and month names for the preview's sample content.
+  fonts-droid-fallback
   # zip/unzip check archives in tests; xvfb takes screenshots of real windows.
   zip unzip xvfb xauth
-  desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev groff-base # install tests
+  desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils libfile-mimeinfo-perl dpkg-dev groff-base lintian # install tests
 )
 
 missing=()

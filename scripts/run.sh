@@ -5,7 +5,11 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" "$root/build"
+# Only the two programs and what they load: the module of the picture
+# commands, and the guide and example copied beside them.  The options are
+# those of scripts/test.sh, so that it builds on what is built here.
+TARGETS="hueloom hueloom-cli hueloom-cli-paint hueloom_program_files" \
+  "$root/scripts/build.sh" "$root/build" -DHUELOOM_WERROR=ON
 skin="$root/examples/aurora/aurora.gwy"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$root/build/src/app/hueloom" "$skin"

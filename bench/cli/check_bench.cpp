@@ -1,17 +1,25 @@
 // hueloom-cli check of the example skin beside what hueloom-cli dump does
 // with it (LoadFile and the JSON text), measured in turn in one run so that
-// their ratio is a counter; and a batch of 200 skins checked in one process,
-// for the per-process cost measured from outside.
+// their ratio is a counter; the layout check beside the redraws it lays out;
+// and a batch of 200 skins checked in one process, for the per-process cost
+// measured from outside.
+#include "../bench_pair.h"
+#include "check/document_checks.h"
 #include "check/skin_check.h"
-#include "cli/cli_commands.h"
+#include "cli/cli_dispatch.h"
 #include "cli/skin_json.h"
 #include "document/glanceway.h"
+#include "preview/builtin_art.h"
+#include "preview/draw_preview.h"
+#include "preview/paint_effects.h"
+#include "preview/skin_inputs.h"
+#include "preview/strip_cache.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 namespace {
@@ -74,6 +82,41 @@ void BM_CheckToDumpRatio(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckToDumpRatio)->Unit(benchmark::kMicrosecond);
 
+// The text check alone (the Busy and Long Texts sets in three languages,
+// laid out without painting) beside drawing each view of both sets once, as
+// the editor draws them: DrawPreview of a view into a fresh scene.
+void BM_TextOverflowToItsRedraws(benchmark::State& state) {
+    CGlanceway skin;
+    skin.SetWorkingDirectoryProvider([] { return kExampleFolder; });
+    if (!skin.LoadFile(kExample).ok())
+        std::abort();
+    const BuiltinArt art;
+    const PaintEffects painter;
+    StripCache strips;
+    const PreviewTools tools{art, painter, strips};
+    runPaired(
+        state,
+        [&] {
+            std::vector<SkinCheck::Problem> problems;
+            DocumentChecks::textOverflow(skin, kExampleFolder, problems);
+            if (!problems.empty())
+                std::abort();
+        },
+        [&] {
+            for (SampleSetId set : {SampleSetId::LongTexts, SampleSetId::Busy})
+                for (View v : kViews) {
+                    PreviewScene scene;
+                    const PreviewInputs in =
+                        SkinInputs::of(skin, kExampleFolder, v, false, QDate(2001, 9, 5),
+                                       QLocale(QLocale::English), SampleChoice{set});
+                    DrawPreview(in, scene, tools);
+                    benchmark::DoNotOptimize(scene.layer.constBits());
+                }
+        },
+        "text_overflow_us", "redraws_us");
+}
+BENCHMARK(BM_TextOverflowToItsRedraws)->Unit(benchmark::kMicrosecond);
+
 // 200 copies of the example beside its pictures, checked by one command.
 void BM_Check200InOneProcess(benchmark::State& state) {
     QTemporaryDir dir;
@@ -108,8 +151,11 @@ BENCHMARK(BM_Check200InOneProcess)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    // As hueloom-cli check runs: Qt's core, its image readers as plugins.
-    QCoreApplication app(argc, argv);
+    // As hueloom-cli check runs: Qt's GUI side on the offscreen platform,
+    // for the fonts the layout of the sample content is measured in.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

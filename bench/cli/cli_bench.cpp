@@ -13,7 +13,7 @@
 #include "../bench_process.h"
 #include "../bench_skins.h"
 
-#include "cli/cli_commands.h"
+#include "cli/cli_dispatch.h"
 #include "document/new_skin.h"
 #include "packaging/skin_pack_list.h"
 

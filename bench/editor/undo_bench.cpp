@@ -1,10 +1,13 @@
 // An undo step on the example skin (the snapshot brought back, every control
-// refilled, the preview redrawn) beside one redraw of the preview; and the
-// memory held after 10,000 edits with the history bounded.
+// refilled, the preview redrawn) beside one redraw of the preview; an edit,
+// alone and with the check a shown Skin Check report makes once it settles,
+// beside a redraw; and the memory held after 10,000 edits with the history
+// bounded.
 #include "bench_window.h"
 #include "editor/undo_history.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <fstream>
 #include <string>
 
@@ -51,6 +54,37 @@ void BM_UndoStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UndoStep)->Unit(benchmark::kMicrosecond);
+
+// An edit as a drop makes it (the step, and the comparison with the saved
+// skin), alone (argument 0) or with the check that the Skin Check report,
+// when shown, makes once the edit has settled (1), in turn with the redraw
+// alone, each timed on its own.
+void BM_EditToRedrawRatio(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Window w;
+    Clock::duration editing{};
+    Clock::duration redrawing{};
+    int i = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        w.edit(++i);
+        if (state.range(0) != 0)
+            w.window->checkSkin();
+        QApplication::processEvents();
+        w.drawFrame();
+        const auto t1 = Clock::now();
+        w.window->preview().DrawPreview();
+        w.drawFrame();
+        redrawing += Clock::now() - t1;
+        editing += t1 - t0;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["edit_us"] = std::chrono::duration<double, std::micro>(editing).count() / n;
+    state.counters["redraw_us"] = std::chrono::duration<double, std::micro>(redrawing).count() / n;
+    state.counters["ratio"] = std::chrono::duration<double>(editing).count() /
+                              std::chrono::duration<double>(redrawing).count();
+}
+BENCHMARK(BM_EditToRedrawRatio)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The history keeps at most its limit of steps, so memory stays flat however
 // long the session.

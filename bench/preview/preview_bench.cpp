@@ -15,6 +15,7 @@
 #include "preview/draw_preview.h"
 #include "preview/paint_effects.h"
 #include "preview/scene_renderer.h"
+#include "preview/skin_inputs.h"
 #include "preview/strip_cache.h"
 #include "preview/view_switch.h"
 
@@ -50,19 +51,9 @@ struct Bench {
             ApplyNewSkinValues(skin);
     }
 
-    static QString box(const QString& v) { return v.isEmpty() ? QStringLiteral("[Default]") : v; }
-
     PreviewInputs inputs(View view) const {
-        return PreviewInputs{skin,
-                             box(skin.ImagesToolbar()),
-                             box(skin.ImagesSecondBar()),
-                             box(skin.ImagesPageSelect()),
-                             box(skin.ImagesPOOM()),
-                             folder,
-                             view,
-                             true,
-                             QDate(2001, 7, 5),
-                             QLocale(QLocale::English, QLocale::UnitedStates)};
+        return SkinInputs::of(skin, folder, view, true, QDate(2001, 7, 5),
+                              QLocale(QLocale::English, QLocale::UnitedStates), SampleChoice{});
     }
 
     void showBackground(View view) {
@@ -195,6 +186,34 @@ void BM_RedrawToTextFromScratch(benchmark::State& state) {
         "text_from_scratch_us");
 }
 BENCHMARK(BM_RedrawToTextFromScratch)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+// A redraw with the Busy or Long Texts sample content (argument 2 or 3)
+// beside the same view's redraw with the typical day, in Agenda, Email and
+// Tasks (the second argument): more rows to lay out and draw, longer texts
+// to wrap, and the day with the longest names looked up.
+void BM_SampleSetRedrawToTypical(benchmark::State& state) {
+    Bench b;
+    Bench typical;
+    const View view = viewFromIndex(static_cast<int>(state.range(1))).value_or(View::Agenda);
+    b.showBackground(view);
+    typical.showBackground(view);
+    PreviewInputs in = b.inputs(view);
+    in.sample.set = static_cast<SampleSetId>(state.range(0));
+    const PreviewInputs typicalIn = typical.inputs(view);
+    const PreviewTools tools{b.art, b.painter, b.strips};
+    const PreviewTools typicalTools{typical.art, typical.painter, typical.strips};
+    const auto redraw = [](const PreviewInputs& i, Bench& bench, const PreviewTools& t) {
+        DrawPreview(i, bench.scene, t);
+        QImage frame = bench.renderer.render(bench.scene);
+        benchmark::DoNotOptimize(frame.constBits());
+    };
+    runPaired(
+        state, [&] { redraw(in, b, tools); }, [&] { redraw(typicalIn, typical, typicalTools); },
+        "sample_set_us", "typical_us");
+}
+BENCHMARK(BM_SampleSetRedrawToTypical)
+    ->ArgsProduct({{2, 3}, {0, 1, 2}})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,12 +1,14 @@
 // hueloom-cli: the editor's document, preview and packaging code without a
 // window.  It never needs a display.
 #include "cli/cli_commands.h"
+#include "cli/cli_dispatch.h"
 #include "cli/painting_module.h"
 #include "document/file_size_signal.h"
 #include "platform/quiet_runtime_warning.h"
 
 #include <memory>
 #include <QCoreApplication>
+#include <unistd.h>
 
 int main(int argc, char** argv) {
     ignoreFileSizeSignal();
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     CliIo io{out, err};
+    io.errIsTerminal = isatty(STDERR_FILENO) == 1;
+    io.outIsTerminal = isatty(STDOUT_FILENO) == 1;
 
     // Painting commands run on Qt's GUI side, which their module brings.
     // Without the module their help still shows, and running one says why it

@@ -14,7 +14,8 @@ QCoreApplication* makeApplication(int& argc, char** argv) {
     return new QGuiApplication(argc, argv);
 }
 
-constexpr PaintingCommands kCommands{kPaintingModuleVersion, makeApplication, runRender, runCheck};
+constexpr PaintingCommands kCommands{kPaintingModuleVersion, makeApplication, runRender, runCheck,
+                                     runDiff};
 
 } // namespace
 

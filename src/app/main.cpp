@@ -2,14 +2,18 @@
 #include "document/file_size_signal.h"
 #include "editor/editor_services.h"
 #include "editor/frm_main.h"
+#include "editor/program_arguments.h"
 #include "editor/program_icon.h"
+#include "editor/test_steps.h"
 #include "hueloom_version.h"
+#include "platform/answer_list_prompter.h"
 #include "platform/help_file_location.h"
 #include "platform/qsettings_store.h"
 #include "platform/qt_dialog_backend.h"
 #include "platform/qt_help_launcher.h"
 #include "platform/qt_prompter.h"
 #include "platform/quiet_runtime_warning.h"
+#include "platform/state_folder.h"
 
 #include <cstdlib>
 #include <QApplication>
@@ -34,11 +38,13 @@ public:
 
 int main(int argc, char** argv) {
     ignoreFileSizeSignal();
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--version") == 0) {
-            QTextStream(stdout) << "hueloom " << kHueloomVersion << Qt::endl;
-            return 0;
-        }
+    // Answered before Qt's GUI side starts, which wants a display.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    if (const std::optional<QString> reply = commandLineReply(args)) {
+        QTextStream(stdout) << *reply;
+        return 0;
     }
     InstallQuietRuntimeWarning();
     QApplication app(argc, argv);
@@ -53,16 +59,22 @@ int main(int argc, char** argv) {
 
     const QString programFolder = QCoreApplication::applicationDirPath();
     QtPrompter prompter;
+    // Tests of the whole program answer its questions in advance.
+    const bool answered = qEnvironmentVariableIsSet("HUELOOM_TEST_ANSWERS");
+    AnswerListPrompter answers(qEnvironmentVariable("HUELOOM_TEST_ANSWERS"));
     QtDialogBackend dialogs;
     QSettingsStore settings;
     QtHelpLauncher help;
-    const EditorServices services{prompter,
+    const EditorServices services{answered ? static_cast<Prompter&>(answers) : prompter,
                                   dialogs,
                                   settings,
                                   help,
                                   [] { return QDate::currentDate(); },
                                   programFolder,
-                                  findHelpFile(programFolder)};
+                                  findHelpFile(programFolder),
+                                  {},
+                                  {},
+                                  userStateFolder() + QLatin1String("recovery/")};
     frmMain window(services);
     prompter.setOwner(&window);
     window.startup(argument);
@@ -71,6 +83,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("HUELOOM_QUIT_AFTER_FIRST_PAINT"))
         window.installEventFilter(&quitter);
     window.show();
+    if (qEnvironmentVariableIsSet("HUELOOM_TEST_STEPS"))
+        runTestSteps(window, qEnvironmentVariable("HUELOOM_TEST_STEPS"));
     const int status = app.exec();
     // Start-up is measured to the first painted frame; taking the window
     // down is not part of it.

@@ -5,6 +5,7 @@
 #include "preview/preview_scene.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace DocumentChecks {
 
@@ -22,16 +23,34 @@ bool overlap(const CRect& a, const CRect& b) {
            std::max(a.Top, b.Top) < std::min(a.Bottom, b.Bottom);
 }
 
-// Edges at or beyond the screen's: the right and bottom edges are not part
-// of an area, so 240 and 269 still lie on it.
-bool reachesBeyond(const CRect& r) {
-    return r.Left < 0 || r.Top < 0 || r.Right > PreviewScene::kWidth ||
-           r.Bottom > PreviewScene::kHeight;
+// The first edge, left, top, right, bottom, that lies beyond the screen's:
+// the right and bottom edges are not part of an area, so 240 and 269 still
+// lie on it.
+std::optional<SkinCheck::Edge> edgeBeyond(const CRect& r) {
+    using SkinCheck::Edge;
+    if (r.Left < 0)
+        return Edge::Left;
+    if (r.Top < 0)
+        return Edge::Top;
+    if (r.Right > PreviewScene::kWidth)
+        return Edge::Right;
+    if (r.Bottom > PreviewScene::kHeight)
+        return Edge::Bottom;
+    return std::nullopt;
 }
 
-bool whollyOff(const CRect& r) {
-    return r.Right <= 0 || r.Bottom <= 0 || r.Left >= PreviewScene::kWidth ||
-           r.Top >= PreviewScene::kHeight;
+// The edge that puts an area wholly off the screen, if one does.
+std::optional<SkinCheck::Edge> edgeWhollyOff(const CRect& r) {
+    using SkinCheck::Edge;
+    if (r.Left >= PreviewScene::kWidth)
+        return Edge::Left;
+    if (r.Top >= PreviewScene::kHeight)
+        return Edge::Top;
+    if (r.Right <= 0)
+        return Edge::Right;
+    if (r.Bottom <= 0)
+        return Edge::Bottom;
+    return std::nullopt;
 }
 
 } // namespace
@@ -43,23 +62,23 @@ void areas(const CGlanceway& skin, std::vector<SkinCheck::Problem>& out) {
         if (!hasArea(a.rect)) {
             // A caption without an area is simply not shown; its own check says so.
             if (!a.caption)
-                out.push_back(SkinCheck::problem(
+                out.push_back(SkinCheck::edgeProblem(
                     SkinCheck::kAreaSize, CheckTexts::kNoArea.arg(a.name, a.rect.StringVal()),
-                    a.member));
+                    a.member, edgeOfNoArea(a.rect)));
             continue;
         }
-        if (whollyOff(a.rect))
+        if (const auto off = edgeWhollyOff(a.rect))
             out.push_back(
-                SkinCheck::problem(SkinCheck::kAreaOutside,
-                                   CheckTexts::kWhollyOffScreen.arg(a.name, a.rect.StringVal(),
-                                                                    kScreenWidth, kScreenHeight),
-                                   a.member));
-        else if (reachesBeyond(a.rect))
+                SkinCheck::edgeProblem(SkinCheck::kAreaOutside,
+                                       CheckTexts::kWhollyOffScreen.arg(
+                                           a.name, a.rect.StringVal(), kScreenWidth, kScreenHeight),
+                                       a.member, *off));
+        else if (const auto beyond = edgeBeyond(a.rect))
             out.push_back(
-                SkinCheck::problem(SkinCheck::kAreaOutside,
-                                   CheckTexts::kBeyondScreen.arg(a.name, a.rect.StringVal(),
-                                                                 kScreenWidth, kScreenHeight),
-                                   a.member));
+                SkinCheck::edgeProblem(SkinCheck::kAreaOutside,
+                                       CheckTexts::kBeyondScreen.arg(a.name, a.rect.StringVal(),
+                                                                     kScreenWidth, kScreenHeight),
+                                       a.member, *beyond));
         if (!a.drawn)
             continue;
         for (std::size_t j = 0; j < i; ++j) {

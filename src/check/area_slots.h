@@ -1,5 +1,6 @@
 #pragma once
 
+#include "check/check_problem.h"
 #include "document/rect.h"
 
 #include <QString>
@@ -20,3 +21,9 @@ struct AreaSlot {
 };
 
 std::vector<AreaSlot> areaSlots(const CGlanceway& skin);
+
+// The edge that leaves an area without width (or height): the right (or
+// bottom) one must lie past its partner.
+inline SkinCheck::Edge edgeOfNoArea(const CRect& r) {
+    return r.Left >= r.Right ? SkinCheck::Edge::Right : SkinCheck::Edge::Bottom;
+}

@@ -1,7 +1,9 @@
+#include "check/area_slots.h"
 #include "check/check_codes.h"
 #include "check/check_texts.h"
 #include "check/document_checks.h"
 #include "document/glanceway.h"
+#include "document/skin_members.h"
 
 #include <cmath>
 
@@ -19,9 +21,9 @@ void checkCaption(const CText& text, const QString& name, const QString& member,
                   std::vector<SkinCheck::Problem>& out) {
     const CRect& r = text.Location;
     if (r.Left >= r.Right || r.Top >= r.Bottom) {
-        out.push_back(SkinCheck::problem(SkinCheck::kCaptionHidden,
-                                         CheckTexts::kCaptionHidden.arg(name, r.StringVal()),
-                                         member + QStringLiteral(".Location")));
+        out.push_back(SkinCheck::edgeProblem(
+            SkinCheck::kCaptionHidden, CheckTexts::kCaptionHidden.arg(name, r.StringVal()),
+            member + QStringLiteral(".Location"), edgeOfNoArea(r)));
         return;
     }
     const qint64 height = qint64(r.Bottom) - r.Top;
@@ -46,9 +48,20 @@ void checkCaption(const CText& text, const QString& name, const QString& member,
 } // namespace
 
 void captions(const CGlanceway& skin, std::vector<SkinCheck::Problem>& out) {
-    checkCaption(skin.TextDate(), CheckTexts::kDateCaption, QStringLiteral("TextDate"), out);
-    checkCaption(skin.TextToolbar(), CheckTexts::kToolbarCaption, QStringLiteral("TextToolbar"),
-                 out);
+    for (const AreaSlot& slot : areaSlots(skin)) {
+        if (!slot.caption)
+            continue;
+        // The caption's members: "TextDate.Location" is one of TextDate's.
+        const QString caption = slot.member.section(QLatin1Char('.'), 0, 0);
+        const auto field = [&](const char* name) {
+            return findSkinMember(QString(caption + QLatin1Char('.') + QLatin1String(name)));
+        };
+        CText text;
+        text.Location = slot.rect;
+        text.Align = field("Align")->text(skin);
+        text.FontSize = field("FontSize")->number(skin);
+        checkCaption(text, slot.name, caption, out);
+    }
 }
 
 } // namespace DocumentChecks

@@ -43,6 +43,7 @@ inline constexpr Code kAreaOverlap{"area-overlap", Severity::Warning};
 inline constexpr Code kCaptionHidden{"caption-hidden", Severity::Warning};
 inline constexpr Code kCaptionFont{"caption-font", Severity::Warning};
 inline constexpr Code kCaptionAlign{"caption-align", Severity::Warning};
+inline constexpr Code kTextOverflow{"text-overflow", Severity::Warning};
 // Names
 inline constexpr Code kSkinName{"skin-name", Severity::Warning};
 inline constexpr Code kFontName{"font-name", Severity::Error};
@@ -53,7 +54,8 @@ inline constexpr Code kAllCodes[] = {
     kValueCut,       kShortColorSet,  kBackgroundCount, kMissingPicture, kPictureCase,
     kPictureName,    kPicturePath,    kBadPicture,      kPictureOutside, kBackgroundSize,
     kStripCells,     kCellSize,       kAreaSize,        kAreaOutside,    kAreaOverlap,
-    kCaptionHidden,  kCaptionFont,    kCaptionAlign,    kSkinName,       kFontName};
+    kCaptionHidden,  kCaptionFont,    kCaptionAlign,    kTextOverflow,   kSkinName,
+    kFontName};
 
 inline Problem problem(const Code& code, const QString& message, const QString& member = {},
                        int index = -1) {
@@ -63,6 +65,14 @@ inline Problem problem(const Code& code, const QString& message, const QString& 
     p.message = message;
     p.member = member;
     p.index = index;
+    return p;
+}
+
+// A problem of one edge of an area.
+inline Problem edgeProblem(const Code& code, const QString& message, const QString& member,
+                           Edge edge) {
+    Problem p = problem(code, message, member);
+    p.edge = static_cast<int>(edge);
     return p;
 }
 

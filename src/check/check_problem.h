@@ -18,7 +18,13 @@ struct Problem {
     // concerns the file as a whole.
     QString member;
     int index = -1; // the entry of a list member ("Backgrounds"), from 0
+    // The edge of an area at fault, in the order of its text form: 0 left,
+    // 1 top, 2 right, 3 bottom; -1 when no one edge is.
+    int edge = -1;
 };
+
+// An area's edges, as Problem::edge counts them.
+enum class Edge { Left = 0, Top = 1, Right = 2, Bottom = 3 };
 
 inline QString severityName(Severity s) {
     return s == Severity::Error ? QStringLiteral("error") : QStringLiteral("warning");

@@ -75,6 +75,7 @@ inline const QString kPictureOutside = QStringLiteral(
 inline const QString kPictureTooLarge =
     QStringLiteral("\"%1\" is %2 x %3 pixels; pictures over %4 pixels on a side are refused");
 inline const QString kNotAPicture = QStringLiteral("\"%1\" cannot be read as a picture");
+inline const QString kPictureEndsEarly = QStringLiteral("\"%1\" ends early: the file is cut short");
 inline const QString kPictureNotAFile = QStringLiteral("\"%1\" is not an ordinary file");
 inline const QString kBackgroundSize =
     QStringLiteral("the background \"%1\" is %2 x %3 pixels; the screen is %4 x %5");
@@ -90,8 +91,8 @@ inline const QString kStripHeight =
     QStringLiteral("\"%1\" is %2 pixels high, but its cells are given as %3 high");
 
 // Areas and captions
-inline const QString kDateCaption = QStringLiteral("the Date caption");
-inline const QString kToolbarCaption = QStringLiteral("the Toolbar caption");
+// %1 is the caption's key: "the Date caption".
+inline const QString kCaptionNamed = QStringLiteral("the %1 caption");
 inline const QString kNoArea = QStringLiteral(
     "%1 (%2) has no area: its right edge must lie right of its left, its bottom below its top");
 inline const QString kWhollyOffScreen =
@@ -107,6 +108,24 @@ inline const QString kCaptionTooLow =
 inline const QString kCaptionAlign = QStringLiteral(
     "%1 is aligned \"%2\", which is none of Left, Center and Right: the device keeps whatever "
     "alignment it had before");
+
+// Text that runs out of its area, with the sample content that shows it
+inline const QString kTextTooWide =
+    QStringLiteral("%1 (%2): \"%3\" needs %4 pixels, %5 more than there is room for (%6)");
+inline const QString kTextPastRight =
+    QStringLiteral("%1 (%2): \"%3\" runs %4 pixels past its right edge (%5)");
+inline const QString kTextPastFoot = QStringLiteral(
+    "%1 (%2): \"%3\" runs %4 pixels below its foot, where the device still shows its first rows "
+    "(%5)");
+inline const QString kTextInto =
+    QStringLiteral("%1 (%2): \"%3\" runs %4 pixels into the text of %5 (%6)");
+// Where: the sample set, its language and the views.
+inline const QString kTextWhere = QStringLiteral("%1 in %2, %3");
+inline const QString kEveryView = QStringLiteral("every view");
+inline const QString kOneView = QStringLiteral("the %1 view");
+inline const QString kSomeViews = QStringLiteral("the %1 and %2 views");
+// A long text is quoted by its start.
+inline constexpr int kQuotedTextLength = 40;
 
 // Names and texts
 inline constexpr int kSkinNameMaxLength = 32;
@@ -130,5 +149,31 @@ inline const QString kNegativeCount = QStringLiteral(
     "the next save drops them");
 inline const QString kCountDiffers = QStringLiteral(
     "NbrBackgroundAll is %1, but %2 shared background(s) are listed; the next save writes %2");
+
+// Comparing two skins (hueloom-cli diff, the editor's Compare).
+// "RectMain: 5,45,235,265 → 5,40,235,265"
+inline const QString kMemberChange = QStringLiteral("%1: %2 \u2192 %3");
+inline const QString kNoValue = QStringLiteral("\"\"");
+// Entries counted from 1, as the list shows them.
+inline const QString kBackgroundRemoved = QStringLiteral("Backgrounds: removed %1, entry %2");
+inline const QString kBackgroundAdded = QStringLiteral("Backgrounds: added %1, entry %2");
+inline const QString kBackgroundMoved = QStringLiteral("Backgrounds: moved %1, entry %2 \u2192 %3");
+inline const QString kPictureOtherPixels = QStringLiteral("picture %1: other pixels, %2");
+inline const QString kPictureChange = QStringLiteral("picture %1: %2 \u2192 %3");
+inline const QString kPictureSize = QStringLiteral("%1 x %2");
+inline const QString kPictureMissing = QStringLiteral("missing");
+inline const QString kPictureUnreadable = QStringLiteral("unreadable");
+// The author's lines as a unified diff.
+inline const QString kLinesFromA = QStringLiteral("--- %1");
+inline const QString kLinesFromB = QStringLiteral("+++ %1");
+inline const QString kLinesHunk = QStringLiteral("@@ -%1 +%2 @@");
+
+// The sheet of the views that differ.
+inline const QString kSheetA = QStringLiteral("A: %1");
+inline const QString kSheetB = QStringLiteral("B: %1");
+inline const QString kSheetChanges = QStringLiteral("Changes");
+inline const QString kSheetLegend =
+    QStringLiteral("Red: the pixels that differ. Blue: around the places they lie in.");
+inline const QString kNoViewDiffers = QStringLiteral("No view looks different.");
 
 } // namespace CheckTexts

@@ -24,6 +24,12 @@ void areas(const CGlanceway& skin, std::vector<SkinCheck::Problem>& out);
 // The two captions: shown, big enough for their font, aligned.
 void captions(const CGlanceway& skin, std::vector<SkinCheck::Problem>& out);
 
+// The texts the device draws with the Busy and Long Texts sample content:
+// where one runs out of its area or into another area's text.  Nothing is
+// said of text the device cuts at the edge of its own row by design.
+void textOverflow(const CGlanceway& skin, const QString& workingDirectory,
+                  std::vector<SkinCheck::Problem>& out);
+
 // Names and texts the file cannot carry back as they are, the skin name's
 // rules, and the background count.
 void values(const CGlanceway& skin, std::vector<SkinCheck::Problem>& out);

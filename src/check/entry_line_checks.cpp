@@ -11,7 +11,7 @@ namespace FileChecks {
 namespace {
 
 using SkinCheck::Problem;
-using Kind = SkinKeys::Kind;
+using Shape = SkinKeys::Shape;
 
 QString colorText(const CColor& c) {
     return QStringLiteral("%1,%2,%3").arg(c.R).arg(c.G).arg(c.b);
@@ -58,7 +58,7 @@ QString blankFontName(QStringView line) {
 QString memberOfLine(const SkinLayout& layout, int i) {
     const SkinLayout::Line& line = layout.lines()[i];
     const int key = line.entryKey >= 0 ? line.entryKey : line.wordKey;
-    return key < 0 ? QString() : QString::fromLatin1(SkinKeys::keys()[key].member);
+    return key < 0 ? QString() : SkinKeys::keys()[key].member;
 }
 
 void entryLines(const SkinLayout& layout, std::vector<Problem>& out) {
@@ -80,10 +80,9 @@ void entryLines(const SkinLayout& layout, std::vector<Problem>& out) {
         const int key = line.entryKey;
         if (key < 0)
             continue;
-        const auto keyName = [&] { return QString::fromUtf16(keys[key].key); };
-        const Kind kind = keys[key].kind;
-        if ((kind == Kind::Plain || kind == Kind::Background) &&
-            EntryFields::hasSecondEquals(text)) {
+        const auto keyName = [&] { return keys[key].key.toString(); };
+        const Shape shape = keys[key].shape;
+        if (shape == Shape::Plain && EntryFields::hasSecondEquals(text)) {
             report(SkinCheck::kValueCut,
                    CheckTexts::kValueCut.arg(keyName(), EntryFields::plainValue(text)));
             continue;
@@ -91,11 +90,11 @@ void entryLines(const SkinLayout& layout, std::vector<Problem>& out) {
         // Only the entry the device reads: a second one is reported as such.
         if (layout.firstEntry(key) != i)
             continue;
-        if (kind == Kind::ColorSet) {
+        if (shape == Shape::ColorSet) {
             const int given = static_cast<int>(EntryFields::blankSeparated(text).size()) - 1;
             if (given == 2 || given == 3)
                 report(SkinCheck::kShortColorSet, shortSetMessage(keyName(), given));
-        } else if (kind == Kind::Caption) {
+        } else if (shape == Shape::Caption) {
             if (const QString name = blankFontName(text); !name.isEmpty()) {
                 Problem p = SkinCheck::problem(
                     SkinCheck::kFontName, CheckTexts::kFontNameBlankInFile.arg(name),

@@ -55,20 +55,33 @@ public:
             report(SkinCheck::kPictureOutside,
                    CheckTexts::kPictureOutside.arg(name, picture.outside));
 
-        const QSize size = decode_ ? SkinImageReader::read(found, QImage::Format_RGB32).size()
-                                   : SkinImageReader::probe(found);
-        if (size.isValid() && !size.isEmpty())
+        const auto [size, fault] = readOrProbe(found);
+        switch (fault) {
+        case SkinImageReader::Fault::None:
             return size;
-        // Tell a picture too large from one that is none at all.
-        const QSize claimed = QImageReader(found).size();
-        if (claimed.width() > SkinImageReader::kMaxSide ||
-            claimed.height() > SkinImageReader::kMaxSide)
-            report(SkinCheck::kBadPicture,
-                   CheckTexts::kPictureTooLarge.arg(name, QString::number(claimed.width()),
-                                                    QString::number(claimed.height()),
-                                                    QString::number(SkinImageReader::kMaxSide)));
-        else
+        case SkinImageReader::Fault::EndsEarly:
+            report(SkinCheck::kBadPicture, CheckTexts::kPictureEndsEarly.arg(name));
+            break;
+        case SkinImageReader::Fault::TooLarge: {
+            // A header may give a sensible size for a picture that decodes
+            // larger: that one is no picture as the header describes it.
+            const QSize claimed = QImageReader(found).size();
+            const int width = claimed.width();
+            const int height = std::abs(claimed.height()); // rows stored top first
+            if (width > SkinImageReader::kMaxSide || height > SkinImageReader::kMaxSide) {
+                report(SkinCheck::kBadPicture,
+                       CheckTexts::kPictureTooLarge.arg(
+                           name, QString::number(width), QString::number(height),
+                           QString::number(SkinImageReader::kMaxSide)));
+                break;
+            }
+            [[fallthrough]];
+        }
+        case SkinImageReader::Fault::CannotOpen:
+        case SkinImageReader::Fault::NotAPicture:
             report(SkinCheck::kBadPicture, CheckTexts::kNotAPicture.arg(name));
+            break;
+        }
         return {};
     }
 
@@ -83,6 +96,16 @@ public:
     }
 
 private:
+    // Decoding finds what the header alone cannot show: a file cut short,
+    // damage further in.
+    SkinImageReader::Probe readOrProbe(const QString& found) const {
+        if (!decode_)
+            return SkinImageReader::probePicture(found);
+        const SkinImageReader::Picture p =
+            SkinImageReader::readPicture(found, QImage::Format_RGB32);
+        return {p.image.size(), p.fault};
+    }
+
     static QString bareName(const QString& name) {
         return name.mid(
             std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1);

@@ -11,18 +11,17 @@ namespace {
 using SkinCheck::Problem;
 using Place = SkinLayout::Place;
 
-QString bracketed(const char16_t* section) {
-    return QLatin1Char('[') + QString::fromUtf16(section) + QLatin1Char(']');
+QString bracketed(QStringView section) {
+    return QLatin1Char('[') + section.toString() + QLatin1Char(']');
 }
 
 QString keyText(int key) {
-    return QString::fromUtf16(SkinKeys::keys()[key].key);
+    return SkinKeys::keys()[key].key.toString();
 }
 
 void report(std::vector<Problem>& out, const SkinCheck::Code& code, const QString& message, int key,
             int number) {
-    Problem p =
-        SkinCheck::problem(code, message, QString::fromLatin1(SkinKeys::keys()[key].member));
+    Problem p = SkinCheck::problem(code, message, SkinKeys::keys()[key].member);
     p.line = number;
     out.push_back(p);
 }
@@ -46,7 +45,7 @@ void sections(const SkinLayout& layout, std::vector<Problem>& out) {
     const auto keys = SkinKeys::keys();
     // Without [Bitmaps] the file is not read at all, which the reader says.
     for (int s = 0; s < static_cast<int>(sectionNames.size()); ++s) {
-        if (layout.sectionHeader(s) >= 0 || QStringView(sectionNames[s]) == u"Bitmaps")
+        if (layout.sectionHeader(s) >= 0 || sectionNames[s] == u"Bitmaps")
             continue;
         out.push_back(
             SkinCheck::problem(SkinCheck::kMissingSection,
@@ -56,9 +55,8 @@ void sections(const SkinLayout& layout, std::vector<Problem>& out) {
     for (int i = 0; i < static_cast<int>(layout.lines().size()); ++i) {
         const SkinLayout::Line& line = layout.lines()[i];
         const int word = line.wordKey;
-        const bool readAnywhere = word >= 0 && keys[word].kind == SkinKeys::Kind::Background;
-        if (line.place == Place::Section && line.entryKey >= 0 &&
-            keys[line.entryKey].kind != SkinKeys::Kind::Background) {
+        const bool readAnywhere = word >= 0 && keys[word].list;
+        if (line.place == Place::Section && line.entryKey >= 0 && !keys[line.entryKey].list) {
             const int first = layout.firstEntry(line.entryKey);
             if (first != i)
                 report(out, SkinCheck::kDuplicateEntry,
@@ -66,8 +64,7 @@ void sections(const SkinLayout& layout, std::vector<Problem>& out) {
                            keyText(line.entryKey), QString::number(layout.lines()[first].number)),
                        line.entryKey, line.number);
             // "Toolbar1" in [Text] is read as the Toolbar caption.
-            if (word >= 0 && !readAnywhere &&
-                QStringView(keys[word].section) != QStringView(keys[line.entryKey].section))
+            if (word >= 0 && !readAnywhere && keys[word].section != keys[line.entryKey].section)
                 report(out, SkinCheck::kWrongSection,
                        CheckTexts::kTakenForOther.arg(keyText(word), bracketed(keys[word].section),
                                                       keyText(line.entryKey)),

@@ -9,6 +9,8 @@
 #include "document/document_texts.h"
 #include "document/glanceway.h"
 #include "document/safe_file.h"
+#include "document/skin_file_limits.h"
+#include "document/skin_reader.h"
 #include "document/windows1252.h"
 
 #include <algorithm>
@@ -17,9 +19,6 @@
 namespace SkinCheck {
 
 namespace {
-
-// The document refuses larger files as no skin; so does the check.
-constexpr qint64 kMaxSkinFileBytes = 64 * 1024 * 1024;
 
 // The line a reader's failure names ("Line 7 (...): ..."), or 0.
 int lineOfReadFailure(const QString& reason) {
@@ -48,14 +47,14 @@ void placeOnLine(Problem& p, const SkinLayout& layout) {
     if (key < 0)
         return;
     int line = -1;
-    if (SkinKeys::keys()[key].kind == SkinKeys::Kind::Background) {
+    if (SkinKeys::keys()[key].list) {
         const std::vector<int>& list = layout.backgroundLines();
         if (p.index >= 0 && p.index < static_cast<int>(list.size()))
             line = list[p.index];
     } else {
         line = layout.firstEntry(key);
         if (line < 0)
-            p.message += CheckTexts::kNotInFile.arg(QString::fromUtf16(SkinKeys::keys()[key].key));
+            p.message += CheckTexts::kNotInFile.arg(SkinKeys::keys()[key].key.toString());
     }
     if (line >= 0)
         p.line = layout.lines()[line].number;
@@ -78,6 +77,7 @@ std::vector<Problem> checkDocument(const CGlanceway& skin, const QString& workin
     DocumentChecks::pictures(skin, workingDirectory, options.decodePictures, problems);
     DocumentChecks::areas(skin, problems);
     DocumentChecks::captions(skin, problems);
+    DocumentChecks::textOverflow(skin, workingDirectory, problems);
     return problems;
 }
 
@@ -89,13 +89,21 @@ std::vector<Problem> checkFile(const QString& path, const Options& options) {
         problems.push_back(problem(kUnreadable, CheckTexts::kNotAFile));
         return finished(std::move(problems), path);
     }
+    // The file is read once: the lines looked at and the values checked are
+    // those of one and the same text, as the document would read it.
     QByteArray bytes;
-    if (Outcome read = SafeFile::read(path, bytes, kMaxSkinFileBytes); !read) {
+    if (Outcome read = SafeFile::read(path, bytes, SkinFileLimits::kMaxBytes); !read) {
         problems.push_back(problem(kUnreadable, read.reason()));
         return finished(std::move(problems), path);
     }
+    return checkBytes(bytes, path, info.absolutePath() + QLatin1Char('/'), options);
+}
 
-    const SkinLayout layout(Windows1252::decode(bytes));
+std::vector<Problem> checkBytes(const QByteArray& bytes, const QString& name, const QString& folder,
+                                const Options& options) {
+    std::vector<Problem> problems;
+    const QString text = Windows1252::decode(bytes);
+    const SkinLayout layout(text);
     FileChecks::lineEnds(layout, problems);
     FileChecks::encoding(layout, problems);
     // A file without a single CR LF is one line to the device: its sections
@@ -105,20 +113,19 @@ std::vector<Problem> checkFile(const QString& path, const Options& options) {
         FileChecks::entryLines(layout, problems);
     }
 
-    const QString folder = info.absolutePath() + QLatin1Char('/');
     CGlanceway skin;
     skin.SetWorkingDirectoryProvider([folder] { return folder; });
-    if (Outcome read = skin.LoadFile(path); !read) {
+    if (Outcome read = SkinReader::read(skin, text); !read) {
         // What was read before the failure says nothing about the skin.
         problems.push_back(readFailure(read, layout));
-        return finished(std::move(problems), path);
+        return finished(std::move(problems), name);
     }
     std::vector<Problem> values = checkDocument(skin, folder, options);
     for (Problem& p : values) {
         placeOnLine(p, layout);
         problems.push_back(std::move(p));
     }
-    return finished(std::move(problems), path);
+    return finished(std::move(problems), name);
 }
 
 bool hasErrors(const std::vector<Problem>& problems) {

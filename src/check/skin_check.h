@@ -24,6 +24,12 @@ struct Options {
 // (those without a line first), each naming `path` as given.
 std::vector<Problem> checkFile(const QString& path, const Options& options = {});
 
+// The same for a skin's bytes read elsewhere (standard input): `name` is the
+// file the problems name, `folder` the one its pictures are looked up in,
+// ending with a separator.
+std::vector<Problem> checkBytes(const QByteArray& bytes, const QString& name, const QString& folder,
+                                const Options& options = {});
+
 // Checks a skin as the editor holds it, before it is saved: its values
 // only, without lines.  `workingDirectory` is the skin's folder, ending with
 // a separator.

@@ -1,65 +1,91 @@
 #include "check/skin_keys.h"
 
+#include "document/skin_members.h"
 #include "document/skin_text.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace SkinKeys {
 
 namespace {
 
-constexpr std::array<const char16_t*, 5> kSections{u"Name", u"Bitmaps", u"Areas", u"Text",
-                                                   u"MainText"};
+using Section = SkinLineIndex::Section;
 
-constexpr Key kKeys[] = {
-    {u"Name", u"SkinName", "SkinName", Kind::Plain},
-    {u"Bitmaps", u"NbrBackgroundAll", "NbrBackgroundAll", Kind::Plain},
-    {u"Bitmaps", u"BackgroundAll", "Backgrounds", Kind::Background},
-    {u"Bitmaps", u"BackgroundAgenda", "BackgroundAgenda", Kind::Plain},
-    {u"Bitmaps", u"BackgroundEmail", "BackgroundEmail", Kind::Plain},
-    {u"Bitmaps", u"BackgroundTasks", "BackgroundTasks", Kind::Plain},
-    {u"Bitmaps", u"BackgroundLaunch", "BackgroundLaunch", Kind::Plain},
-    {u"Bitmaps", u"BackgroundMyGlance", "BackgroundMyGlance", Kind::Plain},
-    {u"Bitmaps", u"ImagesToolbar", "ImagesToolbar", Kind::Strip},
-    {u"Bitmaps", u"ImagesSecondBar", "ImagesSecondBar", Kind::Strip},
-    {u"Bitmaps", u"ImagesPOOM", "ImagesPOOM", Kind::Strip},
-    {u"Bitmaps", u"ImagesPageSelect", "ImagesPageSelect", Kind::Strip},
-    {u"Areas", u"Toolbar1", "RectToolbar1", Kind::Rect},
-    {u"Areas", u"Toolbar2", "RectToolbar2", Kind::Rect},
-    {u"Areas", u"PageSelect", "RectPageSelect", Kind::Rect},
-    {u"Areas", u"OptionBtn", "RectOptionButton", Kind::Rect},
-    {u"Areas", u"Main", "RectMain", Kind::Rect},
-    {u"Areas", u"Tool1_Agenda", "RectTool1Agenda", Kind::Rect},
-    {u"Areas", u"Tool1_Mail", "RectTool1Mail", Kind::Rect},
-    {u"Areas", u"Tool1_Tasks", "RectTool1Tasks", Kind::Rect},
-    {u"Areas", u"Tool1_Launcher", "RectTool1Launcher", Kind::Rect},
-    {u"Areas", u"Tool1_MyGlance", "RectTool1MyGlance", Kind::Rect},
-    {u"Text", u"Date", "TextDate", Kind::Caption},
-    {u"Text", u"Toolbar", "TextToolbar", Kind::Caption},
-    {u"MainText", u"ColorNormalText", "ColorExNormal", Kind::ColorSet},
-    {u"MainText", u"ColorAgendaText", "ColorExAgenda", Kind::ColorSet},
-    {u"MainText", u"ColorMailText", "ColorExMail", Kind::ColorSet},
-    {u"MainText", u"ColorTasksText", "ColorExTasks", Kind::ColorSet},
-    {u"MainText", u"ColorLauncherText", "ColorExLauncher", Kind::ColorSet},
-    {u"MainText", u"ColorMyGlanceText", "ColorExMyGlance", Kind::ColorSet},
-    {u"MainText", u"ColorHeadingText", "ColorExNormal.Header", Kind::Color},
-    {u"MainText", u"ColorHighPriorityText", "ColorExNormal.High", Kind::Color},
-    {u"MainText", u"ColorLowPriorityText", "ColorExNormal.Low", Kind::Color},
+// What a line holds: the one member kept on it, or the group its members
+// share.  The plain colours give way to the all-views set they are kept as.
+QString memberOfLine(SkinLineIndex::Key key) {
+    std::vector<const SkinMember*> held;
+    for (const SkinMember& m : skinMembers())
+        if (m.key == key && m.storedAs.isEmpty())
+            held.push_back(&m);
+    if (held.empty())
+        return QString();
+    const QString& group = held.front()->group;
+    const bool oneGroup = !group.isEmpty() && std::all_of(held.begin(), held.end(), [&](auto* m) {
+        return m->group == group;
+    });
+    return held.size() > 1 && oneGroup ? group : held.front()->name;
+}
+
+struct Table {
+    std::array<QStringView, SkinLineIndex::kSectionCount> sections;
+    std::vector<Key> keys;
+    // Each member of the table with the index in keys of its line.
+    std::vector<std::pair<QString, int>> members;
+
+    Table() {
+        for (int s = 0; s < SkinLineIndex::kSectionCount; ++s) {
+            const QStringView header = SkinLineIndex::sectionHeader(static_cast<Section>(s));
+            sections[static_cast<std::size_t>(s)] = header.mid(1, header.size() - 2);
+        }
+        std::array<int, SkinLineIndex::kKeyCount> indexOf{};
+        int list = -1;
+        for (int k = 0; k < SkinLineIndex::kKeyCount; ++k) {
+            const auto key = static_cast<SkinLineIndex::Key>(k);
+            indexOf[static_cast<std::size_t>(k)] = static_cast<int>(keys.size());
+            keys.push_back({sectionName(SkinLineIndex::sectionOf(key)), SkinLineIndex::keyName(key),
+                            memberOfLine(key), SkinLineIndex::shapeOf(key)});
+            // The list is written right after its count.
+            if (key == SkinLineIndex::Key::NbrBackgroundAll) {
+                list = static_cast<int>(keys.size());
+                keys.push_back({sectionName(Section::Bitmaps), SkinLineIndex::kBackgroundListKey,
+                                QString(), Shape::Plain, true});
+            }
+        }
+        for (const SkinMember& m : skinMembers()) {
+            const int at = m.kind == MemberKind::List ? list
+                           : m.key                    ? indexOf[static_cast<std::size_t>(*m.key)]
+                                                      : -1;
+            if (m.kind == MemberKind::List)
+                keys[static_cast<std::size_t>(list)].member = m.name;
+            members.push_back({m.name, at});
+        }
+    }
+
+    QStringView sectionName(Section s) const { return sections[static_cast<std::size_t>(s)]; }
 };
+
+const Table& table() {
+    static const Table t;
+    return t;
+}
 
 } // namespace
 
-std::span<const char16_t* const> sections() {
-    return kSections;
+std::span<const QStringView> sections() {
+    return table().sections;
 }
 
 std::span<const Key> keys() {
-    return kKeys;
+    return table().keys;
 }
 
 int keyNamed(QStringView word) {
-    for (int i = 0; i < static_cast<int>(std::size(kKeys)); ++i) {
-        const QStringView key(kKeys[i].key);
+    const std::vector<Key>& all = table().keys;
+    for (int i = 0; i < static_cast<int>(all.size()); ++i) {
+        const QStringView key = all[static_cast<std::size_t>(i)].key;
         if (word.size() == key.size() && SkinText::startsWithNoCase(word, key))
             return i;
     }
@@ -67,24 +93,13 @@ int keyNamed(QStringView word) {
 }
 
 int keyOfMember(const QString& member) {
-    // The whole name first (a colour of the all-views set has an entry of
-    // its own), then the member the field belongs to.
-    const QString root = member.section(QLatin1Char('.'), 0, 0);
-    int rootKey = -1;
-    for (int i = 0; i < static_cast<int>(std::size(kKeys)); ++i) {
-        const QLatin1String name(kKeys[i].member);
-        if (member == name)
-            return i;
-        if (rootKey < 0 && root == name)
-            rootKey = i;
-    }
-    if (rootKey >= 0)
-        return rootKey;
-    // A strip's cell size is given on the strip's own line.
-    for (const QLatin1String suffix : {QLatin1String("Width"), QLatin1String("Height")}) {
-        if (member.endsWith(suffix) && member.size() > suffix.size())
-            return keyOfMember(member.chopped(suffix.size()));
-    }
+    // A member of the table, or a group of members named as a whole.
+    for (const auto& [name, key] : table().members)
+        if (name == member)
+            return key;
+    for (const Key& key : table().keys)
+        if (key.member == member)
+            return static_cast<int>(&key - table().keys.data());
     return -1;
 }
 

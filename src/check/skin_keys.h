@@ -1,32 +1,31 @@
 #pragma once
 
+#include "document/skin_line_index.h"
+
 #include <QString>
+#include <QStringView>
 #include <span>
 
 // The entries a skin file can hold: the section the device reads each from,
 // its key, and the document member it fills (spelled as hueloom-cli dump
-// spells it).
+// spells it), as the file's keys and the member table give them.
 namespace SkinKeys {
 
-enum class Kind {
-    Plain,      // text up to the next "=" (names, the background count)
-    Background, // a shared background: read wherever it stands
-    Strip,      // file name, cell width, cell height
-    Rect,
-    Caption,
-    ColorSet, // up to four colours
-    Color,
-};
+using Shape = SkinLineIndex::Shape;
 
 struct Key {
-    const char16_t* section; // without brackets
-    const char16_t* key;
-    const char* member;
-    Kind kind;
+    QStringView section; // without brackets
+    QStringView key;
+    // The member, or the group of members ("TextDate", "ColorExMail"), that
+    // the line holds.
+    QString member;
+    Shape shape;
+    // The shared background list: read wherever it stands, a line an entry.
+    bool list = false;
 };
 
 // The five sections, in the order the editor writes them.
-std::span<const char16_t* const> sections();
+std::span<const QStringView> sections();
 
 // Every key, section by section.
 std::span<const Key> keys();

@@ -18,7 +18,7 @@ QStringView firstWord(QStringView line) {
 }
 
 int backgroundKey() {
-    return SkinKeys::keyNamed(u"BackgroundAll");
+    return SkinKeys::keyNamed(SkinLineIndex::kBackgroundListKey);
 }
 
 } // namespace
@@ -60,10 +60,9 @@ void SkinLayout::place() {
     std::vector<QString> headerTexts;
     std::vector<std::vector<int>> sectionKeys(sections.size());
     for (std::size_t s = 0; s < sections.size(); ++s) {
-        headerTexts.push_back(QLatin1Char('[') + QString::fromUtf16(sections[s]) +
-                              QLatin1Char(']'));
+        headerTexts.push_back(QLatin1Char('[') + sections[s].toString() + QLatin1Char(']'));
         for (int k = 0; k < static_cast<int>(keys.size()); ++k) {
-            if (k != background && QStringView(keys[k].section) == QStringView(sections[s]))
+            if (k != background && keys[k].section == sections[s])
                 sectionKeys[s].push_back(k);
         }
     }
@@ -103,7 +102,7 @@ void SkinLayout::place() {
         if (line.comment || text.isEmpty())
             continue;
         line.wordKey = SkinKeys::keyNamed(firstWord(text));
-        if (SkinText::startsWithNoCase(text, u"BACKGROUNDALL")) {
+        if (SkinText::startsWithNoCase(text, SkinLineIndex::kBackgroundListKey)) {
             // Read wherever it stands.  Empty values ahead of the first one
             // drop out of the list.
             line.entryKey = background;
@@ -113,7 +112,7 @@ void SkinLayout::place() {
             }
         } else if (place == Place::Section) {
             for (const int k : sectionKeys[section]) {
-                if (SkinText::startsWithNoCase(text, QStringView(keys[k].key))) {
+                if (SkinText::startsWithNoCase(text, keys[k].key)) {
                     line.entryKey = k;
                     break;
                 }

@@ -1,8 +1,8 @@
 #include "check/check_codes.h"
 #include "check/check_texts.h"
 #include "check/document_checks.h"
-#include "check/strip_slots.h"
 #include "document/glanceway.h"
+#include "document/skin_members.h"
 #include "document/windows1252.h"
 
 namespace DocumentChecks {
@@ -15,30 +15,21 @@ struct TextValue {
     QString member;
     int index;
     QString text;
-    bool picture; // a file name or path
-    bool strip;   // its fields are separated by tabs and "="
+    SkinLineIndex::Shape shape; // of the line the value is kept on
 };
 
+// Every text the file keeps: names, pictures (the shared backgrounds' one an
+// entry) and the captions' words.
 std::vector<TextValue> textValues(const CGlanceway& s) {
-    std::vector<TextValue> values{{QStringLiteral("SkinName"), -1, s.SkinName(), false, false}};
-    for (int i = 0; i < static_cast<int>(s.Backgrounds().size()); ++i)
-        values.push_back({QStringLiteral("Backgrounds"), i, s.Backgrounds()[i], true, false});
-    values.push_back({QStringLiteral("BackgroundAgenda"), -1, s.BackgroundAgenda(), true, false});
-    values.push_back({QStringLiteral("BackgroundEmail"), -1, s.BackgroundEmail(), true, false});
-    values.push_back({QStringLiteral("BackgroundTasks"), -1, s.BackgroundTasks(), true, false});
-    values.push_back({QStringLiteral("BackgroundLaunch"), -1, s.BackgroundLaunch(), true, false});
-    values.push_back(
-        {QStringLiteral("BackgroundMyGlance"), -1, s.BackgroundMyGlance(), true, false});
-    for (const StripSlot& slot : stripSlots(s))
-        values.push_back({slot.member, -1, slot.name, true, true});
-    const std::pair<const char*, const CText*> captions[] = {{"TextDate", &s.TextDate()},
-                                                             {"TextToolbar", &s.TextToolbar()}};
-    for (const auto& [name, text] : captions) {
-        const QString member = QLatin1String(name);
-        values.push_back({member + QStringLiteral(".Align"), -1, text->Align, false, false});
-        values.push_back({member + QStringLiteral(".FontName"), -1, text->FontName, false, false});
-        values.push_back(
-            {member + QStringLiteral(".FontWeight"), -1, text->FontWeight, false, false});
+    std::vector<TextValue> values;
+    for (const SkinMember& m : skinMembers()) {
+        if (m.kind == MemberKind::List) {
+            const QStringList entries = m.entries(s);
+            for (int i = 0; i < static_cast<int>(entries.size()); ++i)
+                values.push_back({m.name, i, entries[i], SkinLineIndex::Shape::Plain});
+        } else if (m.kind == MemberKind::Text || m.kind == MemberKind::ImageName) {
+            values.push_back({m.name, -1, m.text(s), SkinLineIndex::shapeOf(*m.key)});
+        }
     }
     return values;
 }
@@ -63,7 +54,8 @@ void checkEncoding(const TextValue& v, std::vector<Problem>& out) {
 }
 
 // What the file cannot carry back: "~~" is a line break to the reader, and a
-// plain value ends at "=" (a strip's name at a tab too).
+// plain value ends at "=" (a strip's name at a tab too); a caption's words
+// have their own check.
 void checkCarried(const TextValue& v, std::vector<Problem>& out) {
     auto report = [&](const SkinCheck::Code& code, const QString& what) {
         out.push_back(SkinCheck::problem(code, CheckTexts::kCannotCarry.arg(v.member, v.text, what),
@@ -71,18 +63,17 @@ void checkCarried(const TextValue& v, std::vector<Problem>& out) {
     };
     if (v.text.contains(u"~~"))
         report(SkinCheck::kLineSplit, CheckTexts::kTildes);
-    else if (v.text.contains(QLatin1Char('=')) && (v.picture || v.member == u"SkinName"))
+    else if (v.text.contains(QLatin1Char('=')) && v.shape != SkinLineIndex::Shape::Caption)
         report(SkinCheck::kValueCut, CheckTexts::kEqualsSign);
-    else if (v.strip && v.text.contains(QLatin1Char('\t')))
+    else if (v.shape == SkinLineIndex::Shape::Strip && v.text.contains(QLatin1Char('\t')))
         report(SkinCheck::kValueCut, CheckTexts::kTab);
 }
 
-void checkFontName(const QString& member, const QString& name, std::vector<Problem>& out) {
+void checkFontName(const SkinMember& member, const QString& name, std::vector<Problem>& out) {
     for (const QChar c : {QChar(u' '), QChar(u'\t'), QChar(u','), QChar(u'=')}) {
         if (name.contains(c)) {
-            out.push_back(SkinCheck::problem(SkinCheck::kFontName,
-                                             CheckTexts::kFontNameCannotBeRead.arg(name),
-                                             member + QStringLiteral(".FontName")));
+            out.push_back(SkinCheck::problem(
+                SkinCheck::kFontName, CheckTexts::kFontNameCannotBeRead.arg(name), member.name));
             return;
         }
     }
@@ -124,8 +115,9 @@ void checkBackgroundCount(const CGlanceway& skin, std::vector<Problem>& out) {
 
 void values(const CGlanceway& skin, std::vector<Problem>& out) {
     checkSkinName(skin.SkinName(), out);
-    checkFontName(QStringLiteral("TextDate"), skin.TextDate().FontName, out);
-    checkFontName(QStringLiteral("TextToolbar"), skin.TextToolbar().FontName, out);
+    for (const SkinMember& m : skinMembers())
+        if (m.field() == u"FontName")
+            checkFontName(m, m.text(skin), out);
     for (const TextValue& v : textValues(skin)) {
         checkEncoding(v, out);
         checkCarried(v, out);

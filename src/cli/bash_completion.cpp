@@ -34,7 +34,7 @@ _hueloom_cli()
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}
     COMPREPLY=()
     if ((COMP_CWORD == 1)); then
-        COMPREPLY=($(compgen -W "@COMMANDS@ -h --help --version" -- "$cur"))
+        COMPREPLY=($(compgen -W "@COMMANDS@ @PROGRAM_OPTIONS@" -- "$cur"))
         return
     fi
     local command=${COMP_WORDS[1]} options operands valued
@@ -149,6 +149,7 @@ QString bashCompletion() {
     return script.replace(QStringLiteral("@COMMAND_CASES@"), commandCases)
         .replace(QStringLiteral("@VALUE_CASES@"), valueCases)
         .replace(QStringLiteral("@COMMANDS@"), commandNames().join(QLatin1Char(' ')))
+        .replace(QStringLiteral("@PROGRAM_OPTIONS@"), programOptionNames().join(QLatin1Char(' ')))
         .replace(QStringLiteral("@SHELLS@"), shells().join(QLatin1Char(' ')))
         .replace(QStringLiteral("@SKINS@"), anyCase(kSkinFiles))
         .replace(QStringLiteral("@ASSIGNMENTS@"), assignmentStarts().join(QLatin1Char(' ')));

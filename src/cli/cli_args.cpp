@@ -1,6 +1,9 @@
 #include "cli/cli_args.h"
 
 #include "cli/cli_texts.h"
+#include "cli/completion_words.h"
+#include "cli/did_you_mean.h"
+#include "cli/skin_file_arg.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -47,7 +50,8 @@ std::optional<QString> parseCliArgs(const QStringList& args, CliArgs& parsed) {
         const QString name = eq < 0 ? arg : arg.left(eq);
         const CliOption* option = findOption(parsed.command, name);
         if (!option)
-            return CliTexts::kUnknownOption.arg(name);
+            return CliTexts::kUnknownOption.arg(name) +
+                   didYouMean(name, CompletionWords::optionNames(parsed.command));
         if (!option->value) {
             if (eq >= 0)
                 return CliTexts::kTakesNoValue.arg(name);
@@ -84,6 +88,8 @@ std::optional<QString> checkOneSkin(const CliArgs& args) {
 std::optional<QString> checkSkins(const CliArgs& args) {
     if (args.operands.isEmpty())
         return CliTexts::kNeedsSkin;
+    if (std::optional<QString> twice = checkStandardInputOnce(args.operands))
+        return twice;
     QSet<QString> seen;
     for (const QString& skin : args.operands) {
         const QString path = QDir::cleanPath(QFileInfo(skin).absoluteFilePath());

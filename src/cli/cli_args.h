@@ -20,5 +20,6 @@ bool asksForHelp(const QStringList& args);
 std::optional<QString> checkOneSkin(const CliArgs& args);
 
 // For a command that takes several skins: the usage error when it was given
-// none, or one skin twice (by the same name or another path to it).
+// none, or one skin twice (by the same name or another path to it, or
+// standard input twice).
 std::optional<QString> checkSkins(const CliArgs& args);

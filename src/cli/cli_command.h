@@ -1,11 +1,12 @@
 #pragma once
 
-#include "cli/cli_io.h"
-
 #include <QMap>
+#include <QString>
+#include <QStringList>
 #include <span>
 
 struct CliCommand;
+struct CliIo;
 
 // An option of a command: "--view VIEW", "-o OUT.zip", "--borders".
 struct CliOption {
@@ -58,4 +59,7 @@ struct CliCommand {
     // Commands that paint need Qt's GUI side (offscreen); the others start
     // faster and quieter without it.
     bool needsGui = false;
+    // The command's own exit statuses, for its help; null for the usual
+    // three (success, failure, usage error).
+    const char* exitStatuses = nullptr;
 };

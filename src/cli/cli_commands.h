@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/cli_command.h"
+#include "cli/cli_io.h"
 
 #include <span>
 
@@ -12,6 +13,7 @@ int runResave(const CliArgs& args, CliIo& io);
 int runPack(const CliArgs& args, CliIo& io);
 int runRender(const CliArgs& args, CliIo& io);
 int runCheck(const CliArgs& args, CliIo& io);
+int runDiff(const CliArgs& args, CliIo& io);
 int runHelp(const CliArgs& args, CliIo& io);
 int runCompletion(const CliArgs& args, CliIo& io);
 
@@ -23,6 +25,3 @@ std::span<const CliCommand> cliCommands();
 
 // The command of that name, or nullptr.
 const CliCommand* findCliCommand(const QString& name);
-
-// Runs one command line (without the program name); returns the exit status.
-int runCli(const QStringList& args, CliIo& io);

@@ -2,8 +2,7 @@
 
 #include "cli/cli_commands.h"
 #include "cli/cli_texts.h"
-
-#include <algorithm>
+#include "cli/help_layout.h"
 
 namespace {
 
@@ -15,26 +14,6 @@ QString optionName(const CliOption& option) {
 }
 
 } // namespace
-
-QString usageLines(const QString& forms) {
-    const QString indent(CliTexts::kUsageHead.size(), QLatin1Char(' '));
-    QString text;
-    const QStringList lines = forms.split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        text += (i == 0 ? CliTexts::kUsageHead : indent) + QStringLiteral("hueloom-cli ") +
-                lines[i] + QLatin1Char('\n');
-    return text;
-}
-
-QString helpColumns(const QList<std::pair<QString, QString>>& rows) {
-    qsizetype width = 0;
-    for (const auto& row : rows)
-        width = std::max(width, row.first.size());
-    QString text;
-    for (const auto& [left, right] : rows)
-        text += QStringLiteral("  ") + left.leftJustified(width + 2) + right + QLatin1Char('\n');
-    return text;
-}
 
 QString programHelp() {
     QList<std::pair<QString, QString>> rows;
@@ -55,6 +34,8 @@ QString commandHelp(const CliCommand& command) {
                    CliTexts::kOptionsHead + helpColumns(options) + QLatin1Char('\n');
     if (command.moreHelp)
         text += command.moreHelp() + QLatin1Char('\n');
-    return text + CliTexts::kExitStatuses + QLatin1Char('\n') + CliTexts::kExampleHead +
-           QStringLiteral("  ") + QString::fromUtf8(command.example) + QLatin1Char('\n');
+    const QString statuses =
+        command.exitStatuses ? QString::fromUtf8(command.exitStatuses) : CliTexts::kExitStatuses;
+    return text + statuses + QLatin1Char('\n') + CliTexts::kExampleHead + QStringLiteral("  ") +
+           QString::fromUtf8(command.example) + QLatin1Char('\n');
 }

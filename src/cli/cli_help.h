@@ -10,9 +10,3 @@ QString programHelp();
 // hueloom-cli help COMMAND: its usage, what it does, every option, the exit
 // statuses and an example.
 QString commandHelp(const CliCommand& command);
-
-// "usage: hueloom-cli FORM" for each line of forms, lined up under the first.
-QString usageLines(const QString& forms);
-
-// "  NAME   text" lines with the texts lined up in one column.
-QString helpColumns(const QList<std::pair<QString, QString>>& rows);

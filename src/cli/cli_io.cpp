@@ -1,8 +1,8 @@
 #include "cli/cli_io.h"
 
 #include "cli/cli_command.h"
-#include "cli/cli_help.h"
 #include "cli/cli_texts.h"
+#include "cli/help_layout.h"
 
 int CliIo::fail(const QString& message) {
     err << "hueloom-cli: " << message << '\n';

@@ -14,7 +14,9 @@ struct CliIo {
     // A batch of skins shows its progress on stderr only when a person is
     // watching it, and only once it runs this long.
     bool errIsTerminal = false;
-    int progressAfterMs = 1000;
+    int progressAfterMs = 500;
+    // A picture is not written to a terminal.
+    bool outIsTerminal = false;
 
     static constexpr int kOk = 0;
     static constexpr int kFailed = 1;

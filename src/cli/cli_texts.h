@@ -21,6 +21,8 @@ inline const QString kSkinTwice =
 inline const QString kNoOutputName = QStringLiteral("-o needs the name of the zip file");
 inline const QString kUnknownView = QStringLiteral("unknown view \"%1\"");
 inline const QString kBadDate = QStringLiteral("--date wants YYYY-MM-DD, not \"%1\"");
+// The names of --sample, --locale and --clock, after the one given.
+inline const QString kUnknownChoice = QStringLiteral("%1 wants one of %2, not \"%3\"");
 inline const QString kBadScale =
     QStringLiteral("--scale wants a whole number from 1 to %1, not \"%2\"");
 inline const QString kUnknownMember = QStringLiteral("unknown member \"%1\"");
@@ -35,6 +37,24 @@ inline const QString kNeedsShell = QStringLiteral("completion needs a shell: bas
 inline const QString kUnknownShell =
     QStringLiteral("no completion for the shell \"%1\"; there is one for bash and for zsh");
 inline const QString kOneTopicOnly = QStringLiteral("help takes one command");
+// "-" in place of a file: standard input for a skin, standard output for a
+// picture.
+inline const QString kStandardInputName = QStringLiteral("<stdin>");
+inline const QString kStandardOutputName = QStringLiteral("standard output");
+inline const QString kCannotWritePicture = QStringLiteral("%1: cannot write the picture");
+inline const QString kStandardInputTwice =
+    QStringLiteral("standard input (\"-\") can be read only once");
+inline const QString kNeedsSkinFile =
+    QStringLiteral("%1 works on a skin file, not on standard input; a file named - is ./-");
+inline const QString kNoNameOnStandardInput =
+    QStringLiteral("a skin on standard input has no name to write NAME-VIEW.png under; use --out");
+inline const QString kPictureToTerminal = QStringLiteral(
+    "standard output is a terminal; send the picture to a file (> FILE.png) or name one "
+    "with --out");
+inline const QString kNoArchiveToStandardOutput = QStringLiteral(
+    "pack writes the archive to a file, not to standard output; a file named - is ./-");
+// Follows "unknown ..." when one name is close to the one typed.
+inline const QString kDidYouMean = QStringLiteral("; did you mean '%1'?");
 // The last line of every usage error.
 inline const QString kTryHelpOn = QStringLiteral("Try 'hueloom-cli help %1'.");
 inline const QString kTryHelp = QStringLiteral("Try 'hueloom-cli help'.");
@@ -43,6 +63,12 @@ inline const QString kTryHelp = QStringLiteral("Try 'hueloom-cli help'.");
 inline const QString kFailedOn = QStringLiteral("%1: %2");
 inline const QString kAlreadyExists =
     QStringLiteral("%1 already exists; new never overwrites a file");
+// %1 says why a picture could not be read, naming it.
+inline const QString kDrawnWhite = QStringLiteral("%1; it is drawn white");
+inline const QString kDrawnAsBuiltinStrip =
+    QStringLiteral("%1; the built-in strip is drawn in its place");
+inline const QString kNoGlyphs =
+    QStringLiteral("no font here has the letters of %1, so its dates would show as boxes");
 // The module of the commands that read or paint pictures.
 inline const QString kPaintingModuleMissing =
     QStringLiteral("this installation lacks its picture commands' module (looked for %1)");
@@ -63,6 +89,8 @@ inline const QString kFromOutside =
 inline const QString kOutsideRefused =
     QStringLiteral("these files are outside the skin's folder; --inside-only refuses them:\n  %1");
 inline const QString kOutsideFile = QStringLiteral("%1 (as %2)");
+// %1 says what is wrong with the picture, naming it.
+inline const QString kPackedAsItIs = QStringLiteral("%1; it is packed as it is");
 inline const QString kRemovedLeftover =
     QStringLiteral("removed %1, left behind by a pack that was interrupted");
 
@@ -80,6 +108,16 @@ inline const QString kOutOrOutDirPack =
 inline const QString kNoOutDirName = QStringLiteral("--out-dir needs the name of a folder");
 inline const QString kSameOutput =
     QStringLiteral("%1 would be written again (a skin of the same name came earlier)");
+// diff.
+inline const QString kTwoSkins =
+    QStringLiteral("diff compares two skins, or each skin given with the one of its name in "
+                   "--against DIR");
+inline const QString kGoesWithSheet = QStringLiteral("%1 goes with --sheet");
+inline const QString kSheetOfOnePair =
+    QStringLiteral("--sheet draws one pair of skins; --against compares many");
+inline const QString kNeedsFolder = QStringLiteral("%1 needs the name of a folder");
+// A pair of a batch that differs, before its differences.
+inline const QString kDiffPairHead = QStringLiteral("diff %1 %2");
 // Several archives: each one's entries under its path.
 inline const QString kArchiveHead = QStringLiteral("%1:");
 

@@ -12,6 +12,10 @@ QStringList commandNames() {
     return names;
 }
 
+QStringList programOptionNames() {
+    return {QStringLiteral("-h"), QStringLiteral("--help"), QStringLiteral("--version")};
+}
+
 QStringList optionNames(const CliCommand& command) {
     QStringList names;
     for (const CliOption& option : command.options)

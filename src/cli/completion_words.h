@@ -14,6 +14,9 @@ inline const QString kSkinFiles = QStringLiteral("*.gwy");
 // Every command name, in the table's order.
 QStringList commandNames();
 
+// What may stand where a command would: -h, --help and --version.
+QStringList programOptionNames();
+
 // A command's options, then -h, --help and "--".
 QStringList optionNames(const CliCommand& command);
 

@@ -13,7 +13,7 @@ namespace {
 bool load(const QString& argument, CGlanceway& skin, CliIo& io) {
     const SkinFileArg file = SkinFileArg::from(argument);
     skin = file.makeDocument();
-    if (Outcome read = skin.LoadFile(file.path); !read) {
+    if (Outcome read = file.load(skin); !read) {
         io.fail(file.readFailure(argument, read.reason()));
         return false;
     }

@@ -10,6 +10,8 @@
 int runNew(const CliArgs& args, CliIo& io) {
     if (const std::optional<QString> problem = checkOneSkin(args))
         return io.usage(*problem, args.command);
+    if (const std::optional<QString> problem = checkSkinFilesOnly(args.operands, args.command.name))
+        return io.usage(*problem, args.command);
     const QString& path = args.operands.front();
     if (QFileInfo::exists(path))
         return io.fail(CliTexts::kAlreadyExists.arg(path));

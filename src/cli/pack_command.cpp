@@ -3,7 +3,9 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_texts.h"
 #include "cli/skin_file_arg.h"
+#include "document/document_texts.h"
 #include "document/named_pictures.h"
+#include "document/picture_completeness.h"
 #include "document/picture_signature.h"
 #include "packaging/archive_contents.h"
 #include "packaging/archive_name.h"
@@ -105,6 +107,11 @@ int packOne(const QString& path, const QString& output, const QString& outDir, b
     QStringList files = SkinPackList::build(pictures, file.folder, skinFileName);
     if (!takePictures(pictures, files, args, io))
         return CliIo::kFailed;
+    // A cut-short picture is the author's to mend; packing it is not wrong.
+    for (const QString& path : files) {
+        if (PictureCompleteness::fileEndsEarly(path))
+            io.warn(kPackedAsItIs.arg(DocumentTexts::kPictureEndsEarly.arg(path)));
+    }
 
     cZip zip;
     zip.SetZipFile(archive);
@@ -136,9 +143,13 @@ int packOne(const QString& path, const QString& output, const QString& outDir, b
 int runPack(const CliArgs& args, CliIo& io) {
     if (const std::optional<QString> problem = checkSkins(args))
         return io.usage(*problem, args.command);
+    if (const std::optional<QString> problem = checkSkinFilesOnly(args.operands, args.command.name))
+        return io.usage(*problem, args.command);
     const QString output = args.value("-o");
     if (args.has("-o") && output.isEmpty())
         return io.usage(kNoOutputName, args.command);
+    if (output == kStandardStream)
+        return io.usage(kNoArchiveToStandardOutput, args.command);
     const QString outDir = args.value("--out-dir");
     if (args.has("--out-dir") && outDir.isEmpty())
         return io.usage(kNoOutDirName, args.command);

@@ -70,3 +70,7 @@ int runRender(const CliArgs& args, CliIo& io) {
 int runCheck(const CliArgs& args, CliIo& io) {
     return run(&PaintingCommands::check, args, io);
 }
+
+int runDiff(const CliArgs& args, CliIo& io) {
+    return run(&PaintingCommands::diff, args, io);
+}

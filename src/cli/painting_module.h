@@ -15,10 +15,11 @@ struct PaintingCommands {
     QCoreApplication* (*makeApplication)(int& argc, char** argv);
     CliCommandFn render;
     CliCommandFn check;
+    CliCommandFn diff;
 };
 
 // A module built with another layout of the table is not used.
-inline constexpr int kPaintingModuleVersion = 1;
+inline constexpr int kPaintingModuleVersion = 2;
 inline constexpr char kPaintingModuleFile[] = "libhueloom-cli-paint.so";
 inline constexpr char kPaintingModuleEntry[] = "hueloomPaintingCommands";
 

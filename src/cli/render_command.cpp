@@ -5,10 +5,13 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_texts.h"
+#include "cli/did_you_mean.h"
 #include "cli/png_file.h"
+#include "cli/png_output.h"
 #include "cli/render_views.h"
 #include "cli/skin_file_arg.h"
-#include "cli/skin_pictures.h"
+#include "preview/sample_locales.h"
+#include "preview/skin_pictures.h"
 
 #include <optional>
 #include <QDir>
@@ -26,10 +29,17 @@ struct RenderOptions {
     QString out;              // one picture
     QString outDir;           // NAME-VIEW.png for each skin and view
     SkinPictures::Options pictures{false, QDate::currentDate(), QLocale(), 1};
+    SampleLocaleId locale = SampleLocaleId::System;
 };
 
 QStringList viewNames() {
     return QString::fromLatin1(kRenderViews).split(QLatin1Char(' '));
+}
+
+QString choiceError(const char* option, const char* names, const QString& given) {
+    return CliTexts::kUnknownChoice.arg(
+        QLatin1String(option),
+        QString::fromLatin1(names).replace(QLatin1Char(' '), QLatin1String(", ")), given);
 }
 
 // Reads the options; on a usage error returns the message instead.
@@ -45,7 +55,7 @@ std::optional<QString> parse(const CliArgs& args, RenderOptions& o) {
                 o.view = viewFromIndex(k);
         }
         if (!o.view)
-            return CliTexts::kUnknownView.arg(view);
+            return CliTexts::kUnknownView.arg(view) + didYouMean(view, names);
     }
     o.out = args.value("--out");
     o.outDir = args.value("--out-dir");
@@ -53,6 +63,25 @@ std::optional<QString> parse(const CliArgs& args, RenderOptions& o) {
         o.pictures.today = QDate::fromString(args.value("--date"), Qt::ISODate);
         if (!o.pictures.today.isValid())
             return CliTexts::kBadDate.arg(args.value("--date"));
+    }
+    if (args.has("--sample")) {
+        const std::optional<SampleSetId> set = sampleSetFromName(args.value("--sample"));
+        if (!set)
+            return choiceError("--sample", kSampleSetNames, args.value("--sample"));
+        o.pictures.sample.set = *set;
+    }
+    if (args.has("--clock")) {
+        const std::optional<SampleClock> clock = sampleClockFromName(args.value("--clock"));
+        if (!clock)
+            return choiceError("--clock", kSampleClockNames, args.value("--clock"));
+        o.pictures.sample.clock = *clock;
+    }
+    if (args.has("--locale")) {
+        const std::optional<SampleLocaleId> locale = sampleLocaleFromName(args.value("--locale"));
+        if (!locale)
+            return choiceError("--locale", kSampleLocaleNames, args.value("--locale"));
+        o.locale = *locale;
+        o.pictures.locale = sampleLocale(*locale);
     }
     if (args.has("--scale")) {
         bool ok = false;
@@ -72,7 +101,16 @@ std::optional<QString> parse(const CliArgs& args, RenderOptions& o) {
         return CliTexts::kNeedsOutOrOutDir;
     if (!o.out.isEmpty() && args.operands.size() > 1)
         return CliTexts::kOneSkinOnly.arg(QStringLiteral("--out"), QStringLiteral("--out-dir"));
+    if (!o.outDir.isEmpty() && args.operands.contains(kStandardStream))
+        return CliTexts::kNoNameOnStandardInput;
     return std::nullopt;
+}
+
+// What stood in for the pictures that could not be read, on stderr.
+void tellNotDrawn(SkinPictures& pictures, CliIo& io) {
+    for (const SkinPictures::NotDrawn& n : pictures.takeNotDrawn())
+        io.warn((n.strip ? CliTexts::kDrawnAsBuiltinStrip : CliTexts::kDrawnWhite)
+                    .arg(SkinImageReader::describe(n.picture)));
 }
 
 // Writes the picture, telling a failure or what the new file could not keep.
@@ -91,10 +129,13 @@ bool wrotePng(const QImage& picture, const QString& path, CliIo& io) {
 int renderOne(const QString& argument, const RenderOptions& o, SkinPictures& pictures, CliIo& io) {
     const SkinFileArg file = SkinFileArg::from(argument);
     CGlanceway skin = file.makeDocument();
-    if (Outcome read = skin.LoadFile(file.path); !read)
+    if (Outcome read = file.load(skin); !read)
         return io.fail(file.readFailure(argument, read.reason()));
     const QImage picture =
         o.view ? pictures.view(skin, file.folder, *o.view) : pictures.sheet(skin, file.folder);
+    tellNotDrawn(pictures, io);
+    if (o.out == kStandardStream)
+        return writePngToStandardOutput(picture, io);
     return wrotePng(picture, o.out, io) ? CliIo::kOk : CliIo::kFailed;
 }
 
@@ -140,6 +181,7 @@ int renderIntoFolder(const CliArgs& args, const RenderOptions& o, SkinPictures& 
                     break;
                 }
             }
+            tellNotDrawn(pictures, io);
         }
         progress.done(i + 1);
     }
@@ -152,6 +194,9 @@ int runRender(const CliArgs& args, CliIo& io) {
     RenderOptions o;
     if (const std::optional<QString> error = parse(args, o))
         return io.usage(*error, args.command);
+    // A language no font can write would give boxes for its names.
+    if (!sampleLocaleHasGlyphs(o.locale))
+        return io.fail(CliTexts::kNoGlyphs.arg(sampleLocaleCaption(o.locale)));
     SkinPictures pictures(o.pictures);
     if (!o.out.isEmpty())
         return renderOne(args.operands.front(), o, pictures, io);

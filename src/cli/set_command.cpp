@@ -14,7 +14,7 @@ int updateSkin(const CliArgs& args, const QStringList& assignments, CliIo& io) {
     const QString& path = args.operands.front();
     const SkinFileArg file = SkinFileArg::from(path);
     CGlanceway skin = file.makeDocument();
-    if (Outcome read = skin.LoadFile(file.path); !read)
+    if (Outcome read = file.load(skin); !read)
         return io.fail(file.readFailure(path, read.reason()));
 
     for (const QString& assignment : assignments) {
@@ -43,7 +43,8 @@ int listMembers(const CliArgs& args, CliIo& io) {
         return io.usage(CliTexts::kListTakesNoAssignments, args.command);
     QString names;
     for (const SkinMember& m : skinMembers())
-        names += m.name + QLatin1Char('\n');
+        if (m.settable())
+            names += m.name + QLatin1Char('\n');
     return io.print(names);
 }
 
@@ -54,11 +55,16 @@ int runSet(const CliArgs& args, CliIo& io) {
         return listMembers(args, io);
     if (args.operands.isEmpty())
         return io.usage(CliTexts::kNeedsSkin, args.command);
+    if (const std::optional<QString> problem =
+            checkSkinFilesOnly({args.operands.front()}, args.command.name))
+        return io.usage(*problem, args.command);
     return updateSkin(args, args.operands.mid(1), io);
 }
 
 int runResave(const CliArgs& args, CliIo& io) {
     if (const std::optional<QString> problem = checkOneSkin(args))
+        return io.usage(*problem, args.command);
+    if (const std::optional<QString> problem = checkSkinFilesOnly(args.operands, args.command.name))
         return io.usage(*problem, args.command);
     return updateSkin(args, {}, io);
 }

@@ -1,6 +1,6 @@
 #include "cli/cli_commands.h"
-#include "cli/cli_help.h"
 #include "cli/cli_texts.h"
+#include "cli/help_layout.h"
 #include "cli/skin_assignment.h"
 
 #include "document/skin_members.h"
@@ -21,6 +21,9 @@ QString kindName(MemberKind kind) {
         return CliTexts::kKindRectangle;
     case MemberKind::Colour:
         return CliTexts::kKindColour;
+    case MemberKind::List:
+    case MemberKind::ListCount:
+        break; // listed apart
     }
     return QString();
 }
@@ -32,6 +35,8 @@ QString kindName(MemberKind kind) {
 QString setMemberHelp() {
     QList<std::pair<QString, QString>> members;
     for (const SkinMember& m : skinMembers()) {
+        if (!m.settable())
+            continue;
         const QString kind = kindName(m.kind);
         members.append({m.name + QLatin1Char('=') + m.valueForm,
                         m.storedAs.isEmpty() ? kind : CliTexts::kStoredAs.arg(kind, m.storedAs)});

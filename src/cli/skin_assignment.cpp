@@ -1,6 +1,7 @@
 #include "cli/skin_assignment.h"
 
 #include "cli/cli_texts.h"
+#include "cli/did_you_mean.h"
 
 #include "document/glanceway.h"
 #include "document/skin_members.h"
@@ -8,11 +9,6 @@
 namespace {
 
 using Kind = AssignmentResult::Kind;
-
-// What dump shows of the background list, which set changes only by += and -=.
-bool namesTheList(const QString& member) {
-    return member == QLatin1String("Backgrounds") || member == QLatin1String("NbrBackgroundAll");
-}
 
 } // namespace
 
@@ -37,11 +33,17 @@ AssignmentResult applyAssignment(CGlanceway& skin, const QString& assignment) {
     if (eq <= 0)
         return {Kind::Malformed, CliTexts::kNotAnAssignment.arg(assignment)};
     const QString name = assignment.left(eq);
-    if (namesTheList(name))
-        return {Kind::UnknownMember, CliTexts::kListMember.arg(name)};
     const SkinMember* member = findSkinMember(name);
-    if (!member)
-        return {Kind::UnknownMember, CliTexts::kUnknownMember.arg(name)};
+    if (!member) {
+        QStringList names = assignmentStarts();
+        for (QString& start : names)
+            start.chop(1);
+        return {Kind::UnknownMember, CliTexts::kUnknownMember.arg(name) + didYouMean(name, names)};
+    }
+    // What dump shows of the background list, which set changes only by +=
+    // and -=.
+    if (!member->settable())
+        return {Kind::UnknownMember, CliTexts::kListMember.arg(name)};
     if (Outcome set = member->setFromText(skin, assignment.mid(eq + 1)); !set)
         return {Kind::Refused, set.reason()};
     return {Kind::Applied, QString()};
@@ -50,6 +52,7 @@ AssignmentResult applyAssignment(CGlanceway& skin, const QString& assignment) {
 QStringList assignmentStarts() {
     QStringList starts;
     for (const SkinMember& m : skinMembers())
-        starts.append(m.name + QLatin1Char('='));
+        if (m.settable())
+            starts.append(m.name + QLatin1Char('='));
     return starts << kAddBackground << kRemoveBackground;
 }

@@ -119,21 +119,22 @@ template <class Out> void putString(Out& out, QStringView text) {
     out.put(u'"');
 }
 
-// A top-level entry: one member, or a group of members (a colour set, a
-// caption), or the background count or list, which are not members.
+// A top-level entry: one member (the background list among them), or a
+// group of members (a colour set, a caption).
 struct TopEntry {
     QString key;
-    enum class Kind { Count, List, Member, Group } kind;
+    enum class Kind { List, Member, Group } kind;
     std::vector<const SkinMember*> members; // by field name within a group
 };
 
 // QJsonObject keeps its keys in order of their characters.
 std::vector<TopEntry> entriesInOrder() {
-    std::vector<TopEntry> entries{{QStringLiteral("NbrBackgroundAll"), TopEntry::Kind::Count, {}},
-                                  {QStringLiteral("Backgrounds"), TopEntry::Kind::List, {}}};
+    std::vector<TopEntry> entries;
     for (const SkinMember& m : skinMembers()) {
         if (m.group.isEmpty()) {
-            entries.push_back({m.name, TopEntry::Kind::Member, {&m}});
+            const auto kind =
+                m.kind == MemberKind::List ? TopEntry::Kind::List : TopEntry::Kind::Member;
+            entries.push_back({m.name, kind, {&m}});
             continue;
         }
         auto group = std::find_if(entries.begin(), entries.end(),
@@ -154,6 +155,7 @@ std::vector<TopEntry> entriesInOrder() {
 void putValue(TextOut& out, const SkinMember& m, const CGlanceway& s) {
     switch (m.kind) {
     case MemberKind::Number:
+    case MemberKind::ListCount:
         out.put(QString::number(m.number(s)));
         break;
     case MemberKind::Boolean:
@@ -193,12 +195,9 @@ void writeSkinJson(QTextStream& stream, const CGlanceway& s, int level) {
         const TopEntry& entry = entries[e];
         putKey(out, indent, entry.key);
         switch (entry.kind) {
-        case TopEntry::Kind::Count:
-            out.put(QString::number(s.BackgroundCountMarker()));
-            break;
         case TopEntry::Kind::List: {
             out.put(QLatin1StringView("[\n"));
-            const QStringList& list = s.Backgrounds();
+            const QStringList list = entry.members.front()->entries(s);
             for (qsizetype i = 0; i < list.size(); ++i) {
                 out.put(inner);
                 putString(out, list[i]);

@@ -21,7 +21,7 @@ _hueloom-cli() {
   assignments=(@ASSIGNMENTS@)
   if (( CURRENT == 2 )); then
     _describe -t commands 'hueloom-cli command' commands
-    compadd -- -h --help --version
+    compadd -- @PROGRAM_OPTIONS@
     return
   fi
   local command=$words[2]
@@ -119,5 +119,6 @@ QString zshCompletion() {
     QString script = kTemplate;
     return script.replace(QStringLiteral("@COMMANDS@"), commands.join(QLatin1Char('\n')))
         .replace(QStringLiteral("@COMMAND_CASES@"), cases)
+        .replace(QStringLiteral("@PROGRAM_OPTIONS@"), programOptionNames().join(QLatin1Char(' ')))
         .replace(QStringLiteral("@ASSIGNMENTS@"), assignmentStarts().join(QLatin1Char(' ')));
 }

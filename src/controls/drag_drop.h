@@ -5,7 +5,7 @@
 class CRect;
 
 // Where a dropped area goes in the document; the area's rectangle is
-// areaRect (document/areas.h).
+// areaRect (document/area_members.h).
 namespace DragDrop {
 
 // Moves r so that its top-left corner is at corner, keeping its width and

@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcutEvent>
 
 namespace {
 
@@ -138,6 +139,7 @@ void LightTab::raiseTab(int index) {
 }
 
 void LightTab::relayout() {
+    grabMnemonics();
     layoutStale_ = true;
     picturesStale_ = true;
     updateGeometry();
@@ -147,8 +149,9 @@ void LightTab::relayout() {
 const TabLayout& LightTab::layout() const {
     if (layoutStale_) {
         const QFontMetricsF fm(font());
-        layout_ = layoutTabs(captions_, count_,
-                             [&fm](const QString& s) { return fm.horizontalAdvance(s); });
+        layout_ = layoutTabs(captions_, count_, [&fm](const QString& s) {
+            return fm.horizontalAdvance(shownCaption(s));
+        });
         layoutStale_ = false;
     }
     return layout_;
@@ -175,7 +178,8 @@ void LightTab::renderStrip() {
         const int l = tabs.left[std::size_t(i)];
         outline(strip_, l, tabs.right(i), kStripHeight, offset, false, workspace);
         p.drawText(QRect(l + 5, 3, tabs.width[std::size_t(i)], kStripHeight),
-                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Caption(i));
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic,
+                   Caption(i));
     }
 }
 
@@ -194,7 +198,8 @@ void LightTab::renderRaised() {
     p.setFont(font());
     p.setPen(palette().color(QPalette::ButtonText));
     p.drawText(QRect(9, 4, r.width(), r.height()),
-               Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Caption(active_));
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic,
+               Caption(active_));
 }
 
 void LightTab::paintEvent(QPaintEvent*) {
@@ -247,12 +252,41 @@ void LightTab::mousePressEvent(QMouseEvent* event) {
     }
     if (clicked < 0)
         return QWidget::mousePressEvent(event);
-    if (clicked != active_) {
-        raiseTab(clicked);
-        emit AfterTabChange(clicked);
-    }
+    chooseTab(clicked);
     focusRect_ = true;
     update();
+}
+
+void LightTab::chooseTab(int index) {
+    if (index == active_)
+        return;
+    raiseTab(index);
+    emit AfterTabChange(index);
+}
+
+void LightTab::grabMnemonics() {
+    for (int& id : mnemonics_) {
+        if (id != 0)
+            releaseShortcut(id);
+        id = 0;
+    }
+    for (int i = 0; i < count_; ++i) {
+        const QKeySequence key = QKeySequence::mnemonic(Caption(i));
+        if (!key.isEmpty())
+            mnemonics_[std::size_t(i)] = grabShortcut(key);
+    }
+}
+
+bool LightTab::event(QEvent* event) {
+    if (event->type() == QEvent::Shortcut) {
+        const int id = static_cast<QShortcutEvent*>(event)->shortcutId();
+        for (int i = 0; i < count_; ++i)
+            if (mnemonics_[std::size_t(i)] == id) {
+                chooseTab(i);
+                return true;
+            }
+    }
+    return QWidget::event(event);
 }
 
 void LightTab::keyPressEvent(QKeyEvent* event) {

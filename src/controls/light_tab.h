@@ -2,12 +2,14 @@
 
 #include "controls/light_tab_layout.h"
 
+#include <array>
 #include <QImage>
 #include <QWidget>
 
 // A self-drawn strip of up to ten tabs over a framed body.  It holds no
 // pages: its owner listens to AfterTabChange and shows the matching panel
-// (children laid out on the control go inside the body frame).
+// (children laid out on the control go inside the body frame).  A caption's
+// "&" marks its mnemonic: Alt and that letter raise the tab, as a click does.
 class LightTab : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
@@ -58,6 +60,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // The captions, their count or the font changed: the tabs are measured
@@ -66,6 +69,10 @@ private:
     void relayout();
     QSize withContents(QSize strip, QSize contents) const;
     void raiseTab(int index);
+    // A click, a key or a mnemonic chose tab `index`.
+    void chooseTab(int index);
+    // The mnemonics of the tabs shown, taken from their captions.
+    void grabMnemonics();
     void renderStrip();
     void renderRaised();
 
@@ -79,4 +86,6 @@ private:
     QImage raised_;
     bool picturesStale_ = true;
     bool focusRect_ = false;
+    // Shortcut ids of the mnemonics, tab by tab; 0 for a tab without one.
+    std::array<int, kMaxTabs> mnemonics_{};
 };

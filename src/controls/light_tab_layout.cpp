@@ -9,6 +9,19 @@ QString captionField(const QString& captions, int index) {
     return captions.section(QLatin1Char('|'), index, index);
 }
 
+QString shownCaption(const QString& caption) {
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        else if (caption[i] == QLatin1Char('&'))
+            continue;
+        shown.append(caption[i]);
+    }
+    return shown;
+}
+
 QString withCaptionField(const QString& captions, int index, const QString& text) {
     if (index < 0)
         return captions;

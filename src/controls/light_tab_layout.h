@@ -13,6 +13,9 @@ inline constexpr int kMaxTabs = 10;
 // Field `index` of "Tab0|Tab1|...|": the text after the index-th "|" up to
 // the next one; "" for a field the string does not have.
 QString captionField(const QString& captions, int index);
+// A caption as it is shown: "&" marks the letter of its mnemonic and is not
+// shown itself; "&&" shows one "&".
+QString shownCaption(const QString& caption);
 // The string with field `index` replaced by `text` (any "|" in it dropped);
 // missing fields up to it are added empty.
 QString withCaptionField(const QString& captions, int index, const QString& text);

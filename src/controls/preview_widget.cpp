@@ -65,6 +65,12 @@ QPoint PreviewWidget::toSurface(QPointF widgetPos) const {
                   int(std::floor(widgetPos.y() / step)) - SceneRenderer::kSurfaceTop);
 }
 
+QRect PreviewWidget::fromSurface(const QRect& surface) const {
+    const double step = widgetPixelsPerFramePixel();
+    const QRectF frame = QRectF(surface.translated(0, SceneRenderer::kSurfaceTop));
+    return QRectF(frame.topLeft() * step, frame.size() * step).toAlignedRect();
+}
+
 std::optional<Area> PreviewWidget::handleAt(QPoint widgetPos) const {
     if (scene_ == nullptr)
         return std::nullopt;

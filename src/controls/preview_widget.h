@@ -39,6 +39,8 @@ public:
     const QImage& frame() const;
     // A widget position as a pixel of the preview surface.
     QPoint toSurface(QPointF widgetPos) const;
+    // Where a rectangle of the surface lies on the widget.
+    QRect fromSurface(const QRect& surface) const;
 
     // The tooltip of the handle under a widget position; empty for none.
     QString toolTipAt(QPoint widgetPos) const;

@@ -58,7 +58,7 @@ CommitResult commitNear(std::int32_t& near, std::int32_t& far, RectEdge nearEdge
         near = rounded;
         r.moved.add(nearEdge);
         r.moved.add(farEdge);
-    } else if (value > far) {
+    } else if (!edgesInOrder(value, far)) {
         r.refusal = refusal;
     } else {
         near = rounded;
@@ -70,7 +70,7 @@ CommitResult commitNear(std::int32_t& near, std::int32_t& far, RectEdge nearEdge
 CommitResult commitFar(std::int32_t near, std::int32_t& far, RectEdge farEdge, double value,
                        std::int32_t rounded, CommitRefusal refusal) {
     CommitResult r;
-    if (value < near) {
+    if (!edgesInOrder(near, value)) {
         r.refusal = refusal;
     } else {
         far = rounded;

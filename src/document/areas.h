@@ -5,14 +5,11 @@
 #include <array>
 #include <cstddef>
 #include <optional>
-#include <span>
-
-class CGlanceway;
-class CRect;
 
 // The areas of the device screen that a skin places.  The number is shared by
 // an area's outline and drag handle on the preview and by its rectangle
-// editor.  The main toolbar's number also stands for the Agenda button when
+// editor; the member that places each is told by the member table
+// (area_members.h).  The main toolbar's number also stands for the Agenda button when
 // the toolbar is divided into one rectangle per button.
 enum class Area : int {
     Toolbar = 0,
@@ -53,35 +50,6 @@ constexpr bool isDividedToolbarButton(Area a) {
 // The area of a view's own button on a divided toolbar; the Agenda button
 // shares the main toolbar's.
 Area toolbarButtonArea(View v);
-
-// One rectangle editor of the window and what it edits.
-struct AreaEditor {
-    // The editor's objectName.
-    const char* editor;
-    // The document member it is bound to, as skin files and hueloom-cli name
-    // it ("RectToolbar1", "TextDate.Location").
-    const char* member;
-    Area area;
-    // Seven editors carry a moved left or top edge's partner along only while
-    // Auto Preserve is on; the five per-view toolbar buttons always do.
-    bool followsAutoPreserve;
-    // The document rectangle the editor is bound to.
-    CRect& (*rect)(CGlanceway&);
-};
-
-// The twelve editors: the five of the Areas panel's "Main" page, the five
-// per-view toolbar buttons, then the date and toolbar caption locations.
-std::span<const AreaEditor> areaEditors();
-
-// The editor that area `a`'s handle drives: for the main toolbar, the Agenda
-// button's editor when the toolbar is divided.
-const AreaEditor& areaEditor(Area a, bool dividedToolbar);
-
-// The rectangle that area `a`'s outline stands on and its handle moves: for
-// the main toolbar, RectTool1Agenda when the toolbar is divided, else
-// RectToolbar1.
-CRect& areaRect(CGlanceway& skin, Area a);
-const CRect& areaRect(const CGlanceway& skin, Area a);
 
 // One value per area, indexed by Area.
 template <class T> class AreaArray {

@@ -17,6 +17,9 @@ inline const QString kLeftLargerThanRight = QStringLiteral(
 inline const QString kTopLargerThanBottom = QStringLiteral(
     "Hueloom cannot make this adjustment. The top value cannot be larger than the bottom value.");
 
+// A picture file that holds less than its headers promise; %1 is the file.
+inline const QString kPictureEndsEarly = QStringLiteral("%1 ends early: the file is cut short");
+
 // Why a skin file could not be read or written.  %1 is the line number, %2
 // the line as read, %3 what is wrong with it.
 inline const QString kReadErrorAtLine = QStringLiteral("Line %1 (\"%2\"): %3");
@@ -97,6 +100,23 @@ inline const QString kLinksSeparated = QStringLiteral(
     "%1 was saved as a new file: its %2 other name(s) (hard links) still show the skin as it "
     "was before this save.");
 
+// Why a recovery copy of unsaved changes cannot be used.  %1 is the copy's
+// file, %2 one of the reasons below.
+inline const QString kRecoveryCopyRefused =
+    QStringLiteral("The recovery copy %1 cannot be used: %2.");
+inline const QString kRecoveryCutShort = QStringLiteral("it is cut short or damaged (%1)");
+inline const QString kRecoveryNotOurs = QStringLiteral("it is no recovery copy of Hueloom");
+inline const QString kRecoveryOtherFormat =
+    QStringLiteral("it was written in format %1, which this Hueloom does not know");
+inline const QString kRecoveryValueDamaged =
+    QStringLiteral("its value \"%1\" is missing or damaged");
+inline const QString kRecoveryTextDamaged =
+    QStringLiteral("its skin text does not match the check written with it");
+inline const QString kRecoveryTextUnreadable = QStringLiteral("its skin text cannot be read: %1");
+// %1 the copy's size, %2 the largest there can be.
+inline const QString kRecoveryTooLarge =
+    QStringLiteral("it is larger (%1 bytes) than a recovery copy can be (%2 bytes)");
+
 // Why a member's value given as text is refused (hueloom-cli set).
 inline const QString kValueNotAShortNumber =
     QStringLiteral("\"%1\" is not a whole number from -32768 to 32767");
@@ -105,6 +125,8 @@ inline const QString kValueNotABoolean = QStringLiteral("\"%1\" is neither true 
 inline const QString kValueHoldsControlCharacter = QStringLiteral(
     "the value holds a line break, a tab or another control character, which a skin file "
     "cannot keep");
+inline const QString kValueChangedByEntries =
+    QStringLiteral("%1 changes only as backgrounds are added and removed");
 inline const QString kValueHoldsSeparator = QStringLiteral(
     "\"%1\" holds a blank, a comma or \"=\", which separate a caption's fields in the file");
 

@@ -191,6 +191,19 @@ public:
     // The file this document was last read from or written to, as it was
     // then; empty for a document never read or written.
     const FileVersion& SourceVersion() const { return kept_.version; }
+    // That file's text as it was then; empty for a document never read or
+    // written.
+    const QString& SourceText() const { return kept_.text; }
+
+    // The text SaveFileAs would write now, final line end included, and
+    // nothing written: the text read (or written) last updated with the
+    // document, or a new file's text for a document never read.  Fails as
+    // SaveFileAs would when the text read cannot be updated.
+    Outcome TextToSave(QString& text, bool TrimPaths = false) const;
+    // Reads a skin from the text of a file, as LoadFile reads the file's;
+    // Save and Save As then update that text.  The document belongs to no
+    // file version.
+    Outcome LoadFromText(const QString& text);
 
     friend bool operator==(const CGlanceway& a, const CGlanceway& b) { return a.sameValues(b); }
 

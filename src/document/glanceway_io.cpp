@@ -116,3 +116,21 @@ Outcome CGlanceway::writeFile(const QString& sFileName, bool TrimPaths, bool fro
     }
     return written;
 }
+
+Outcome CGlanceway::TextToSave(QString& text, bool TrimPaths) const {
+    // Writing turns "[Default]" strips into file names: on a copy.
+    CGlanceway saved = *this;
+    if (!kept_.fromFile) {
+        text = SkinWriter::newFileText(saved, TrimPaths) + SkinText::kLineEnd;
+        return Outcome::success();
+    }
+    if (!SkinUpdater::update(saved, kept_.text, TrimPaths, text).ok())
+        return Outcome::failure(DocumentTexts::kUpdateNeedsBackgroundCount.arg(filename_));
+    text += SkinText::kLineEnd;
+    return Outcome::success();
+}
+
+Outcome CGlanceway::LoadFromText(const QString& text) {
+    kept_ = {FileVersion(), text, true};
+    return SkinReader::read(*this, text);
+}

@@ -10,16 +10,21 @@ namespace NamedPictures {
 
 std::vector<Picture> of(const CGlanceway& skin, const QString& workingDirectory) {
     const InsideFolder folder(workingDirectory);
-    std::vector<Picture> pictures;
-    const auto add = [&](const QString& member, int index, const QString& value) {
-        const QString name = value.trimmed();
-        if (name.isEmpty())
-            return;
-        Picture p{member, index, name, FullFileName(name, workingDirectory), {}, {}};
+    std::vector<Picture> pictures = named(skin, workingDirectory);
+    for (Picture& p : pictures) {
         p.found = ImageResolver::resolve(p.wanted);
         if (!p.found.isEmpty() && !folder.contains(p.found))
             p.outside = InsideFolder::onDisk(p.found);
-        pictures.push_back(std::move(p));
+    }
+    return pictures;
+}
+
+std::vector<Picture> named(const CGlanceway& skin, const QString& workingDirectory) {
+    std::vector<Picture> pictures;
+    const auto add = [&](const QString& member, int index, const QString& value) {
+        const QString name = value.trimmed();
+        if (!name.isEmpty())
+            pictures.push_back({member, index, name, FullFileName(name, workingDirectory), {}, {}});
     };
     const QStringList& shared = skin.Backgrounds();
     pictures.reserve(static_cast<std::size_t>(shared.size()) + 9);

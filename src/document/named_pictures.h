@@ -29,4 +29,8 @@ struct Picture {
 // built-in strip of their place (toolbar, second bar, POOM, page select).
 std::vector<Picture> of(const CGlanceway& skin, const QString& workingDirectory);
 
+// The same pictures with only `member`, `index`, `name` and `wanted` set:
+// nothing is looked for on disk.
+std::vector<Picture> named(const CGlanceway& skin, const QString& workingDirectory);
+
 } // namespace NamedPictures

@@ -23,8 +23,15 @@ public:
 
     // Sets the four edges from "l,t,r,b".  Refuses, leaving the edges alone,
     // when there are fewer than four numbers, a part is not a number, left
-    // exceeds right or top exceeds bottom; the reason is the text to show.
+    // exceeds right or top exceeds bottom (edgesInOrder, on the numbers as
+    // written); the reason is the text to show.
     Outcome SetStringVal(const QString& sRect);
 
     friend bool operator==(const CRect&, const CRect&) = default;
 };
+
+// Whether a left (top) edge and a right (bottom) edge are in order; equal
+// edges are allowed.  Wherever edges are typed, the numbers are compared as
+// given, before they are rounded to whole pixels: 10.4 then 10.2 is refused
+// although both would store 10.
+bool edgesInOrder(double nearEdge, double farEdge);

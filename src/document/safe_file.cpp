@@ -101,32 +101,36 @@ Outcome read(const QString& path, QByteArray& bytes, qint64 maxBytes, FileStamp*
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return Outcome::failure(DocumentTexts::kCannotOpen.arg(path, file.errorString()));
-    const auto tooLarge = [&](qint64 size) {
-        return Outcome::failure(DocumentTexts::kTooLargeToRead.arg(path).arg(size).arg(maxBytes));
-    };
     if (file.size() > maxBytes)
-        return tooLarge(file.size());
+        return Outcome::failure(
+            DocumentTexts::kTooLargeToRead.arg(path).arg(file.size()).arg(maxBytes));
     const FileStamp before = read ? FileStamp::ofOpen(file.handle()) : FileStamp();
     // Some files (those of /proc, say) tell a size of 0 and are longer, so
     // the limit holds for what is read, too.
     bytes.clear();
     bytes.reserve(file.size());
-    std::array<char, 64 * 1024> chunk{};
-    for (;;) {
-        const qint64 n = file.read(chunk.data(), chunk.size());
-        if (n < 0)
-            return Outcome::failure(DocumentTexts::kCannotRead.arg(path, file.errorString()));
-        if (n == 0)
-            break;
-        if (bytes.size() + n > maxBytes)
-            return tooLarge(bytes.size() + n);
-        bytes.append(chunk.data(), n);
-    }
+    if (Outcome whole = readToEnd(file, path, bytes, maxBytes); !whole)
+        return whole;
     if (read) {
         const FileStamp after = FileStamp::ofOpen(file.handle());
         *read = before == after && after.size == bytes.size() ? after : FileStamp();
     }
     return Outcome::success();
+}
+
+Outcome readToEnd(QIODevice& device, const QString& name, QByteArray& bytes, qint64 maxBytes) {
+    std::array<char, 64 * 1024> chunk{};
+    for (;;) {
+        const qint64 n = device.read(chunk.data(), chunk.size());
+        if (n < 0)
+            return Outcome::failure(DocumentTexts::kCannotRead.arg(name, device.errorString()));
+        if (n == 0)
+            return Outcome::success();
+        if (bytes.size() + n > maxBytes)
+            return Outcome::failure(
+                DocumentTexts::kTooLargeToRead.arg(name).arg(bytes.size() + n).arg(maxBytes));
+        bytes.append(chunk.data(), n);
+    }
 }
 
 } // namespace SafeFile

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 
 class QIODevice;
@@ -40,5 +41,9 @@ Outcome write(const QString& path, const QByteArray& bytes, FileStamp* written =
 // receives the stamp of the file as it was read (an invalid one when the file
 // changed while it was being read).
 Outcome read(const QString& path, QByteArray& bytes, qint64 maxBytes, FileStamp* read = nullptr);
+
+// Reads what `device` holds to its end (standard input, say) onto `bytes`;
+// refuses more than `maxBytes` in all.  The reasons name `name`.
+Outcome readToEnd(QIODevice& device, const QString& name, QByteArray& bytes, qint64 maxBytes);
 
 } // namespace SafeFile

@@ -8,46 +8,48 @@ namespace {
 
 using Key = SkinLineIndex::Key;
 using Section = SkinLineIndex::Section;
+using Shape = SkinLineIndex::Shape;
 
 struct KeyInfo {
     const char16_t* name;
     Section section;
+    Shape shape;
 };
 
 // In the order of the Key enumeration.
 constexpr std::array<KeyInfo, SkinLineIndex::kKeyCount> kKeys{{
-    {u"SkinName", Section::Name},
-    {u"NbrBackgroundAll", Section::Bitmaps},
-    {u"BackgroundLaunch", Section::Bitmaps},
-    {u"BackgroundAgenda", Section::Bitmaps},
-    {u"BackgroundEmail", Section::Bitmaps},
-    {u"BackgroundTasks", Section::Bitmaps},
-    {u"BackgroundMyGlance", Section::Bitmaps},
-    {u"ImagesToolbar", Section::Bitmaps},
-    {u"ImagesSecondBar", Section::Bitmaps},
-    {u"ImagesPOOM", Section::Bitmaps},
-    {u"ImagesPageSelect", Section::Bitmaps},
-    {u"Toolbar1", Section::Areas},
-    {u"Toolbar2", Section::Areas},
-    {u"PageSelect", Section::Areas},
-    {u"OptionBtn", Section::Areas},
-    {u"Main", Section::Areas},
-    {u"Tool1_Agenda", Section::Areas},
-    {u"Tool1_Mail", Section::Areas},
-    {u"Tool1_Tasks", Section::Areas},
-    {u"Tool1_Launcher", Section::Areas},
-    {u"Tool1_MyGlance", Section::Areas},
-    {u"Date", Section::Text},
-    {u"Toolbar", Section::Text},
-    {u"ColorNormalText", Section::MainText},
-    {u"ColorAgendaText", Section::MainText},
-    {u"ColorMailText", Section::MainText},
-    {u"ColorTasksText", Section::MainText},
-    {u"ColorLauncherText", Section::MainText},
-    {u"ColorMyGlanceText", Section::MainText},
-    {u"ColorHeadingText", Section::MainText},
-    {u"ColorHighPriorityText", Section::MainText},
-    {u"ColorLowPriorityText", Section::MainText},
+    {u"SkinName", Section::Name, Shape::Plain},
+    {u"NbrBackgroundAll", Section::Bitmaps, Shape::Plain},
+    {u"BackgroundLaunch", Section::Bitmaps, Shape::Plain},
+    {u"BackgroundAgenda", Section::Bitmaps, Shape::Plain},
+    {u"BackgroundEmail", Section::Bitmaps, Shape::Plain},
+    {u"BackgroundTasks", Section::Bitmaps, Shape::Plain},
+    {u"BackgroundMyGlance", Section::Bitmaps, Shape::Plain},
+    {u"ImagesToolbar", Section::Bitmaps, Shape::Strip},
+    {u"ImagesSecondBar", Section::Bitmaps, Shape::Strip},
+    {u"ImagesPOOM", Section::Bitmaps, Shape::Strip},
+    {u"ImagesPageSelect", Section::Bitmaps, Shape::Strip},
+    {u"Toolbar1", Section::Areas, Shape::Rect},
+    {u"Toolbar2", Section::Areas, Shape::Rect},
+    {u"PageSelect", Section::Areas, Shape::Rect},
+    {u"OptionBtn", Section::Areas, Shape::Rect},
+    {u"Main", Section::Areas, Shape::Rect},
+    {u"Tool1_Agenda", Section::Areas, Shape::Rect},
+    {u"Tool1_Mail", Section::Areas, Shape::Rect},
+    {u"Tool1_Tasks", Section::Areas, Shape::Rect},
+    {u"Tool1_Launcher", Section::Areas, Shape::Rect},
+    {u"Tool1_MyGlance", Section::Areas, Shape::Rect},
+    {u"Date", Section::Text, Shape::Caption},
+    {u"Toolbar", Section::Text, Shape::Caption},
+    {u"ColorNormalText", Section::MainText, Shape::ColorSet},
+    {u"ColorAgendaText", Section::MainText, Shape::ColorSet},
+    {u"ColorMailText", Section::MainText, Shape::ColorSet},
+    {u"ColorTasksText", Section::MainText, Shape::ColorSet},
+    {u"ColorLauncherText", Section::MainText, Shape::ColorSet},
+    {u"ColorMyGlanceText", Section::MainText, Shape::ColorSet},
+    {u"ColorHeadingText", Section::MainText, Shape::Color},
+    {u"ColorHighPriorityText", Section::MainText, Shape::Color},
+    {u"ColorLowPriorityText", Section::MainText, Shape::Color},
 }};
 
 // The headers as they open a section, in the order of the Section enumeration.
@@ -58,13 +60,14 @@ constexpr std::array<const char16_t*, SkinLineIndex::kSectionCount> kHeaders{
 // that section that start with it: most lines are told apart by one look.
 // The last row holds the keys of every section.
 struct FirstLetters {
-    std::array<std::array<std::uint32_t, 128>, SkinLineIndex::kSectionCount + 1> keys{};
+    std::array<std::array<SkinLineIndex::KeySet, 128>, SkinLineIndex::kSectionCount + 1> keys{};
 
     FirstLetters() {
         for (int k = 0; k < SkinLineIndex::kKeyCount; ++k) {
             const char16_t first = SkinText::foldedFirst(kKeys[k].name);
-            keys[static_cast<int>(kKeys[k].section)][first] |= 1u << k;
-            keys[SkinLineIndex::kSectionCount][first] |= 1u << k;
+            const SkinLineIndex::KeySet bit = SkinLineIndex::KeySet{1} << k;
+            keys[static_cast<int>(kKeys[k].section)][first] |= bit;
+            keys[SkinLineIndex::kSectionCount][first] |= bit;
         }
     }
 };
@@ -117,6 +120,14 @@ SkinLineIndex::Section SkinLineIndex::sectionOf(Key key) {
     return kKeys[static_cast<int>(key)].section;
 }
 
+SkinLineIndex::Shape SkinLineIndex::shapeOf(Key key) {
+    return kKeys[static_cast<int>(key)].shape;
+}
+
+QStringView SkinLineIndex::sectionHeader(Section section) {
+    return kHeaders[index(section)];
+}
+
 int SkinLineIndex::keyNamed(QStringView name) {
     for (int k = 0; k < kKeyCount; ++k) {
         if (name == QStringView(kKeys[k].name))
@@ -125,7 +136,7 @@ int SkinLineIndex::keyNamed(QStringView name) {
     return -1;
 }
 
-std::uint32_t SkinLineIndex::keysStartingWith(int section, char16_t first) {
+SkinLineIndex::KeySet SkinLineIndex::keysStartingWith(int section, char16_t first) {
     if (first >= 128)
         return 0;
     return firstLetters().keys[section < 0 ? kSectionCount : section][first];
@@ -153,18 +164,17 @@ void SkinLineIndex::take(QStringView line, int number) {
         return;
     }
     // No key is a start of this one, so such a line is nothing else.
-    if (first == u'b' && SkinText::startsWithNoCase(line, u"BACKGROUNDALL")) {
+    if (first == u'b' && SkinText::startsWithNoCase(line, kBackgroundListKey)) {
         backgrounds_.push_back({line, number});
         return;
     }
     if (current_ < 0)
         return;
-    for (std::uint32_t keys = keysStartingWith(current_, first) & ~found_; keys != 0;
-         keys &= keys - 1) {
+    for (KeySet keys = keysStartingWith(current_, first) & ~found_; keys != 0; keys &= keys - 1) {
         const int k = std::countr_zero(keys);
         if (SkinText::startsWithNoCase(line, kKeys[k].name)) {
             entries_[k] = {line, number};
-            found_ |= 1u << k;
+            found_ |= KeySet{1} << k;
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <QString>
 #include <vector>
 
@@ -53,20 +54,40 @@ public:
         ColorLowPriorityText,
     };
     static constexpr int kKeyCount = 32;
+    // One bit per key, by its number in Key.
+    using KeySet = std::uint64_t;
+    static_assert(kKeyCount <= std::numeric_limits<KeySet>::digits, "a bit for every key");
+
+    // How the value on a key's line is laid out.
+    enum class Shape {
+        Plain,    // text up to the next "=" (names, the background count)
+        Strip,    // file name, cell width, cell height
+        Rect,     // left, top, right, bottom
+        Caption,  // location, alignment, font and colour
+        ColorSet, // up to four colours
+        Color,
+    };
+
+    // The key the shared backgrounds are listed under in [Bitmaps], a line
+    // each, wherever the line stands; it is none of the keys above.
+    static constexpr QStringView kBackgroundListKey = u"BackgroundAll";
 
     // Comment lines and empty lines are left out, and "~~" inside a line
     // breaks it, as the device's own reader does.
     explicit SkinLineIndex(const QString& text);
 
-    // The key as the file spells it, and its section.
+    // The key as the file spells it, its section and its value's shape.
     static QStringView keyName(Key key);
     static Section sectionOf(Key key);
+    static Shape shapeOf(Key key);
+    // The section's header as the editor writes it, "[Name]" and so on.
+    static QStringView sectionHeader(Section section);
     // The key of that spelling (letter case included), or -1.
     static int keyNamed(QStringView name);
     // The keys of `section` (one bit each, by their number in Key) whose
     // first letter, in lower case, is `first`; with a section of -1, the
     // keys of every section.
-    static std::uint32_t keysStartingWith(int section, char16_t first);
+    static KeySet keysStartingWith(int section, char16_t first);
     // The section a line opens by its start, "[Name]" and so on without
     // regard to case, or -1.
     static int sectionOpenedBy(QStringView line);
@@ -96,6 +117,6 @@ private:
     std::array<bool, kSectionCount> endsAtHeader_{};
     int current_ = -1; // the section whose first header opened the lines being read
     std::array<Line, kKeyCount> entries_{};
-    std::uint32_t found_ = 0; // one bit per key
+    KeySet found_ = 0;
     std::vector<Line> backgrounds_;
 };

@@ -210,7 +210,7 @@ private:
 
     static void fileKeys(QStringView line, int i, int section,
                          std::array<int, SkinLineIndex::kKeyCount>& found) {
-        for (std::uint32_t keys =
+        for (SkinLineIndex::KeySet keys =
                  SkinLineIndex::keysStartingWith(section, SkinText::foldedFirst(line));
              keys != 0; keys &= keys - 1) {
             const int k = std::countr_zero(keys);

@@ -57,11 +57,6 @@ frmAbout::frmAbout(HelpLauncher& help, QWidget* parent) : QDialog(parent), help_
     Label4->setFocusPolicy(Qt::NoFocus);
     Label4->installEventFilter(this);
 
-    Label5 = new QLabel(this);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Label5->setMinimumHeight(4);
-
     cmdOK = new QPushButton(kOk, this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
@@ -80,7 +75,6 @@ frmAbout::frmAbout(HelpLauncher& help, QWidget* parent) : QDialog(parent), help_
     layout->addSpacing(6);
     layout->addWidget(Label3);
     layout->addWidget(Label4);
-    layout->addWidget(Label5);
     layout->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -20,7 +20,6 @@ public:
     QLabel* lblLegal = nullptr;
     QLabel* Label3 = nullptr;
     QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
     QPushButton* cmdOK = nullptr;
 
 protected:

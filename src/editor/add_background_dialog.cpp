@@ -8,7 +8,7 @@
 #include "editor/image_file_dialog.h"
 #include "editor/image_import.h"
 #include "editor/image_name_box.h"
-#include "editor/panels/image_slot_row.h"
+#include "editor/image_slot_row.h"
 #include "editor/picture_names.h"
 #include "editor/tool_icons.h"
 #include "platform/prompter.h"

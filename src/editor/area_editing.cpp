@@ -2,6 +2,8 @@
 
 #include "controls/drag_drop.h"
 #include "controls/uc_rect.h"
+#include "document/area_members.h"
+#include "document/skin_members.h"
 #include "editor/area_highlighter.h"
 #include "editor/editor_state.h"
 #include "editor/preview_controller.h"
@@ -30,8 +32,7 @@ void AreaEditing::watch(QWidget* control, Area area) {
 }
 
 void AreaEditing::areaDropped(Area area, QPoint corner) {
-    ucRect* editor =
-        editors_(QString::fromLatin1(areaEditor(area, state_.skin().DividedToolbar()).editor));
+    ucRect* editor = editors_(areaMember(area, state_.skin().DividedToolbar()).control);
     if (editor == nullptr)
         return;
     CRect& r = editor->Rect();

@@ -17,15 +17,16 @@ class CheckDock : public QDockWidget {
 public:
     explicit CheckDock(QWidget* parent = nullptr);
 
-    // Shows a fresh report; `source` says what was checked.
+    // Fills the report afresh; `source` says what was checked.
     void showProblems(const std::vector<SkinCheck::Problem>& problems, const QString& source);
     int problemCount() const;
 
     QTreeWidget* lstProblems = nullptr;
 
 signals:
-    // The member as hueloom-cli dump spells it, and the entry of a list.
-    void goToMember(const QString& member, int index);
+    // The member as hueloom-cli dump spells it, the entry of a list, and the
+    // edge of an area at fault (-1 for none).
+    void goToMember(const QString& member, int index, int edge);
 
 private:
     QLabel* lblSummary_ = nullptr;

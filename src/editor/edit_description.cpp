@@ -4,40 +4,15 @@
 #include "document/skin_members.h"
 #include "editor/editor_texts.h"
 
-#include <QStringList>
+#include <QList>
 
 namespace {
 
 using namespace EditorTexts;
 
-// The name a member goes by in the window; the member's own name where the
-// window has none.
-QString labelOf(const SkinMember& m) {
-    for (const MemberLabel& l : kMemberLabels)
-        if (m.name == QLatin1String(l.member))
-            return l.label;
-    // A colour set's colours go by their box's caption and the set's tab.
-    if (m.group.startsWith(QLatin1String("ColorEx"))) {
-        const QStringList tabs = kColorTabs.split(QLatin1Char('|'));
-        const QStringList sets{
-            QStringLiteral("ColorExNormal"),   QStringLiteral("ColorExAgenda"),
-            QStringLiteral("ColorExMail"),     QStringLiteral("ColorExTasks"),
-            QStringLiteral("ColorExLauncher"), QStringLiteral("ColorExMyGlance")};
-        const QString tab = tabs.value(int(sets.indexOf(m.group)));
-        const QString field = m.field();
-        const QString caption = field == QLatin1String("Header")   ? kColorHeading
-                                : field == QLatin1String("High")   ? kColorHigh
-                                : field == QLatin1String("Normal") ? kColorNormal
-                                : field == QLatin1String("Low")    ? kColorLow
-                                                                   : kEnableColors;
-        return kEditOfSet.arg(caption, tab);
-    }
-    return m.name;
-}
-
 EditDescription describeMember(const SkinMember& m, const CGlanceway& before,
                                const CGlanceway& after) {
-    const QString label = labelOf(m);
+    const QString& label = m.label;
     // Typing in a box is one step a word; every other edit is a step.
     const QString mergeKey = m.kind == MemberKind::Text ? m.name : QString();
     EditDescription d{kEditChange.arg(label), mergeKey, m.valueText(after)};
@@ -65,15 +40,16 @@ EditDescription describeEdit(const CGlanceway& before, const CGlanceway& after) 
                             : kEditMoveBackground,
                 QString(), QString()};
     }
+    // The list and its count were told apart above.
     QList<const SkinMember*> changed;
     for (const SkinMember& m : skinMembers())
-        if (m.valueText(before) != m.valueText(after))
+        if (m.settable() && m.valueText(before) != m.valueText(after))
             changed.append(&m);
     if (changed.size() == 1)
         return describeMember(*changed.front(), before, after);
     // Choosing a strip also sets its cells and its area: named by the strip.
     for (const SkinMember* m : changed)
         if (m->kind == MemberKind::ImageName)
-            return {kEditChoose.arg(labelOf(*m)), QString(), QString()};
+            return {kEditChoose.arg(m->label), QString(), QString()};
     return {kEditSkin, QString(), QString()};
 }

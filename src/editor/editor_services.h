@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <QDate>
+#include <QRect>
 #include <QString>
 
 class DialogBackend;
@@ -24,4 +25,12 @@ struct EditorServices {
     QString programFolder;
     // The user guide, as found beside the program or under its share folder.
     QString helpFile;
+    // Milliseconds of a steady clock, for telling how far apart two edits
+    // are; empty for the system's own.
+    std::function<qint64()> clock = {};
+    // The part of the screen a window may take (the desktop's panels left
+    // out); empty for that of the screen the window is on.
+    std::function<QRect()> availableGeometry = {};
+    // The folder of recovery copies of unsaved work; "" keeps none.
+    QString recoveryFolder = {};
 };

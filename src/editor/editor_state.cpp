@@ -20,21 +20,24 @@ void EditorState::setSkinFileName(const QString& name) {
 }
 
 void EditorState::SetDataChanged(bool changed) {
-    const bool was = DataChanged();
-    dataChanged_ = changed;
-    if (!changed)
+    if (!changed) {
+        const bool was = DataChanged();
+        unsavedEdits_ = false;
         fileMustBeSaved_ = false;
-    if (was != DataChanged())
-        emit dataChangedChanged(DataChanged());
-    if (changed && skinOpen_ && !mbFormLoading) {
+        emit markedSaved();
+        if (was)
+            emit dataChangedChanged(false);
+        return;
+    }
+    if (skinOpen_ && !mbFormLoading) {
         emit redrawRequested();
         emit documentEdited();
     }
 }
 
-void EditorState::restoreDataChanged(bool changed) {
+void EditorState::setUnsavedEdits(bool differs) {
     const bool was = DataChanged();
-    dataChanged_ = changed;
+    unsavedEdits_ = differs;
     if (was != DataChanged())
         emit dataChangedChanged(DataChanged());
 }

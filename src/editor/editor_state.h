@@ -33,17 +33,21 @@ public:
     // The working directory joined to the skin file's name.
     QString skinPath() const { return msFilePath + msGlancewayFile; }
 
-    // True while the document holds changes not yet saved, or its file must
-    // be written again (below).  Setting it true redraws the preview when a
-    // skin is shown and no controls are being filled; setting it false says
-    // the document is its file's, as after reading or saving it.
-    bool DataChanged() const { return dataChanged_ || fileMustBeSaved_; }
+    // True while the skin holds changes not yet saved: the document differs
+    // from the one last read or saved, or its file must be written again
+    // (below).
+    bool DataChanged() const { return unsavedEdits_ || fileMustBeSaved_; }
+    // true: a handler has written into the document.  The preview redraws
+    // when a skin is shown and no controls are being filled, and the edit is
+    // reported; whether the skin now differs from the saved one is the undo
+    // history's to say.  false: the document is its file's, as after reading
+    // or saving it.
     void SetDataChanged(bool changed);
-    // Sets the flag of the edits only, as undoing back to the saved state
-    // does: nothing redraws and no edit is reported.
-    void restoreDataChanged(bool changed);
+    // Whether the document differs from the saved one; the undo history sets
+    // it after every edit, undo and redo.  Nothing redraws.
+    void setUnsavedEdits(bool differs);
     // Edits not yet saved, whatever the file.
-    bool unsavedEdits() const { return dataChanged_; }
+    bool unsavedEdits() const { return unsavedEdits_; }
 
     // The skin's file was deleted, moved or given another program's version
     // since the editor read or saved it: whatever the edits, the document
@@ -80,13 +84,16 @@ signals:
     void redrawRequested();
     // A handler has changed the document (the user edited it).
     void documentEdited();
+    // The document as it is now has been saved (or read): it is the state
+    // that "changed" is measured from.
+    void markedSaved();
     void workingDirectoryChanged(const QString& folder);
 
 private:
     CGlanceway mclsSkin;
     QString msFilePath;
     QString msGlancewayFile;
-    bool dataChanged_ = false;
+    bool unsavedEdits_ = false;
     bool fileMustBeSaved_ = false;
     FileVersion skinFileVersion_;
     bool mbFormLoading = false;

@@ -15,9 +15,17 @@ inline const QString kWindowTitle = QStringLiteral("Glanceway Hueloom");
 inline const QString kTitleSuffix = QStringLiteral("[*] - Glanceway Hueloom");
 inline const QString kUntitled = QStringLiteral("[Untitled]");
 inline const QString kWorkingDirectory = QStringLiteral("Working Directory: ");
+// The status line after the preview met a picture it cannot read; %1 says
+// why, naming it.  With several, the first is shown and the tooltip holds
+// them all.
+inline const QString kPreviewShowsWhite = QStringLiteral("%1; white is shown instead.");
+inline const QString kPreviewShowsBuiltinStrip =
+    QStringLiteral("%1; the built-in strip is shown instead.");
+inline const QString kMorePicturesUnreadable = QStringLiteral(" (%1 more: point here)");
 inline const QString kNoSkinOpen =
     QStringLiteral("Create a new skin with File, New (Ctrl+N), or open one with File, Open "
                    "(Ctrl+O).");
+inline const QString kOpenExampleSkin = QStringLiteral("&Open the example skin");
 
 // Menus and tools: caption, description.
 inline const QString kMenuFile = QStringLiteral("&File");
@@ -87,7 +95,9 @@ inline const QString kRecentNotStored =
 
 // The main panel: skin name and tabs.
 inline const QString kSkinName = QStringLiteral("Skin &Name:");
-inline const QString kPanelTabs = QStringLiteral("Bitmaps|Toolbars|Areas|Text|Main Text|");
+// Alt and the marked letter raise a panel; none is a menu's (F, E, V, H),
+// the skin name's (N) or the empty window's example button's (O).
+inline const QString kPanelTabs = QStringLiteral("&Bitmaps|Too&lbars|&Areas|&Text|&Main Text|");
 inline const QString kShowBorders = QStringLiteral("Show Area Borders");
 
 // Bitmaps panel.
@@ -362,6 +372,37 @@ inline const QString kOverwriteChanged =
 inline const AnswerCaptions kOverwriteAnswers{QStringLiteral("&Overwrite"),
                                               QStringLiteral("Save &As...")};
 
+// Recovery copies of unsaved changes, offered back after a crash.  %1 is the
+// skin file's name (or kRecoverUntitled), %2 the time of the last change.
+inline const QString kRecoverTitle = QStringLiteral("Recover Unsaved Changes");
+inline const QString kRecoverQuestion =
+    QStringLiteral("Hueloom was closed with unsaved changes to %1 (last change %2). Recover them?");
+inline const QString kRecoverUntitled = QStringLiteral("an untitled skin");
+// %1 the skin file's path.
+inline const QString kRecoverSkinFile = QStringLiteral("\n\nThe skin file: %1");
+inline const QString kRecoverFileChanged = QStringLiteral(
+    "\n\nThe skin file has been changed since these changes were made. Recovering them shows "
+    "them in place of what the file holds now; saving writes them over it.");
+// %1 which copy this is, %2 how many there are.
+inline const QString kRecoverOneOfMany =
+    QStringLiteral("\n\n(Recovery copy %1 of %2, the newest first.)");
+inline const AnswerCaptions kRecoverAnswers{QStringLiteral("&Recover"), QStringLiteral("&Discard"),
+                                            QStringLiteral("&Later")};
+// Follows the skin file's name in the title while the skin shown is one
+// recovered and not saved yet.
+inline const QString kRecoveredMark = QStringLiteral(" (recovered)");
+// %1 the copies, one a line, each with why it could not be read.
+inline const QString kRecoveryDamagedTitle = QStringLiteral("Recovery Copies Removed");
+inline const QString kRecoveryDamaged =
+    QStringLiteral("These recovery copies of unsaved changes could not be read, and have been "
+                   "removed:\n\n%1");
+// On the status line; %1 says why.
+inline const QString kRecoveryNotWritten =
+    QStringLiteral("No recovery copy of the unsaved changes could be written: %1");
+// %1 the folder of the recovery copies.
+inline const QString kRecoveryFolderNotMade =
+    QStringLiteral("the folder %1 cannot be made or written to");
+
 // Check Skin: the report of every problem a device user would meet.
 inline const QString kCheckSkin = QStringLiteral("Chec&k Skin");
 inline const QString kCheckSkinDescription =
@@ -380,6 +421,39 @@ inline const QString kCheckBeforePacking = QStringLiteral(
     "Checking the skin found %1 error(s), listed in Skin Check: the device may not show it as "
     "you expect.\n\nWould you like to pack it all the same?");
 
+// Compare with Saved and Compare with: what differs between the skin in the
+// window and its saved file, or another skin.
+inline const QString kCompareWithSaved = QStringLiteral("Compare with Sa&ved...");
+inline const QString kCompareWithSavedDescription =
+    QStringLiteral("Show what differs between the skin in the window and its saved file");
+inline const QString kCompareWith = QStringLiteral("Co&mpare with...");
+inline const QString kCompareWithDescription =
+    QStringLiteral("Show what differs between the skin in the window and another skin");
+inline const QString kCompareTitle = QStringLiteral("Compare Skins");
+inline const QString kCompareOpenTitle = QStringLiteral("Compare with Glanceway Skin");
+// The two sides as the columns head them, and as the summary tells them.
+inline const QString kCompareSaved = QStringLiteral("Saved");
+inline const QString kCompareWindow = QStringLiteral("In the window");
+inline const QString kCompareSavedFile = QStringLiteral("the saved file");
+inline const QString kCompareWindowSkin = QStringLiteral("the skin in the window");
+inline const QString kCompareNotSaved = QStringLiteral(
+    "The skin has not been saved yet, so there is no saved file to compare it with.");
+// %1 the file, %2 why.
+inline const QString kCompareCannotRead = QStringLiteral("Cannot compare with %1:\n\n%2");
+// %1 and %2 the two skins as the summary tells them.
+inline const QString kCompareSame = QStringLiteral("%1 (A) and %2 (B) are the same.");
+inline const QString kCompareSummary =
+    QStringLiteral("%3 difference(s) between %1 (A) and %2 (B). Double-click one to go to it.");
+inline const QString kCompareListName = QStringLiteral("Differences");
+inline const QString kCompareViewsName = QStringLiteral("Views that look different");
+inline const QString kCompareWhat = QStringLiteral("Member");
+// "sky.bmp (entry 3)"
+inline const QString kCompareEntry = QStringLiteral("%1 (entry %2)");
+inline const QString kComparePicture = QStringLiteral("Picture %1");
+inline const QString kCompareOtherPixels = QStringLiteral("%1, other pixels");
+// "Lines @@ -2 +2,2 @@"
+inline const QString kCompareLines = QStringLiteral("Lines %1");
+
 // The View menu: the preview at 1 to 4 times its size.
 inline const QString kMenuView = QStringLiteral("&View");
 inline const QString kZoomIn = QStringLiteral("Zoom &In");
@@ -390,8 +464,24 @@ inline const QString kZoomReset = QStringLiteral("&Actual Size");
 inline const QString kZoomResetDescription =
     QStringLiteral("Show the preview at the device's own size");
 
+// The View menu's Sample Content: what the preview's lists hold (the sets
+// and languages name themselves), the language of its dates and its clock.
+inline const QString kSampleContent = QStringLiteral("Sample &Content");
+inline const QString kSampleSetDescription =
+    QStringLiteral("Fill the preview's lists with the %1 sample content");
+inline const QString kSampleLocaleDescription =
+    QStringLiteral("Write the preview's weekdays and months in %1");
+inline const QString kSampleSystemLocaleDescription =
+    QStringLiteral("Write the preview's weekdays and months in this system's language");
+inline const QString kSampleNoGlyphs =
+    QStringLiteral("No font on this system has the letters of %1");
+inline const QString kClock12 = QStringLiteral("&12-Hour Clock");
+inline const QString kClock24 = QStringLiteral("&24-Hour Clock");
+inline const QString kClockDescription =
+    QStringLiteral("Write the appointments' times on a %1-hour clock");
+
 // The Edit menu's names for the steps it can undo and redo.  %1 is the
-// value's name in the window.
+// member's name in the window, its label in the member table.
 inline const QString kMenuEdit = QStringLiteral("&Edit");
 inline const QString kUndo = QStringLiteral("&Undo");
 inline const QString kRedo = QStringLiteral("&Redo");
@@ -403,47 +493,5 @@ inline const QString kEditAddBackground = QStringLiteral("Add Background");
 inline const QString kEditRemoveBackground = QStringLiteral("Remove Background");
 inline const QString kEditMoveBackground = QStringLiteral("Move Background");
 inline const QString kEditSkin = QStringLiteral("Change Skin");
-// "High Priority Color (Mail)"
-inline const QString kEditOfSet = QStringLiteral("%1 (%2)");
-
-struct MemberLabel {
-    const char* member;
-    QString label;
-};
-
-// The window's names of the skin's values, for the Edit menu.
-inline const MemberLabel kMemberLabels[] = {
-    {"SkinName", QStringLiteral("Skin Name")},
-    {"DividedToolbar", QStringLiteral("Individual Button Placement")},
-    {"BackgroundAgenda", QStringLiteral("Agenda Background")},
-    {"BackgroundEmail", QStringLiteral("Email Background")},
-    {"BackgroundTasks", QStringLiteral("Tasks Background")},
-    {"BackgroundLaunch", QStringLiteral("Launcher Background")},
-    {"BackgroundMyGlance", QStringLiteral("My Glance Background")},
-    {"ImagesToolbar", QStringLiteral("Toolbar Image")},
-    {"ImagesSecondBar", QStringLiteral("Second Toolbar Image")},
-    {"ImagesPOOM", QStringLiteral("POOM Toolbar Image")},
-    {"ImagesPageSelect", QStringLiteral("Page Select Image")},
-    {"RectToolbar1", QStringLiteral("Toolbar")},
-    {"RectToolbar2", QStringLiteral("Second Toolbar")},
-    {"RectPageSelect", QStringLiteral("Page Select")},
-    {"RectOptionButton", QStringLiteral("Option Button")},
-    {"RectMain", QStringLiteral("Main")},
-    {"RectTool1Agenda", QStringLiteral("Agenda button")},
-    {"RectTool1Mail", QStringLiteral("Mail button")},
-    {"RectTool1Tasks", QStringLiteral("Tasks button")},
-    {"RectTool1Launcher", QStringLiteral("Launcher button")},
-    {"RectTool1MyGlance", QStringLiteral("My Glance button")},
-    {"TextDate.Location", QStringLiteral("Date caption")},
-    {"TextDate.Align", QStringLiteral("Date Align")},
-    {"TextDate.FontSize", QStringLiteral("Date Font Size")},
-    {"TextDate.FontWeight", QStringLiteral("Date Font Weight")},
-    {"TextDate.Color", QStringLiteral("Date Color")},
-    {"TextToolbar.Location", QStringLiteral("Toolbar caption")},
-    {"TextToolbar.Align", QStringLiteral("Toolbar Align")},
-    {"TextToolbar.FontSize", QStringLiteral("Toolbar Font Size")},
-    {"TextToolbar.FontWeight", QStringLiteral("Toolbar Font Weight")},
-    {"TextToolbar.Color", QStringLiteral("Toolbar Color")},
-};
 
 } // namespace EditorTexts

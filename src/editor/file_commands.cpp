@@ -31,21 +31,29 @@ bool FileCommands::AskToSave() {
     }
 }
 
+bool FileCommands::stopsForUnsavedChanges() {
+    // A value typed but not taken yet counts as a change.
+    host_.commitEdit();
+    return state_.DataChanged() && AskToSave();
+}
+
 void FileCommands::New() {
-    if (state_.DataChanged() && AskToSave())
+    if (stopsForUnsavedChanges())
         return;
     CGlanceway fresh;
     ApplyNewSkinValues(fresh);
     host_.clearPreviewPicture();
     state_.setSkinFileName(QString());
     state_.setSkinFileVersion({});
+    // What the status line told of the last skin's pictures is gone with it.
+    host_.showWorkingDirectory();
     state_.replaceSkin(std::move(fresh));
     host_.showSkin();
     host_.LoadSkinIntoControls();
 }
 
 void FileCommands::Open() {
-    if (state_.DataChanged() && AskToSave())
+    if (stopsForUnsavedChanges())
         return;
     dialogs_.setOwner(host_.dialogOwner());
     dialogs_.SetDialogTitle(kOpenTitle);
@@ -74,13 +82,13 @@ void FileCommands::OpenRecent(int i) {
         }
         return;
     }
-    if (state_.DataChanged() && AskToSave())
+    if (stopsForUnsavedChanges())
         return;
     openSkin(path);
 }
 
 void FileCommands::OpenDropped(const QString& path) {
-    if (state_.DataChanged() && AskToSave())
+    if (stopsForUnsavedChanges())
         return;
     openSkin(path);
 }
@@ -169,8 +177,12 @@ bool FileCommands::SaveAs() {
     if (!writeSkin(candidate, path))
         return false;
 
+    // The status line tells of a new working directory; within the same one
+    // it keeps what it shows (the place of the area last dragged).
+    const bool newFolder = !isSameFolder(folder, oldFolder);
     state_.setWorkingDirectory(folder);
-    host_.showWorkingDirectory();
+    if (newFolder)
+        host_.showWorkingDirectory();
     state_.setSkinFileName(parts.file());
     // The document is read back from the file just written.
     CGlanceway written;

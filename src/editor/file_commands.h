@@ -17,8 +17,8 @@ class FileCommandsHost {
 public:
     virtual ~FileCommandsHost() = default;
 
-    // Moves the focus to the window, so that the box being edited writes its
-    // value into the document.
+    // Writes into the document whatever is typed in a box and not taken
+    // yet; the focus stays where it is.
     virtual void commitEdit() = 0;
     // Fills every control from the document, redraws and clears DataChanged.
     // `sameSkin` tells that the document is the one open before, read back
@@ -59,6 +59,10 @@ public:
     // Asks whether to save the changes; true when the caller must stop: the
     // user cancelled, or chose to save and nothing was saved.
     bool AskToSave();
+    // Before the open skin is dropped: takes what is typed and not committed
+    // yet, then asks about unsaved changes as AskToSave does, when there are
+    // any.  True when the caller must stop.
+    bool stopsForUnsavedChanges();
 
     // Opens the skin named at start-up: a name with a folder (or a drive) as
     // it stands, a bare name from the working directory.  A name that names

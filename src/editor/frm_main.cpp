@@ -1,19 +1,28 @@
+// The editor's main window: building it from its parts (the tools, the
+// preview, the skin name and the five panels, each built when first shown),
+// tying them to the open skin, start-up and closing, and the commands the
+// window runs itself (Check Skin, zoom, borders, Auto Preserve, Program
+// Options, About).  The file commands, the preview and the panels do the rest.
 #include "editor/frm_main.h"
 
 #include "check/skin_check.h"
+#include "controls/fitted_scroll_area.h"
 #include "controls/light_tab.h"
 #include "controls/preview_widget.h"
 #include "controls/uc_rect.h"
-#include "document/areas.h"
-#include "document/document_texts.h"
+#include "document/area_members.h"
+#include "document/skin_members.h"
 #include "editor/about_dialog.h"
 #include "editor/area_editing.h"
 #include "editor/check_dock.h"
+#include "editor/compare_command.h"
+#include "editor/compare_dialog.h"
 #include "editor/default_folder.h"
 #include "editor/editor_texts.h"
 #include "editor/file_drops.h"
 #include "editor/main_tools.h"
 #include "editor/member_controls.h"
+#include "editor/no_skin_page.h"
 #include "editor/nudge_keys.h"
 #include "editor/outside_changes.h"
 #include "editor/panels/areas_panel.h"
@@ -22,26 +31,35 @@
 #include "editor/panels/main_text_panel.h"
 #include "editor/panels/text_panel.h"
 #include "editor/panels/toolbars_panel.h"
+#include "editor/preview_scrolling.h"
+#include "editor/recovery_keeper.h"
+#include "editor/recovery_offer.h"
+#include "editor/sample_menu.h"
+#include "editor/skin_checking.h"
 #include "editor/tab_chain.h"
+#include "editor/tab_keys.h"
 #include "editor/tool_ids.h"
 #include "editor/undo_history.h"
+#include "editor/window_fit.h"
 #include "editor/zip_command.h"
 #include "platform/help_launcher.h"
 #include "platform/options_dialog.h"
+#include "platform/program_files.h"
 #include "platform/prompter.h"
-#include "platform/settings_store.h"
 #include "platform/tool_band.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
@@ -58,27 +76,27 @@ constexpr QSize kDefaultSize(613, 444);
 
 constexpr int kMaxZoom = 4;
 
-// How many steps Undo keeps: a setting, within reason.
-int undoLimit(const SettingsStore& settings) {
-    bool ok = false;
-    const int stored = settings
-                           .get(DocumentTexts::kProgramTitle, QStringLiteral("Options"),
-                                QStringLiteral("UndoLimit"), QStringLiteral("200"))
-                           .toInt(&ok);
-    return ok ? std::clamp(stored, 1, 10000) : 200;
+// An area editor carries a moved left or top edge's partner along only while
+// Auto Preserve is on; the per-view toolbar buttons always do.
+bool followsAutoPreserve(const SkinMember& m) {
+    return !m.toolbarButton;
 }
 
 } // namespace
 
 frmMain::frmMain(const EditorServices& services, QWidget* parent)
-    : QMainWindow(parent), services_(services), cdlg_(services_.dialogs, this),
-      preview_(state_, services_.today), context_{state_, services_, preview_, cdlg_},
+    : QMainWindow(parent), services_(services), dialogs_(services_.dialogs, this),
+      preview_(state_, services_.today), context_{state_, services_, preview_, dialogs_},
       recent_(services_.settings) {
     setObjectName(QStringLiteral("frmMain"));
+    // The guide's window belongs to this one: it closes with it, and the
+    // program ends when this window does.
+    services_.help.setOwner(this);
     undo_ = new UndoHistory(
-        state_, [this] { refillControls(); }, undoLimit(services_.settings), this);
+        state_, [this] { refillControls(); }, readUndoLimit(services_.settings), services_.clock,
+        this);
     FileCommandsHost& host = *this;
-    files_ = std::make_unique<FileCommands>(state_, services_, recent_, cdlg_, host);
+    files_ = std::make_unique<FileCommands>(state_, services_, recent_, dialogs_, host);
     buildWindow();
     connectPreview();
     connectAreaEditing();
@@ -87,14 +105,21 @@ frmMain::frmMain(const EditorServices& services, QWidget* parent)
         state_, services_.prompter, [this] { return files_->openSkin(state_.skinPath()); },
         [this] { preview_.ShowView(preview_.miCurrentView()); }, this);
     connect(&state_, &EditorState::redrawRequested, &preview_, &PreviewController::DrawPreview);
+    checking_ = new SkinChecking(state_, *this);
+    connect(checking_, &SkinChecking::dockMade, this, [this](CheckDock* dock) {
+        connect(dock, &CheckDock::goToMember, this, &frmMain::goToMember);
+        connect(dock, &QDockWidget::visibilityChanged, this, [this] { fitToContents(); });
+    });
     connect(&state_, &EditorState::dataChangedChanged, this, &QWidget::setWindowModified);
+    setUpRecovery();
 }
 
 frmMain::~frmMain() {
     // The controls, and whatever listens to their focus, go while the
     // document and the preview they point at are still there.
-    if (checkDock_ != nullptr)
-        checkDock_->disconnect(this);
+    for (CheckDock* dock : findChildren<CheckDock*>())
+        dock->disconnect(this);
+    delete checking_;
     delete areaEditing_;
     delete nudge_;
     delete takeCentralWidget();
@@ -112,14 +137,19 @@ void frmMain::buildWindow() {
     addToolBar(toolBar);
     buildMainTools(*abMain, menuBar(), toolBar, undo_->stack());
     connect(abMain, &ToolBand::toolClicked, this, &frmMain::toolClicked);
+    sampleMenu_ = new SampleMenu(
+        *abMain, abMain->menu(Id::kViewMenu), services_.settings,
+        [this](SampleChoice choice, SampleLocaleId locale) {
+            preview_.setSampleContent(choice, locale);
+        },
+        this);
 
     central_ = new QStackedWidget(this);
-    lblNoSkin = new QLabel(kNoSkinOpen, central_);
-    lblNoSkin->setObjectName(QStringLiteral("lblNoSkin"));
-    lblNoSkin->setAlignment(Qt::AlignCenter);
-    lblNoSkin->setWordWrap(true);
-    lblNoSkin->setEnabled(false);
-    central_->addWidget(lblNoSkin);
+    noSkin_ = new NoSkinPage(
+        findProgramFile(services_.programFolder, QLatin1String(kExampleSkinFile)), central_);
+    connect(noSkin_, &NoSkinPage::openExample, this,
+            [this](const QString& path) { files_->OpenDropped(path); });
+    central_->addWidget(noSkin_);
     picForm = buildSkinForm();
     central_->addWidget(picForm);
     setCentralWidget(central_);
@@ -140,10 +170,19 @@ QWidget* frmMain::buildSkinForm() {
     row->setContentsMargins(6, 6, 6, 6);
     row->setSpacing(8);
 
-    picSkin = new PreviewWidget(form);
+    // The preview scrolls where the screen has no room for all of it.
+    scrPreview = new FittedScrollArea(form);
+    scrPreview->setObjectName(QStringLiteral("scrPreview"));
+    scrPreview->setFrameShape(QFrame::NoFrame);
+    scrPreview->setFocusPolicy(Qt::NoFocus);
+    picSkin = new PreviewWidget(scrPreview);
     picSkin->setObjectName(QStringLiteral("picSkin"));
     picSkin->setFixedSize(picSkin->sizeHint());
-    row->addWidget(picSkin, 0, Qt::AlignTop);
+    scrPreview->setWidget(picSkin);
+    // At the device's own size it always shows whole.
+    scrPreview->setMinimumSize(scrPreview->sizeHint());
+    scrPreview->widgetResized();
+    row->addWidget(scrPreview, 0, Qt::AlignTop);
 
     auto* right = new QVBoxLayout;
     right->setSpacing(4);
@@ -159,6 +198,9 @@ QWidget* frmMain::buildSkinForm() {
 
     LightTab1 = new LightTab(form);
     LightTab1->setObjectName(QStringLiteral("LightTab1"));
+    // The panels keep the width they ask for; a preview too large for the
+    // window gives up room first.
+    LightTab1->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     LightTab1->SetCaption(kPanelTabs);
     LightTab1->SetNumberOfTabs(5);
     auto* body = new QVBoxLayout(LightTab1);
@@ -186,6 +228,7 @@ QWidget* frmMain::buildSkinForm() {
     });
 
     connect(LightTab1, &LightTab::AfterTabChange, this, &frmMain::panelChosen);
+    new TabKeys(*this, *LightTab1);
     connect(txtSkinName, &QLineEdit::textEdited, this, [this](const QString& text) {
         state_.skin().SetSkinName(text);
         state_.SetDataChanged(true);
@@ -248,11 +291,11 @@ void frmMain::connectPanel(int index) {
     if (areaEditing_ == nullptr)
         return;
     QWidget* page = pages_[std::size_t(index)];
-    for (const AreaEditor& row : areaEditors()) {
-        if (auto* editor = page->findChild<ucRect*>(QString::fromLatin1(row.editor))) {
-            areaEditing_->watchEditor(editor, row.area);
+    for (const SkinMember* m : areaMembers()) {
+        if (auto* editor = page->findChild<ucRect*>(m->control)) {
+            areaEditing_->watchEditor(editor, *m->area);
             nudge_->watchEditor(editor);
-            if (row.followsAutoPreserve)
+            if (followsAutoPreserve(*m))
                 editor->SetAutoSizeRect(abMain->isChecked(Id::kAutoPreserve));
         }
     }
@@ -267,6 +310,7 @@ void frmMain::connectPanel(int index) {
 
 void frmMain::connectPreview() {
     preview_.attach(picSkin);
+    new PreviewScrolling(preview_, *picSkin, *scrPreview, this);
     preview_.setSources({[this] {
                              // Before the Toolbars panel is built its boxes
                              // would show the skin's own names.
@@ -278,7 +322,10 @@ void frmMain::connectPreview() {
                          [this] { return bitmaps_->sharedEntries(); },
                          [this] { return bitmaps_->sharedSelected(); },
                          [this](int row) { bitmaps_->selectShared(row); }});
-    connect(&preview_, &PreviewController::dragStatus, lblStatus, &QLabel::setText);
+    connect(&preview_, &PreviewController::dragStatus, this,
+            [this](const QString& text) { showStatus(text); });
+    connect(&preview_, &PreviewController::picturesUnreadable, this,
+            &frmMain::showUnreadablePictures);
 }
 
 void frmMain::connectAreaEditing() {
@@ -319,11 +366,12 @@ QSize frmMain::sizeHint() const {
 
 void frmMain::startup(const QString& argument) {
     state_.setFormLoading(true);
-    state_.options() =
-        readProgramOptions(services_.settings, defaultWorkingFolder(services_.programFolder));
-    state_.setAutoCopy(false);
     recent_.load();
     RefreshMRUMenu();
+    state_.options() = readProgramOptions(
+        services_.settings, defaultWorkingFolder(services_.programFolder, recent_.entry(1)));
+    state_.setAutoCopy(false);
+    sampleMenu_->load();
 
     {
         const QSignalBlocker block(chkShowBorders);
@@ -339,26 +387,25 @@ void frmMain::startup(const QString& argument) {
     setSkinTools(false);
     state_.setWorkingDirectory(state_.options().startupFolder);
     state_.setSkinFileName(QString());
-    central_->setCurrentWidget(lblNoSkin);
+    central_->setCurrentWidget(noSkin_);
     picForm->setEnabled(false);
     state_.setFormLoading(false);
 
-    // The default size, or as much more as this desktop's fonts need.
-    setMinimumSize(kDefaultSize.expandedTo(minimumSizeHint()));
-    resize(minimumSize());
-    setZoom(services_.settings
-                .get(DocumentTexts::kProgramTitle, QStringLiteral("Options"),
-                     QStringLiteral("Zoom"), QStringLiteral("1"))
-                .toInt());
+    // The default size, or as much more as this desktop's fonts need, or
+    // the preview at its zoom.
+    resize(kDefaultSize);
+    setZoom(readZoom(services_.settings));
 
+    // Before the skin opens, so that what its opening tells stays.
+    showWorkingDirectory();
     files_->OpenFromCommandLine(argument);
 
     if (const std::optional<QPoint> stored = readWindowPosition(services_.settings)) {
         move(*stored);
         positionStored_ = true;
     }
-    showWorkingDirectory();
     state_.SetDataChanged(false);
+    offerRecoverySoon(QString());
 }
 
 void frmMain::showEvent(QShowEvent* event) {
@@ -372,55 +419,37 @@ void frmMain::showEvent(QShowEvent* event) {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-    commitEdit();
-    if (state_.DataChanged() && files_->AskToSave()) {
+    if (files_->stopsForUnsavedChanges()) {
         event->ignore();
         return;
     }
     // Failing to remember the window's place is no reason to keep it open.
     (void)writeWindowPosition(services_.settings, pos());
     event->accept();
+    // Whatever changes are left were let go.
+    if (keeper_)
+        keeper_->clear();
+    // The windows it owns (the guide) go with it.
+    for (QWidget* owned : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (owned->isWindow() && owned->isVisible())
+            owned->close();
 }
 
 void frmMain::toolClicked(const QString& id) {
-    if (id == Id::kNew)
-        files_->New();
-    else if (id == Id::kOpen)
-        files_->Open();
-    else if (id == Id::kSave)
-        files_->Save();
-    else if (id == Id::kSaveAs)
-        files_->SaveAs();
-    else if (id == Id::kCheckSkin)
-        checkSkin();
-    else if (id == Id::kCreateZipFile)
-        CreateZipFile(state_, services_, *files_, this, [this] { return packingGoesOn(); });
-    else if (id == Id::kProgramOptions)
-        showProgramOptions();
-    else if (id == Id::kExit)
-        close();
-    else if (id == Id::kBorders)
-        toggleBorders();
-    else if (id == Id::kAutoPreserve)
-        toggleAutoPreserve();
-    else if (id == Id::kContents)
-        services_.help.showHelpContents(services_.helpFile);
-    else if (id == Id::kVisitHueloomWebsite)
-        services_.help.openWebPage(QUrl(DocumentTexts::kHomePage));
-    else if (id == Id::kVisitTallowickWebsite)
-        services_.help.openWebPage(QUrl(kTallowickPage));
-    else if (id == Id::kAbout)
-        showAbout();
-    else if (id == Id::kZoomIn)
-        setZoom(zoom_ + 1);
-    else if (id == Id::kZoomOut)
-        setZoom(zoom_ - 1);
-    else if (id == Id::kZoomReset)
-        setZoom(1);
-    else
-        for (int i = 1; i <= Id::kRecentCount; ++i)
-            if (id == Id::recent(i))
-                files_->OpenRecent(i);
+    MainToolHost& host = *this;
+    runMainTool(id, host);
+}
+
+void frmMain::createZipFile() {
+    CreateZipFile(state_, services_, *files_, this, [this] { return packingGoesOn(); });
+}
+
+void frmMain::showHelpContents() {
+    services_.help.showHelpContents(services_.helpFile);
+}
+
+void frmMain::openWebPage(const QUrl& page) {
+    services_.help.openWebPage(page);
 }
 
 ucRect* frmMain::rectEditor(const QString& name) {
@@ -434,9 +463,8 @@ ucRect* frmMain::builtRectEditor(const QString& name) const {
 }
 
 void frmMain::commitEdit() {
-    QWidget* focused = QApplication::focusWidget();
-    if (focused != nullptr && isAncestorOf(focused))
-        picForm->setFocus(Qt::OtherFocusReason);
+    // Every box that takes its value on leaving it is on a panel, and each
+    // panel commits its own; the focus stays where the user typed.
     for (SkinPanel* p : panels_)
         if (p != nullptr)
             p->commitPending();
@@ -454,15 +482,17 @@ void frmMain::LoadSkinIntoControls(bool sameSkin) {
     txtSkinName->setText(state_.skin().SkinName());
     loadBuiltPanels();
     state_.setFormLoading(false);
-    preview_.DrawPreview();
+    // The view shown, with the background the device gives it.
+    preview_.ShowCurrentView();
     state_.SetDataChanged(false);
     if (!sameSkin)
         undo_->reset();
     outside_->skinOnDisk();
+    if (!sameSkin && !state_.skinFileName().isEmpty())
+        offerRecoverySoon(state_.skinPath());
 }
 
 void frmMain::skinSaved() {
-    undo_->markSaved();
     outside_->skinOnDisk();
 }
 
@@ -473,7 +503,7 @@ void frmMain::refillControls() {
     loadBuiltPanels();
     state_.setFormLoading(false);
     // The view stays; its background may be another one now.
-    preview_.ShowView(preview_.miCurrentView());
+    preview_.ShowCurrentView();
 }
 
 void frmMain::showSkin() {
@@ -501,18 +531,32 @@ void frmMain::RefreshMRUMenu() {
 }
 
 void frmMain::showWorkingDirectory() {
-    lblStatus->setText(kWorkingDirectory + state_.workingDirectory());
+    showStatus(kWorkingDirectory + state_.workingDirectory());
+}
+
+void frmMain::showStatus(const QString& text, const QString& more) {
+    lblStatus->setText(text);
+    lblStatus->setToolTip(more);
+}
+
+void frmMain::showUnreadablePictures(const QStringList& notices) {
+    if (notices.isEmpty())
+        return;
+    const QString first = notices.size() == 1
+                              ? notices.front()
+                              : notices.front() + kMorePicturesUnreadable.arg(notices.size() - 1);
+    showStatus(first, notices.size() == 1 ? QString() : notices.join(QLatin1Char('\n')));
 }
 
 void frmMain::updateTitle() {
     const QString name = state_.skinFileName().isEmpty() ? kUntitled : state_.skinFileName();
-    setWindowTitle(name + kTitleSuffix);
+    setWindowTitle(name + (recovered_ ? kRecoveredMark : QString()) + kTitleSuffix);
     setWindowModified(state_.DataChanged());
 }
 
 void frmMain::setSkinTools(bool enabled) {
-    for (const QString& id :
-         {Id::kSave, Id::kSaveAs, Id::kCreateZipFile, Id::kCheckSkin, Id::kBorders})
+    for (const QString& id : {Id::kSave, Id::kSaveAs, Id::kCreateZipFile, Id::kCheckSkin,
+                              Id::kCompareWithSaved, Id::kCompareWith, Id::kBorders})
         abMain->setEnabled(id, enabled);
 }
 
@@ -536,10 +580,8 @@ void frmMain::toggleAutoPreserve() {
 }
 
 void frmMain::applyAutoPreserve(bool on) {
-    // The per-view toolbar buttons always keep their size.
-    for (const AreaEditor& row : areaEditors())
-        if (ucRect* editor = builtRectEditor(QString::fromLatin1(row.editor));
-            editor && row.followsAutoPreserve)
+    for (const SkinMember* m : areaMembers())
+        if (ucRect* editor = builtRectEditor(m->control); editor && followsAutoPreserve(*m))
             editor->SetAutoSizeRect(on);
 }
 
@@ -552,40 +594,61 @@ void frmMain::setZoom(int zoom) {
     zoom_ = std::clamp(zoom, 1, kMaxZoom);
     picSkin->setScale(zoom_);
     picSkin->setFixedSize(picSkin->sizeHint());
+    scrPreview->widgetResized();
     abMain->setEnabled(Id::kZoomIn, zoom_ < kMaxZoom);
     abMain->setEnabled(Id::kZoomOut, zoom_ > 1);
-    (void)services_.settings.set(DocumentTexts::kProgramTitle, QStringLiteral("Options"),
-                                 QStringLiteral("Zoom"), QString::number(zoom_));
-    fitToContents();
+    // A zoom that cannot be remembered still shows.
+    (void)writeZoom(services_.settings, zoom_);
+    fitToContents(true);
 }
 
-void frmMain::fitToContents() {
-    // The window grows to hold a larger preview or the check report; it is
-    // never smaller than its default size.
+QRect frmMain::availableArea() const {
+    if (services_.availableGeometry)
+        return services_.availableGeometry();
+    const QScreen* on = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    return on != nullptr ? on->availableGeometry() : QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void frmMain::fitToContents(bool giveBack) {
     picForm->layout()->activate();
     central_->updateGeometry();
     layout()->invalidate();
     layout()->activate();
-    setMinimumSize(kDefaultSize.expandedTo(minimumSizeHint()));
-    resize(size().expandedTo(minimumSize()));
+    // Never smaller than the default size, nor than the controls need, as
+    // far as the screen has room.
+    const WindowFit fit{frameGeometry(), size(), kDefaultSize.expandedTo(minimumSizeHint()),
+                        availableArea()};
+    setMinimumSize(leastThatFits(fit));
+    if (isMaximized() || isFullScreen())
+        return;
+    const QSize wanted = giveBack ? (sizeAtOne_.isValid() ? sizeAtOne_ : kDefaultSize) +
+                                        (scrPreview->sizeHint() - scrPreview->minimumSize())
+                                  : size();
+    const WindowPlace place = fittedPlace(fit, wanted);
+    resize(place.size);
+    if (place.frameTopLeft != frameGeometry().topLeft())
+        move(place.frameTopLeft);
+    if (zoom_ == 1)
+        sizeAtOne_ = size();
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // The user's own size at the device's size is the one to come back to.
+    if (zoom_ == 1)
+        sizeAtOne_ = size();
 }
 
 bool frmMain::checkSkin() {
     if (!state_.skinOpen())
         return true;
     commitEdit();
-    const bool onDisk = !state_.skinFileName().isEmpty() && !state_.DataChanged();
-    const std::vector<SkinCheck::Problem> problems =
-        onDisk ? SkinCheck::checkFile(state_.skinPath())
-               : SkinCheck::checkDocument(state_.skin(), state_.workingDirectory());
-    checkDock().showProblems(problems, onDisk ? state_.skinPath() : kCheckUnsaved);
-    return !SkinCheck::hasErrors(problems);
+    return checking_->checkNow();
 }
 
 bool frmMain::packingGoesOn() {
     // What is packed is the saved skin: its file is checked.
-    const std::vector<SkinCheck::Problem> problems = SkinCheck::checkFile(state_.skinPath());
-    checkDock().showProblems(problems, state_.skinPath());
+    const std::vector<SkinCheck::Problem> problems = checking_->checkSaved();
     const auto errors = std::count_if(problems.begin(), problems.end(), [](const auto& p) {
         return p.severity == SkinCheck::Severity::Error;
     });
@@ -596,18 +659,29 @@ bool frmMain::packingGoesOn() {
 }
 
 CheckDock& frmMain::checkDock() {
-    // Made by the first check: most sessions never show it.
-    if (checkDock_ == nullptr) {
-        checkDock_ = new CheckDock(this);
-        addDockWidget(Qt::BottomDockWidgetArea, checkDock_);
-        checkDock_->hide();
-        connect(checkDock_, &CheckDock::goToMember, this, &frmMain::goToMember);
-        connect(checkDock_, &QDockWidget::visibilityChanged, this, [this] { fitToContents(); });
-    }
-    return *checkDock_;
+    return checking_->dock();
 }
 
-void frmMain::goToMember(const QString& member, int index) {
+void frmMain::compareWithSaved() {
+    compare().withSaved();
+}
+
+void frmMain::compareWithOther() {
+    compare().withOther();
+}
+
+CompareCommand& frmMain::compare() {
+    if (compare_ == nullptr)
+        compare_ = std::make_unique<CompareCommand>(
+            context_, this, [this] { commitEdit(); },
+            [this](frmCompare& dialog) {
+                connect(&dialog, &frmCompare::goToMember, this,
+                        [this](const QString& member, int index) { goToMember(member, index); });
+            });
+    return *compare_;
+}
+
+void frmMain::goToMember(const QString& member, int index, int edge) {
     const MemberControl where = controlOfMember(member);
     buildPanels();
     QWidget* control = picForm->findChild<QWidget*>(where.control);
@@ -625,6 +699,8 @@ void frmMain::goToMember(const QString& member, int index) {
         mainText_->LightTab2->SetActiveTab(where.colorTab);
     if (auto* list = qobject_cast<QListWidget*>(control); list && index >= 0)
         list->setCurrentRow(index);
+    if (auto* editor = qobject_cast<ucRect*>(control); editor && edge >= 0 && edge <= 3)
+        control = editor->box(RectEdge(edge));
     control->setFocus(Qt::OtherFocusReason);
 }
 

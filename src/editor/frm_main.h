@@ -4,6 +4,7 @@
 #include "editor/editor_services.h"
 #include "editor/editor_state.h"
 #include "editor/file_commands.h"
+#include "editor/main_tools.h"
 #include "editor/preview_controller.h"
 #include "editor/recent_files.h"
 #include "platform/dialog_wrapper.h"
@@ -14,13 +15,22 @@
 
 class AreaEditing;
 class CheckDock;
+class CompareCommand;
+class FittedScrollArea;
+class SkinChecking;
 class NudgeKeys;
 class OutsideChanges;
+class RecoveryFolder;
+class RecoveryKeeper;
+class RecoveryOffer;
+struct RecoveryCopy;
+class SampleMenu;
 class UndoHistory;
 class AreasPanel;
 class BitmapsPanel;
 class LightTab;
 class MainTextPanel;
+class NoSkinPage;
 class PreviewWidget;
 class QCheckBox;
 class QLabel;
@@ -36,7 +46,7 @@ class ucRect;
 // skin name and the five property panels.  It lays them out, routes every
 // tool to its command and fills the controls from a skin; the commands, the
 // preview and the panels do the work.
-class frmMain : public QMainWindow, private FileCommandsHost {
+class frmMain : public QMainWindow, private FileCommandsHost, private MainToolHost {
     Q_OBJECT
 
 public:
@@ -60,19 +70,26 @@ public:
     EditorState& state() { return state_; }
     PreviewController& preview() { return preview_; }
     ToolBand& tools() { return *abMain; }
-    FileCommands& fileCommands() { return *files_; }
+    FileCommands& fileCommands() override { return *files_; }
     RecentFileList& recentFiles() { return recent_; }
     UndoHistory& undoHistory() { return *undo_; }
     OutsideChanges& outsideChanges() { return *outside_; }
+    // The keeper of recovery copies; none without a folder for them.
+    RecoveryKeeper* recoveryKeeper() { return keeper_.get(); }
+    SampleMenu& sampleMenu() { return *sampleMenu_; }
 
     // Lists every problem of the skin in the Skin Check report; true when
     // it has no errors.  The skin file when it holds the skin as it is, the
     // skin in the window otherwise.
-    bool checkSkin();
-    // Shows the control of a skin's member, on its panel and tab.
-    void goToMember(const QString& member, int index);
+    bool checkSkin() override;
+    // Shows the control of a skin's member, on its panel and tab; for an
+    // area, the box of `edge` (0 left to 3 bottom; -1 the first).
+    void goToMember(const QString& member, int index, int edge = -1);
     // The Skin Check report, hidden until a check shows it.
     CheckDock& checkDock();
+    // File, Compare with Saved and Compare with.
+    void compareWithSaved() override;
+    void compareWithOther() override;
 
     // Runs the command of a tool, as a click on it does.
     void toolClicked(const QString& id);
@@ -92,6 +109,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // FileCommandsHost
@@ -108,6 +126,11 @@ private:
     void RefreshMRUMenu() override;
     void showWorkingDirectory() override;
     QWidget* dialogOwner() override { return this; }
+    // The status line's text, and the tooltip that tells more, if anything.
+    void showStatus(const QString& text, const QString& more = QString());
+    // The pictures the preview could not read: the first on the status line,
+    // every one in its tooltip.
+    void showUnreadablePictures(const QStringList& notices);
 
     void buildWindow();
     QWidget* buildSkinForm();
@@ -123,23 +146,43 @@ private:
     void connectDrops();
     // Files dropped on the window, outside any control that takes them.
     void filesDropped(const QStringList& paths);
+    // MainToolHost
+    void createZipFile() override;
+    void showProgramOptions() override;
+    void closeWindow() override { close(); }
+    void toggleBorders() override;
+    void toggleAutoPreserve() override;
+    void showHelpContents() override;
+    void openWebPage(const QUrl& page) override;
+    void showAbout() override;
+    int zoom() const override { return zoom_; }
+    // The preview at `zoom` times the device's size, 1 to 4, remembered.
+    void setZoom(int zoom) override;
+
     void updateTitle();
+    // Recovery copies of unsaved work (frm_main_recovery.cpp): kept while
+    // the skin has unsaved changes, and offered back at start and when a
+    // skin that has one is opened ("" at start).
+    void setUpRecovery();
+    void offerRecoverySoon(const QString& skinPath);
+    bool recoverCopy(const RecoveryCopy& copy);
     void setSkinTools(bool enabled);
     void panelChosen(int index);
-    void toggleBorders();
-    void toggleAutoPreserve();
     void applyAutoPreserve(bool on);
-    void showProgramOptions();
-    void showAbout();
-    // The preview at `zoom` times the device's size, 1 to 4, remembered.
-    void setZoom(int zoom);
-    void fitToContents();
+    // The window takes the size its contents ask for, within the room the
+    // screen gives it: grown only, or (after a zoom) also given back.
+    void fitToContents(bool giveBack = false);
+    // The part of the screen the window may take.
+    QRect availableArea() const;
     // Checks the saved skin before it is packed; false stops the packing.
     bool packingGoesOn();
+    CompareCommand& compare();
 
+    // The window's regions keep the names the system gives them (abMain,
+    // picForm, txtSkinName, ...); every other member ends in "_".
     EditorServices services_;
     EditorState state_;
-    CDialogWrapper cdlg_;
+    CDialogWrapper dialogs_;
     PreviewController preview_;
     EditorContext context_;
     RecentFileList recent_;
@@ -147,8 +190,9 @@ private:
 
     ToolBand* abMain = nullptr;
     QStackedWidget* central_ = nullptr;
-    QLabel* lblNoSkin = nullptr;
+    NoSkinPage* noSkin_ = nullptr;
     QWidget* picForm = nullptr;
+    FittedScrollArea* scrPreview = nullptr;
     PreviewWidget* picSkin = nullptr;
     QLineEdit* txtSkinName = nullptr;
     LightTab* LightTab1 = nullptr;
@@ -170,7 +214,18 @@ private:
     UndoHistory* undo_ = nullptr;
     NudgeKeys* nudge_ = nullptr;
     OutsideChanges* outside_ = nullptr;
-    CheckDock* checkDock_ = nullptr;
+    SkinChecking* checking_ = nullptr;
+    SampleMenu* sampleMenu_ = nullptr;
+    std::unique_ptr<CompareCommand> compare_;
     bool positionStored_ = false;
     int zoom_ = 1;
+    std::unique_ptr<RecoveryFolder> recoveryFolder_;
+    std::unique_ptr<RecoveryKeeper> keeper_;
+    std::unique_ptr<RecoveryOffer> offer_;
+    // The skin shown is a recovered one, not saved yet.
+    bool recovered_ = false;
+    bool startOffered_ = false;
+    // The window's size with the preview at the device's own size: a zoom
+    // adds the preview's growth to it, and going back gives that back.
+    QSize sizeAtOne_;
 };

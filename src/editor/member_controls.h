@@ -3,12 +3,13 @@
 #include <QString>
 
 // The control of the window that shows a member of the skin (named as
-// hueloom-cli dump names it): "RectMain" is ucRectMain, "BackgroundAgenda"
-// cboAgendaBackground, "ColorExMail.High" picColorHigh on the Mail tab.
+// hueloom-cli dump names it), as the member table gives it: "RectMain" is
+// ucRectMain, "BackgroundAgenda" cboAgendaBackground, "ColorExMail.High"
+// picColorHigh on the Mail tab.
 struct MemberControl {
     QString control;
     // The Main Text panel's tab the control shows the member on; -1 for a
-    // control of another panel.
+    // control of another panel.  The tabs are the colour sets, in order.
     int colorTab = -1;
 };
 

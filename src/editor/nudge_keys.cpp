@@ -3,6 +3,7 @@
 #include "controls/drag_drop.h"
 #include "controls/uc_rect.h"
 #include "document/rect.h"
+#include "document/skin_members.h"
 #include "editor/editor_state.h"
 #include "editor/panels/rect_editors.h"
 #include "editor/preview_controller.h"
@@ -87,8 +88,7 @@ bool NudgeKeys::eventFilter(QObject* watched, QEvent* event) {
         const std::optional<Area> area = preview_.highlightedArea();
         if (!n || !area)
             return false;
-        ucRect* editor =
-            editors_(QString::fromLatin1(areaEditor(*area, state_.skin().DividedToolbar()).editor));
+        ucRect* editor = editors_(areaMember(*area, state_.skin().DividedToolbar()).control);
         return apply(editor, *area, *n);
     }
     const std::optional<Nudge> n = editorNudge(*key);
@@ -98,8 +98,8 @@ bool NudgeKeys::eventFilter(QObject* watched, QEvent* event) {
         return false;
     // A value typed but not committed counts first.
     editor->CommitPending();
-    const AreaEditor* row = areaEditorNamed(editor->objectName());
-    return row != nullptr && apply(editor, row->area, *n);
+    const SkinMember* member = areaMemberShownBy(editor->objectName());
+    return member != nullptr && apply(editor, *member->area, *n);
 }
 
 bool NudgeKeys::apply(ucRect* editor, Area area, const Nudge& n) {

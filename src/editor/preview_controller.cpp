@@ -1,22 +1,16 @@
 #include "editor/preview_controller.h"
 
 #include "controls/preview_widget.h"
-#include "document/builtin_strips.h"
 #include "editor/editor_state.h"
+#include "editor/editor_texts.h"
 #include "preview/draw_preview.h"
 #include "preview/preview_geometry.h"
-#include "preview/view_switch.h"
+#include "preview/skin_inputs.h"
 
-#include <QLocale>
+#include <QFileInfo>
+#include <utility>
 
-namespace {
-
-// A strip box shows the document's value, "[Default]" for none.
-QString stripBox(const QString& value) {
-    return value.isEmpty() ? BuiltinStrips::kDefault : value;
-}
-
-} // namespace
+using namespace EditorTexts;
 
 PreviewController::PreviewController(EditorState& state, std::function<QDate()> today,
                                      QObject* parent)
@@ -40,19 +34,31 @@ void PreviewController::DrawPreview() {
     if (state_.formLoading())
         return;
     const CGlanceway& skin = state_.skin();
+    using SkinInputs::stripBox;
     std::array<QString, 4> strips{stripBox(skin.ImagesToolbar()), stripBox(skin.ImagesSecondBar()),
                                   stripBox(skin.ImagesPageSelect()), stripBox(skin.ImagesPOOM())};
     if (sources_.stripBoxes)
         strips = sources_.stripBoxes();
-    const PreviewInputs in{skin,           strips[0],    strips[1],
-                           strips[2],      strips[3],    state_.workingDirectory(),
-                           miCurrentView_, showBorders_, today_ ? today_() : QDate::currentDate(),
-                           QLocale()};
-    const PreviewTools tools{art_, painter_, strips_};
+    const PreviewInputs in{skin,
+                           strips[0],
+                           strips[1],
+                           strips[2],
+                           strips[3],
+                           state_.workingDirectory(),
+                           miCurrentView_,
+                           showBorders_,
+                           today_ ? today_() : QDate::currentDate(),
+                           sampleLocale(locale_),
+                           sample_};
+    const PreviewTools tools{art_, painter_, strips_, &days_};
     ::DrawPreview(in, scene_, tools);
+    // The cache reads each version of a strip file once.
+    for (const SkinImageReader::Unreadable& strip : strips_.takeUnreadable())
+        noteUnreadable(strip, kPreviewShowsBuiltinStrip);
     applyHighlight();
     refresh();
     emit redrawn();
+    tellUnreadable();
 }
 
 namespace {
@@ -73,9 +79,17 @@ BackgroundSources backgroundSourcesOf(const PreviewSources& s, const QString& wo
 void PreviewController::ShowView(View v) {
     BackgroundSources b = backgroundSourcesOf(sources_, state_.workingDirectory());
     const int before = b.selected;
-    miCurrentView_ = showView(b, v, scene_.background);
+    applyBackground(chooseViewBackground(b, v));
+    miCurrentView_ = v;
     if (b.selected != before && sources_.selectShared)
         sources_.selectShared(b.selected);
+    DrawPreview();
+}
+
+void PreviewController::ShowCurrentView() {
+    BackgroundSources b = backgroundSourcesOf(sources_, state_.workingDirectory());
+    // The choice may pick another entry; the list keeps its own.
+    applyBackground(chooseViewBackground(b, miCurrentView_));
     DrawPreview();
 }
 
@@ -83,8 +97,37 @@ void PreviewController::ShowSharedBackground() {
     const BackgroundSources b = backgroundSourcesOf(sources_, state_.workingDirectory());
     if (b.selected < 0)
         return;
-    showSharedBackground(b, scene_.background);
+    applyBackground(chooseSharedBackground(b));
     DrawPreview();
+}
+
+void PreviewController::applyBackground(const BackgroundChange& change) {
+    const SkinImageReader::Fault fault = ::applyBackground(change, scene_.background);
+    if (fault == SkinImageReader::Fault::None)
+        return;
+    // The picture is read again at every view switch; a file is told again
+    // only when it has changed.
+    const QFileInfo info(change.path);
+    const QString version = change.path + QLatin1Char('\n') + QString::number(info.size()) +
+                            QLatin1Char('\n') +
+                            QString::number(info.lastModified().toMSecsSinceEpoch());
+    if (toldBackgrounds_.contains(version))
+        return;
+    toldBackgrounds_.insert(version);
+    noteUnreadable({change.path, fault}, kPreviewShowsWhite);
+}
+
+void PreviewController::noteUnreadable(const SkinImageReader::Unreadable& picture,
+                                       const QString& standIn) {
+    // The status line is narrow: it names the file, not its folder.
+    const SkinImageReader::Unreadable named{QFileInfo(picture.path).fileName(), picture.fault};
+    untold_.append(standIn.arg(SkinImageReader::describe(named)));
+}
+
+void PreviewController::tellUnreadable() {
+    if (untold_.isEmpty())
+        return;
+    emit picturesUnreadable(std::exchange(untold_, {}));
 }
 
 void PreviewController::clearPicture() {
@@ -94,6 +137,12 @@ void PreviewController::clearPicture() {
 
 void PreviewController::setShowBorders(bool on) {
     showBorders_ = on;
+    DrawPreview();
+}
+
+void PreviewController::setSampleContent(SampleChoice choice, SampleLocaleId locale) {
+    sample_ = choice;
+    locale_ = locale;
     DrawPreview();
 }
 

@@ -5,8 +5,12 @@
 #include "preview/builtin_art.h"
 #include "preview/paint_effects.h"
 #include "preview/preview_scene.h"
+#include "preview/sample_choice.h"
+#include "preview/sample_days.h"
+#include "preview/sample_locales.h"
 #include "preview/scene_renderer.h"
 #include "preview/strip_cache.h"
+#include "preview/view_switch.h"
 
 #include <array>
 #include <functional>
@@ -14,6 +18,7 @@
 #include <QDate>
 #include <QObject>
 #include <QPoint>
+#include <QSet>
 #include <QStringList>
 
 class EditorState;
@@ -56,6 +61,11 @@ public:
     // Shows view v with its own background, or the shared one standing for
     // it, and redraws.
     void ShowView(View v);
+    // Shows the view shown with the background the device gives it (its own
+    // picture, else the shared one standing for it, else the selected one,
+    // else white) and redraws; the shared list's selection stays as it is.
+    // After a skin is loaded or the shared list changes.
+    void ShowCurrentView();
     // Shows the selected shared background and redraws.
     void ShowSharedBackground();
     // Takes the background picture away; the white surface shows.
@@ -64,6 +74,11 @@ public:
     bool showBorders() const { return showBorders_; }
     // Shows or hides the area borders and their handles, and redraws.
     void setShowBorders(bool on);
+
+    // What the main area's lists hold and the language of the dates; redraws.
+    void setSampleContent(SampleChoice choice, SampleLocaleId locale);
+    SampleChoice sampleChoice() const { return sample_; }
+    SampleLocaleId sampleLocaleId() const { return locale_; }
 
     // The area whose control has the focus: its border takes the skin's
     // high-priority colour and comes to the front, also after redraws.
@@ -86,10 +101,16 @@ signals:
     void dragStatus(const QString& text);
     // The preview was drawn again.
     void redrawn();
+    // Pictures the preview could not read and what it shows instead, for the
+    // status line; each version of a file is told once, not at every redraw.
+    void picturesUnreadable(const QStringList& notices);
 
 private:
     void applyHighlight();
     void refresh();
+    void applyBackground(const BackgroundChange& change);
+    void noteUnreadable(const SkinImageReader::Unreadable& picture, const QString& standIn);
+    void tellUnreadable();
 
     EditorState& state_;
     std::function<QDate()> today_;
@@ -97,10 +118,15 @@ private:
     BuiltinArt art_;
     PaintEffects painter_;
     StripCache strips_;
+    SampleDays days_;
     SceneRenderer renderer_;
     PreviewScene scene_;
     PreviewWidget* widget_ = nullptr;
     View miCurrentView_ = View::Agenda;
     bool showBorders_ = false;
+    SampleChoice sample_;
+    SampleLocaleId locale_ = SampleLocaleId::System;
     std::optional<Area> highlighted_;
+    QSet<QString> toldBackgrounds_; // path, size and time of each told
+    QStringList untold_;
 };

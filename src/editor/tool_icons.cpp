@@ -13,9 +13,10 @@ namespace {
 // Each picture is drawn on a 16 × 16 grid, scaled to the size asked for.
 using Drawing = void (*)(QPainter&, const QPalette&);
 
+// `on` draws the picture of a checked tool; without it both states look alike.
 class DrawnIconEngine : public QIconEngine {
 public:
-    explicit DrawnIconEngine(Drawing draw) : draw_(draw) {}
+    explicit DrawnIconEngine(Drawing draw, Drawing on = nullptr) : draw_(draw), on_(on) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
@@ -28,7 +29,7 @@ public:
         return scaledPixmap(size, mode, state, 1.0);
     }
     // `size` is in device pixels here.
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal) override {
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal) override {
         const int side = std::min(size.width(), size.height());
         QPixmap picture(side, side);
         picture.fill(Qt::transparent);
@@ -37,7 +38,7 @@ public:
             QPainter p(&picture);
             p.setRenderHint(QPainter::Antialiasing);
             p.scale(side / 16.0, side / 16.0);
-            draw_(p, palette);
+            (state == QIcon::On && on_ != nullptr ? on_ : draw_)(p, palette);
         }
         if (mode == QIcon::Normal || mode == QIcon::Active)
             return picture;
@@ -52,14 +53,15 @@ public:
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         return {QSize(16, 16), QSize(22, 22), QSize(24, 24), QSize(32, 32), QSize(48, 48)};
     }
-    QIconEngine* clone() const override { return new DrawnIconEngine(draw_); }
+    QIconEngine* clone() const override { return new DrawnIconEngine(draw_, on_); }
 
 private:
     Drawing draw_;
+    Drawing on_;
 };
 
-QIcon drawn(Drawing draw) {
-    return QIcon(new DrawnIconEngine(draw));
+QIcon drawn(Drawing draw, Drawing on = nullptr) {
+    return QIcon(new DrawnIconEngine(draw, on));
 }
 
 QPen outline(const QPalette& palette) {
@@ -142,6 +144,25 @@ void drawImport(QPainter& p, const QPalette& palette) {
         QPolygonF({QPointF(2, 10), QPointF(2, 14.5), QPointF(14, 14.5), QPointF(14, 10)}));
 }
 
+// A check box: empty while the tool is off.
+void drawUnchecked(QPainter& p, const QPalette& palette) {
+    p.setPen(QPen(palette.color(QPalette::ButtonText), 1.2));
+    p.setBrush(palette.color(QPalette::Base));
+    p.drawRoundedRect(QRectF(2.5, 2.5, 11, 11), 1.5, 1.5);
+}
+
+// Filled in the highlight colour with a tick when it is on.
+void drawChecked(QPainter& p, const QPalette& palette) {
+    const QColor fill = palette.color(QPalette::Highlight);
+    p.setPen(QPen(fill.darker(140), 1.2));
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(2.5, 2.5, 11, 11), 1.5, 1.5);
+    p.setPen(QPen(palette.color(QPalette::HighlightedText), 2.0, Qt::SolidLine, Qt::RoundCap,
+                  Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({QPointF(5, 8.2), QPointF(7.2, 10.5), QPointF(11.2, 5.5)}));
+}
+
 } // namespace
 
 QIcon newIcon() {
@@ -161,4 +182,7 @@ QIcon redoIcon() {
 }
 QIcon importIcon() {
     return drawn(drawImport);
+}
+QIcon toggleIcon() {
+    return drawn(drawUnchecked, drawChecked);
 }

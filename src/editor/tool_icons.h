@@ -14,3 +14,6 @@ QIcon undoIcon();
 QIcon redoIcon();
 // An arrow going down into a tray: the picture comes into the skin's folder.
 QIcon importIcon();
+// A check box, ticked while its tool is on: Borders and Auto Preserve show
+// their state plainly whatever the style makes of a checked button.
+QIcon toggleIcon();

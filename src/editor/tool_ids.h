@@ -7,6 +7,7 @@
 namespace ToolIds {
 
 inline const QString kFileMenu = QStringLiteral("miFile");
+inline const QString kEditMenu = QStringLiteral("miEdit");
 inline const QString kHelpMenu = QStringLiteral("miHelp");
 
 inline const QString kNew = QStringLiteral("miNew");
@@ -15,6 +16,8 @@ inline const QString kSave = QStringLiteral("miSave");
 inline const QString kSaveAs = QStringLiteral("miSaveAs");
 inline const QString kCreateZipFile = QStringLiteral("miCreateZipFile");
 inline const QString kCheckSkin = QStringLiteral("miCheckSkin");
+inline const QString kCompareWithSaved = QStringLiteral("miCompareWithSaved");
+inline const QString kCompareWith = QStringLiteral("miCompareWith");
 inline const QString kProgramOptions = QStringLiteral("miProgramOptions");
 inline const QString kMRUSep = QStringLiteral("miMRUSep");
 // miMRU1 to miMRU4.
@@ -32,6 +35,9 @@ inline const QString kViewMenu = QStringLiteral("miView");
 inline const QString kZoomIn = QStringLiteral("miZoomIn");
 inline const QString kZoomOut = QStringLiteral("miZoomOut");
 inline const QString kZoomReset = QStringLiteral("miZoomReset");
+// The View menu's Sample Content submenu; its tools are named after what
+// they choose ("miSampleBusy", "miDatesGerman", "miClock24").
+inline const QString kSampleContentMenu = QStringLiteral("miSampleContent");
 
 inline const QString kBorders = QStringLiteral("miBorders");
 inline const QString kAutoPreserve = QStringLiteral("miAutoPreserve");

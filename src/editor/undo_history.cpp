@@ -1,9 +1,34 @@
 #include "editor/undo_history.h"
 
+#include "document/skin_entries.h"
 #include "editor/edit_description.h"
 #include "editor/editor_state.h"
 
+#include <chrono>
 #include <QUndoCommand>
+
+namespace {
+
+// Two documents that a save would write alike: a "[Default]" strip is saved
+// as its built-in file name, and the name last added to the background list
+// is the editor's, not the file's.
+bool sameSkin(const CGlanceway& a, const CGlanceway& b) {
+    if (a == b)
+        return true;
+    CGlanceway left = a;
+    CGlanceway right = b;
+    SkinEntries::replaceDefaultStrips(left);
+    SkinEntries::replaceDefaultStrips(right);
+    left.msJustAdded = right.msJustAdded;
+    return left == right;
+}
+
+qint64 steadyMilliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
 
 class UndoHistory::Step : public QUndoCommand {
 public:
@@ -32,6 +57,9 @@ public:
             return false;
         after_ = next->after_;
         valueAfter_ = next->valueAfter_;
+        // Typing that came back to where it began is no step: the stack
+        // drops it.
+        setObsolete(after_ == before_);
         return true;
     }
 
@@ -46,33 +74,42 @@ private:
     bool pushed_ = false;
 };
 
-UndoHistory::UndoHistory(EditorState& state, std::function<void()> refill, int limit,
+UndoHistory::UndoHistory(EditorState& state, std::function<void()> refill, int limit, Clock clock,
                          QObject* parent)
-    : QObject(parent), state_(state), refill_(std::move(refill)) {
+    : QObject(parent), state_(state), refill_(std::move(refill)),
+      clock_(clock ? std::move(clock) : Clock(steadyMilliseconds)) {
     stack_.setUndoLimit(limit);
     connect(&state_, &EditorState::documentEdited, this, &UndoHistory::recordEdit);
-    // Back at the saved state, the skin holds no unsaved changes.
-    connect(&stack_, &QUndoStack::indexChanged, this,
-            [this] { state_.restoreDataChanged(!stack_.isClean()); });
-    connect(&stack_, &QUndoStack::cleanChanged, this,
-            [this](bool clean) { state_.restoreDataChanged(!clean); });
+    connect(&state_, &EditorState::markedSaved, this, &UndoHistory::markSaved);
+    // Undo and Redo, and a step dropped, may bring the saved skin back.
+    connect(&stack_, &QUndoStack::indexChanged, this, &UndoHistory::updateChanged);
     last_ = state_.skin();
+    saved_ = last_;
+}
+
+UndoHistory::~UndoHistory() {
+    // The stack empties itself when it goes, after the saved skin has gone.
+    stack_.disconnect(this);
 }
 
 void UndoHistory::reset() {
     stack_.clear();
-    last_ = state_.skin();
-    stack_.setClean();
+    markSaved();
 }
 
 void UndoHistory::markSaved() {
     last_ = state_.skin();
+    saved_ = last_;
     stack_.setClean();
+    updateChanged();
 }
 
 void UndoHistory::recordEdit() {
-    if (restoring_ || state_.skin() == last_) {
+    if (restoring_)
+        return;
+    if (state_.skin() == last_) {
         runKey_.clear();
+        updateChanged();
         return;
     }
     EditDescription d = describeEdit(last_, state_.skin());
@@ -82,10 +119,12 @@ void UndoHistory::recordEdit() {
         runKey_.clear();
     }
     auto* step = new Step(*this, last_, state_.skin(), d);
-    step->mergeable_ = sinceLastEdit_.isValid() && sinceLastEdit_.elapsed() < kMergeMilliseconds;
+    const qint64 now = clock_();
+    step->mergeable_ = lastEditAt_ && now - *lastEditAt_ < kMergeMilliseconds;
     last_ = state_.skin();
-    sinceLastEdit_.start();
+    lastEditAt_ = now;
     stack_.push(step);
+    updateChanged();
 }
 
 void UndoHistory::show(const CGlanceway& skin) {
@@ -95,5 +134,10 @@ void UndoHistory::show(const CGlanceway& skin) {
     refill_();
     restoring_ = false;
     // A new edit after an undo starts a step of its own.
-    sinceLastEdit_.invalidate();
+    lastEditAt_.reset();
+    updateChanged();
+}
+
+void UndoHistory::updateChanged() {
+    state_.setUnsavedEdits(!sameSkin(state_.skin(), saved_));
 }

@@ -3,7 +3,7 @@
 #include "document/glanceway.h"
 
 #include <functional>
-#include <QElapsedTimer>
+#include <optional>
 #include <QObject>
 #include <QUndoStack>
 
@@ -14,15 +14,22 @@ class EditorState;
 // as a value, so a step is two copies.  The history records an edit when a
 // handler reports it (the document then differs from the last state seen);
 // undoing brings the old state back and lets the window refill its controls.
-// The stack's clean state is the saved skin.
+//
+// It also keeps the skin as last saved or read, and after every edit, undo
+// and redo tells the window whether the document differs from it: that, and
+// nothing else, makes the skin "changed".
 class UndoHistory : public QObject {
     Q_OBJECT
 
 public:
+    using Clock = std::function<qint64()>;
+
     // `refill` shows the document again in every control; `limit` bounds the
-    // steps kept.
-    UndoHistory(EditorState& state, std::function<void()> refill, int limit,
+    // steps kept; `clock` gives milliseconds of a steady clock (empty: the
+    // system's).
+    UndoHistory(EditorState& state, std::function<void()> refill, int limit, Clock clock = {},
                 QObject* parent = nullptr);
+    ~UndoHistory() override;
 
     QUndoStack& stack() { return stack_; }
 
@@ -42,12 +49,16 @@ private:
     class Step;
     void recordEdit();
     void show(const CGlanceway& skin);
+    // Tells the window whether the document differs from the saved one.
+    void updateChanged();
 
     EditorState& state_;
     std::function<void()> refill_;
+    Clock clock_;
     QUndoStack stack_;
     CGlanceway last_;
-    QElapsedTimer sinceLastEdit_;
+    CGlanceway saved_;
+    std::optional<qint64> lastEditAt_;
     bool restoring_ = false;
     QString runKey_;
 };

@@ -1,18 +1,12 @@
 #include "platform/help_file_location.h"
 
+#include "platform/program_files.h"
+
 #include <QDir>
-#include <QFileInfo>
 
 QString findHelpFile(const QString& programFolder) {
-    const QDir folder(programFolder);
-    const QFileInfo beside(folder.absoluteFilePath(QLatin1String(kHelpFileName)));
-    if (beside.isFile())
-        return beside.canonicalFilePath();
-    // The install rules put the guide in DATADIR/hueloom with the programs in
-    // BINDIR; the path is relative so the installed tree can move.
-    const QFileInfo installed(
-        folder.absoluteFilePath(QLatin1String("../share/hueloom/") + QLatin1String(kHelpFileName)));
-    if (installed.isFile())
-        return installed.canonicalFilePath();
-    return QDir::cleanPath(beside.absoluteFilePath());
+    const QString found = findProgramFile(programFolder, QLatin1String(kHelpFileName));
+    if (!found.isEmpty())
+        return found;
+    return QDir::cleanPath(QDir(programFolder).absoluteFilePath(QLatin1String(kHelpFileName)));
 }

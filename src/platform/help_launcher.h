@@ -3,6 +3,8 @@
 #include <QString>
 #include <QUrl>
 
+class QWidget;
+
 // Shows the user guide and opens web pages; replaced by a recording double in
 // tests.  Neither reports failure: what the desktop shows is what the user
 // sees.
@@ -14,4 +16,6 @@ public:
     virtual void showHelpContents(const QString& helpFile) = 0;
     // The page in the desktop's web browser.
     virtual void openWebPage(const QUrl& url) = 0;
+    // The window the guide belongs to: it stays above it and goes with it.
+    virtual void setOwner(QWidget* owner) = 0;
 };

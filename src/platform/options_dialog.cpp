@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -70,6 +71,15 @@ void frmOptions::buildControls() {
     chkEnableAutoPreserve = new QCheckBox(PlatformTexts::kOptionsEnableAutoPreserve, this);
     chkEnableAutoPreserve->setObjectName(QStringLiteral("chkEnableAutoPreserve"));
 
+    auto* recoveryLabel = new QLabel(PlatformTexts::kOptionsRecovery, this);
+    recoveryLabel->setWordWrap(true);
+    spnRecoverySeconds = new QSpinBox(this);
+    spnRecoverySeconds->setObjectName(QStringLiteral("spnRecoverySeconds"));
+    spnRecoverySeconds->setRange(0, ProgramOptions::kMaxRecoverySeconds);
+    spnRecoverySeconds->setSpecialValueText(PlatformTexts::kOptionsRecoveryNever);
+    recoveryLabel->setBuddy(spnRecoverySeconds);
+    spnRecoverySeconds->setAccessibleName(QString(PlatformTexts::kOptionsRecovery).remove(u'&'));
+
     auto* buttons = new QDialogButtonBox(this);
     cmdOK = buttons->addButton(PlatformTexts::kOptionsOk, QDialogButtonBox::AcceptRole);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -84,6 +94,8 @@ void frmOptions::buildControls() {
     layout->addWidget(lblFolder_);
     layout->addWidget(chkEnableBorders);
     layout->addWidget(chkEnableAutoPreserve);
+    layout->addWidget(recoveryLabel);
+    layout->addWidget(spnRecoverySeconds, 0, Qt::AlignLeft);
     layout->addWidget(buttons);
 
     // The user's pick, also of the drive already shown.
@@ -116,6 +128,7 @@ void frmOptions::fillControls() {
     mbLoading = true;
     chkEnableBorders->setChecked(options_.enableBorders);
     chkEnableAutoPreserve->setChecked(options_.enableAutoPreserve);
+    spnRecoverySeconds->setValue(options_.recoverySeconds);
 
     // A folder that is gone opens on the file system's root.
     QString folder = cleanFolder(options_.startupFolder);
@@ -212,6 +225,7 @@ void frmOptions::showEvent(QShowEvent* event) {
 void frmOptions::cmdOK_Click() {
     options_.enableBorders = chkEnableBorders->isChecked();
     options_.enableAutoPreserve = chkEnableAutoPreserve->isChecked();
+    options_.recoverySeconds = spnRecoverySeconds->value();
     options_.startupFolder = withTrailingSeparator(folder_);
     if (!writeProgramOptions(store_, options_) && prompter_)
         prompter_->info(DocumentTexts::kProgramTitle, PlatformTexts::kOptionsNotStored,

@@ -11,14 +11,16 @@ class QFileSystemModel;
 class QLabel;
 class QModelIndex;
 class QPushButton;
+class QSpinBox;
 class QTimer;
 class QTreeView;
 class SettingsStore;
 class FolderTreeFilter;
 
-// The Program Options dialog: the default working directory and the two
-// start-up states.  OK stores them and hands them back in `options`; the
-// running editor is not changed by them.  Cancel changes nothing.
+// The Program Options dialog: the default working directory, the two
+// start-up states and the settling time of recovery copies.  OK stores them
+// and hands them back in `options`; the running editor is not changed by the
+// first three.  Cancel changes nothing.
 class frmOptions : public QDialog {
     Q_OBJECT
 
@@ -41,6 +43,7 @@ public:
     QTreeView* Dir1 = nullptr;
     QCheckBox* chkEnableBorders = nullptr;
     QCheckBox* chkEnableAutoPreserve = nullptr;
+    QSpinBox* spnRecoverySeconds = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 

@@ -11,6 +11,10 @@ inline const QString kOptionsCaption = QStringLiteral("Hueloom Program Options")
 inline const QString kOptionsFolderHeading = QStringLiteral("Default Working Directory");
 inline const QString kOptionsEnableBorders = QStringLiteral("Display border rectangles at startup");
 inline const QString kOptionsEnableAutoPreserve = QStringLiteral("Enable Auto Preserve at Startup");
+// The settling time of recovery copies, in seconds; 0 shows as "never".
+inline const QString kOptionsRecovery = QStringLiteral(
+    "&Write a recovery copy of unsaved changes this many seconds after the last edit:");
+inline const QString kOptionsRecoveryNever = QStringLiteral("never");
 inline const QString kOptionsOk = QStringLiteral("&OK");
 inline const QString kOptionsCancel = QStringLiteral("Cancel");
 inline const QString kOptionsNotStored =

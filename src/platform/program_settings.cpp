@@ -43,6 +43,9 @@ ProgramOptions readProgramOptions(const SettingsStore& store, const QString& pro
     if (folder.isEmpty())
         folder = programFolder;
     o.startupFolder = withTrailingSeparator(folder);
+    if (const std::optional<std::int32_t> seconds = settingToWholeNumber(
+            store.get(kApp, kOptions, QStringLiteral("RecoverySeconds"), QString())))
+        o.recoverySeconds = std::clamp(*seconds, 0, ProgramOptions::kMaxRecoverySeconds);
     return o;
 }
 
@@ -53,6 +56,37 @@ bool writeProgramOptions(SettingsStore& store, const ProgramOptions& options) {
                     settingFromBool(options.enableAutoPreserve));
     ok &= store.set(kApp, kOptions, QStringLiteral("StartupFolder"),
                     withTrailingSeparator(options.startupFolder));
+    ok &= store.set(kApp, kOptions, QStringLiteral("RecoverySeconds"),
+                    QString::number(options.recoverySeconds));
+    return ok;
+}
+
+int readZoom(const SettingsStore& store) {
+    return settingToWholeNumber(store.get(kApp, kOptions, QStringLiteral("Zoom"), QString()))
+        .value_or(1);
+}
+
+bool writeZoom(SettingsStore& store, int zoom) {
+    return store.set(kApp, kOptions, QStringLiteral("Zoom"), QString::number(zoom));
+}
+
+int readUndoLimit(const SettingsStore& store) {
+    constexpr int kDefault = 200;
+    const std::optional<std::int32_t> stored =
+        settingToWholeNumber(store.get(kApp, kOptions, QStringLiteral("UndoLimit"), QString()));
+    return stored ? std::clamp(*stored, 1, 10000) : kDefault;
+}
+
+SampleContentNames readSampleContent(const SettingsStore& store) {
+    return {store.get(kApp, kOptions, QStringLiteral("SampleSet"), QString()),
+            store.get(kApp, kOptions, QStringLiteral("SampleLocale"), QString()),
+            store.get(kApp, kOptions, QStringLiteral("SampleClock"), QString())};
+}
+
+bool writeSampleContent(SettingsStore& store, const SampleContentNames& names) {
+    bool ok = store.set(kApp, kOptions, QStringLiteral("SampleSet"), names.set);
+    ok &= store.set(kApp, kOptions, QStringLiteral("SampleLocale"), names.locale);
+    ok &= store.set(kApp, kOptions, QStringLiteral("SampleClock"), names.clock);
     return ok;
 }
 

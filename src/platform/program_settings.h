@@ -15,14 +15,43 @@ struct ProgramOptions {
     bool enableBorders = false;
     bool enableAutoPreserve = true;
     QString startupFolder; // always ends with "/"
+    // Seconds after the last edit that a recovery copy of unsaved changes is
+    // written; 0 writes none.  Unlike the others it applies at once.
+    int recoverySeconds = kDefaultRecoverySeconds;
+
+    static constexpr int kDefaultRecoverySeconds = 30;
+    static constexpr int kMaxRecoverySeconds = 3600;
 };
 
 // Section Options.  A missing or unreadable value takes its default; the
 // startup folder defaults to programFolder, and gets a trailing "/" when it
-// lacks one.  An empty stored folder counts as missing.
+// lacks one.  An empty stored folder counts as missing.  RecoverySeconds
+// outside its range takes the nearest end of it.
 ProgramOptions readProgramOptions(const SettingsStore& store, const QString& programFolder);
-// False when any of the three could not be stored.
+// False when any of them could not be stored.
 bool writeProgramOptions(SettingsStore& store, const ProgramOptions& options);
+
+// Options/Zoom: the preview's scale, as many times the device's size; 1 when
+// missing or unreadable.  The window keeps it within its range.
+int readZoom(const SettingsStore& store);
+bool writeZoom(SettingsStore& store, int zoom);
+
+// Options/UndoLimit: how many steps Undo keeps, from 1 to 10000; 200 when
+// missing or unreadable, the nearest end of the range when outside it.  Only
+// ever set by hand in the settings file.
+int readUndoLimit(const SettingsStore& store);
+
+// Options/SampleSet, SampleLocale and SampleClock: the sample content the
+// preview shows, by the names hueloom-cli render takes ("busy", "de", "24");
+// empty when never chosen.  The editor reads a name it does not know as its
+// default.
+struct SampleContentNames {
+    QString set;
+    QString locale;
+    QString clock;
+};
+SampleContentNames readSampleContent(const SettingsStore& store);
+bool writeSampleContent(SettingsStore& store, const SampleContentNames& names);
 
 // Section MRU, keys MRU1 to MRU4: the recent skin files, newest first; ""
 // marks an empty entry.

@@ -9,11 +9,13 @@ enum class PromptIcon { None, Information, Question, Warning, Critical };
 // counts as No in a Yes/No box and as Cancel in a Yes/No/Cancel box.
 enum class PromptAnswer { Ok, Yes, No, Cancel };
 
-// Captions for the Yes and No buttons of a question whose answers are
-// actions ("Overwrite", "Save As..."); an empty one keeps Yes or No.
+// Captions for the Yes, No and Cancel buttons of a question whose answers
+// are actions ("Overwrite", "Save As..."); an empty one keeps the button's
+// own.
 struct AnswerCaptions {
     QString yes;
     QString no;
+    QString cancel = {};
 };
 
 // Every message box of the program goes through this interface, so tests can

@@ -31,7 +31,8 @@ QMessageBox::StandardButton ask(QWidget* owner, const QString& title, const QStr
                                 const AnswerCaptions& captions = {}) {
     QMessageBox box(boxIcon(icon), title, text, buttons, owner);
     for (const auto& [button, caption] :
-         {std::pair{QMessageBox::Yes, captions.yes}, std::pair{QMessageBox::No, captions.no}})
+         {std::pair{QMessageBox::Yes, captions.yes}, std::pair{QMessageBox::No, captions.no},
+          std::pair{QMessageBox::Cancel, captions.cancel}})
         if (QAbstractButton* b = box.button(button); b && !caption.isEmpty())
             b->setText(caption);
     box.setDefaultButton(defaultButton);

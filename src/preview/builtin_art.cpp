@@ -1,7 +1,5 @@
 #include "preview/builtin_art.h"
 
-#include "preview/preview_texts.h"
-
 #include <QString>
 
 // The pictures are drawn by tools/artgen and compiled in; an opaque picture
@@ -35,11 +33,7 @@ BuiltinArt::BuiltinArt() {
     poom_ = opaque("poom.png");
     device_ = opaque("device.png");
     mailIcon_ = shaped(QStringLiteral("mail.png"));
-    for (int i = 0; i < kLauncherCount; ++i) {
+    for (int i = 0; i < kLauncherCount; ++i)
         launcherIcons_.at(i) =
             shaped(QStringLiteral("launcher_%1.png").arg(i, 2, 10, QLatin1Char('0')));
-        launcherNames_.at(i) = PreviewTexts::kLauncherNames.at(i);
-    }
-    for (int i = 0; i < kMailCount; ++i)
-        mails_.at(i) = {PreviewTexts::kMailSubjects.at(i), PreviewTexts::kMailBodies.at(i)};
 }

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QString>
 
-// The device's own pictures and the preview's sample data, drawn by us.
+// The device's own pictures and the preview's sample pictures, drawn by us.
 // Loaded by whoever owns the preview and shared read-only; each picture is
 // decoded the first time it is asked for, as a redraw needs only some of them.
 //
@@ -16,13 +16,6 @@
 class BuiltinArt {
 public:
     static constexpr int kLauncherCount = 13;
-    static constexpr int kMailCount = 3;
-
-    struct SampleMail {
-        QString subject; // fits on one line
-        QString body;    // a sentence long enough for two lines
-    };
-
     BuiltinArt();
 
     const QImage& ToolbarStrip() const { return toolbar_.get(); }     // 220 x 16, ten 22 x 16 cells
@@ -34,8 +27,6 @@ public:
     const QImage& DeviceFrame() const { return device_.get(); } // 240 x 320
     const QImage& MailIcon() const { return mailIcon_.get(); }  // 16 x 16, closed envelope
     const QImage& LauncherIcon(int i) const { return launcherIcons_.at(i).get(); } // 16 x 16
-    const QString& LauncherName(int i) const { return launcherNames_.at(i); }
-    const SampleMail& Mail(int i) const { return mails_.at(i); }
 
 private:
     // A compiled-in picture, decoded on first use into the format the painter
@@ -60,6 +51,4 @@ private:
     Picture device_;
     Picture mailIcon_;
     std::array<Picture, kLauncherCount> launcherIcons_;
-    std::array<QString, kLauncherCount> launcherNames_;
-    std::array<SampleMail, kMailCount> mails_;
 };

@@ -1,17 +1,18 @@
 #pragma once
 
 #include "preview/paint_effects.h"
+#include "preview/strip_mask.h"
 
 #include <QImage>
 
-// Paints cells of one strip onto the preview's layer, leaving out the
+// Paints cells of one strip onto the preview's layer, leaving out the strip's
 // transparent colour.  Cell k of a strip with w-pixel cells starts at x = k w.
 class CellPainter {
 public:
     CellPainter(const PaintEffects& painter, QImage& dest, const QImage& strip, int cellWidth,
-                int cellHeight, PaintEffects::ColorRef mask)
+                int cellHeight)
         : painter_(painter), dest_(dest), strip_(strip), w_(cellWidth), h_(cellHeight),
-          mask_(mask) {}
+          mask_(StripMask::of(strip, cellWidth, cellHeight)) {}
 
     int cellWidth() const { return w_; }
     int cellHeight() const { return h_; }

@@ -1,6 +1,6 @@
 #include "preview/draw_preview.h"
 
-#include "document/areas.h"
+#include "document/area_members.h"
 #include "document/builtin_strips.h"
 #include "document/glanceway.h"
 #include "document/skin_numbers.h"
@@ -11,17 +11,14 @@
 #include "preview/preview_geometry.h"
 #include "preview/preview_texts.h"
 #include "preview/sample_content.h"
+#include "preview/sample_days.h"
+#include "preview/sample_sets.h"
 #include "preview/strip_cache.h"
 #include "preview/strip_resolver.h"
-
-#include <array>
 
 namespace {
 
 using PreviewGeometry::toQColor;
-
-constexpr PaintEffects::ColorRef kTransparent = 0x800080;       // RGB(128,0,128)
-constexpr PaintEffects::ColorRef kSecondTransparent = 0x880088; // RGB(136,0,136)
 
 // Borders take a rectangle's corner and size; an inverted rectangle's
 // negative size is refused and the border keeps its old size.
@@ -66,18 +63,6 @@ void moveCaption(SceneLabel& label, const CRect& r) {
     label.visible = true;
 }
 
-// Strips drawn on RGB(136,0,136) are painted transparently too: the corners
-// of the first cells of the toolbar strip in use are looked at, and points
-// outside the strip never match.
-PaintEffects::ColorRef transparentColour(const QImage& toolbar, int w, int h) {
-    const std::array<QPoint, 4> probes{QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h)};
-    for (const QPoint& p : probes) {
-        if (toolbar.valid(p) && (toolbar.pixel(p) & 0xFFFFFF) == 0x880088)
-            return kSecondTransparent;
-    }
-    return kTransparent;
-}
-
 void showBorders(const PreviewInputs& in, PreviewScene& scene) {
     const QColor colour = toQColor(in.skin.ColorNormal());
     for (Area a : kAreas) {
@@ -88,7 +73,7 @@ void showBorders(const PreviewInputs& in, PreviewScene& scene) {
 }
 
 void mainToolbar(const PreviewInputs& in, PreviewScene& scene, const PreviewTools& tools,
-                 const QImage& strip, PaintEffects::ColorRef mask) {
+                 const QImage& strip) {
     const CGlanceway& skin = in.skin;
     const int w = skin.ImagesToolbarWidth();
     const int h = skin.ImagesToolbarHeight();
@@ -98,7 +83,7 @@ void mainToolbar(const PreviewInputs& in, PreviewScene& scene, const PreviewTool
     const int n = w > 0 ? static_cast<int>(SkinNumbers::roundHalfEven(
                               static_cast<double>(strip.width()) / 2.0 / w))
                         : 0;
-    const CellPainter cells(tools.painter, scene.layer, strip, w, h, mask);
+    const CellPainter cells(tools.painter, scene.layer, strip, w, h);
     // Button i is the view numbered i; the current view's shows as current.
     const auto cellFor = [&](int i) { return i == viewIndex(in.view) ? i : i + n; };
 
@@ -125,15 +110,13 @@ void mainToolbar(const PreviewInputs& in, PreviewScene& scene, const PreviewTool
 }
 
 void secondToolbarAndPageSelect(const PreviewInputs& in, PreviewScene& scene,
-                                const PreviewTools& tools, PaintEffects::ColorRef mask) {
+                                const PreviewTools& tools) {
     const CGlanceway& skin = in.skin;
     {
-        const QImage strip =
-            StripResolver::resolve(in.secondBarBox, in.workingDirectory, BuiltinStrips::kToolFile,
-                                   tools.art, &BuiltinArt::SecondBarStrip, tools.strips);
+        const QImage strip = stripFor(tools, in.secondBarBox, in.workingDirectory,
+                                      BuiltinStrips::kToolFile, &BuiltinArt::SecondBarStrip);
         const int w = skin.ImagesSecondBarWidth();
-        const CellPainter cells(tools.painter, scene.layer, strip, w, skin.ImagesSecondBarHeight(),
-                                mask);
+        const CellPainter cells(tools.painter, scene.layer, strip, w, skin.ImagesSecondBarHeight());
         const auto [L, T, R, B] = PreviewGeometry::edges(skin.RectToolbar2());
         cells.paint(0, L, T);
         if (in.view != View::Launcher) {
@@ -143,12 +126,11 @@ void secondToolbarAndPageSelect(const PreviewInputs& in, PreviewScene& scene,
         placeArea(scene, skin, Area::SecondBar);
     }
     {
-        const QImage strip =
-            StripResolver::resolve(in.pageSelectBox, in.workingDirectory, BuiltinStrips::kPageFile,
-                                   tools.art, &BuiltinArt::PageSelectStrip, tools.strips);
+        const QImage strip = stripFor(tools, in.pageSelectBox, in.workingDirectory,
+                                      BuiltinStrips::kPageFile, &BuiltinArt::PageSelectStrip);
         const int w = skin.ImagesPageSelectWidth();
-        const CellPainter cells(tools.painter, scene.layer, strip, w, skin.ImagesPageSelectHeight(),
-                                mask);
+        const CellPainter cells(tools.painter, scene.layer, strip, w,
+                                skin.ImagesPageSelectHeight());
         const auto [L, T, R, B] = PreviewGeometry::edges(skin.RectPageSelect());
         if (in.view == View::Agenda) {
             cells.paint(0, L, T);
@@ -165,10 +147,10 @@ void secondToolbarAndPageSelect(const PreviewInputs& in, PreviewScene& scene,
     }
 }
 
-void dateCaption(const PreviewInputs& in, PreviewScene& scene) {
+void dateCaption(const PreviewInputs& in, QDate today, PreviewScene& scene) {
     const CText& text = in.skin.TextDate();
     SceneLabel& label = scene.lblDate;
-    label.text = DateFormats::longDate(in.today, in.locale);
+    label.text = DateFormats::longDate(today, in.locale);
     SceneBorder& border = scene.shpBorder[Area::DateCaption];
     if (hasArea(text.Location)) {
         moveCaption(label, text.Location);
@@ -183,30 +165,40 @@ void dateCaption(const PreviewInputs& in, PreviewScene& scene) {
 
 } // namespace
 
+QImage stripFor(const PreviewTools& tools, const QString& boxText, const QString& workingDirectory,
+                const QString& defaultFileName, const QImage& (BuiltinArt::*builtin)() const) {
+    if (!tools.paints)
+        return QImage();
+    return StripResolver::resolve(boxText, workingDirectory, defaultFileName, tools.art, builtin,
+                                  tools.strips);
+}
+
 void DrawPreview(const PreviewInputs& in, PreviewScene& scene, const PreviewTools& tools) {
     const CGlanceway& skin = in.skin;
 
-    for (int i = 0; i < PreviewScene::kLauncherCount; ++i) {
-        scene.imgLauncher[i].visible = false;
-        scene.lblLauncher[i].visible = false;
-    }
+    for (SceneIcon& icon : scene.imgLauncher)
+        icon.visible = false;
+    for (SceneLabel& name : scene.lblLauncher)
+        name.visible = false;
     showBorders(in, scene);
     const CColorEx& colors = currentColorSet(skin, in.view);
-    scene.clearLayer();
+    if (tools.paints)
+        scene.clearLayer();
 
-    const QImage toolbar =
-        StripResolver::resolve(in.toolbarBox, in.workingDirectory, BuiltinStrips::kToolFile,
-                               tools.art, &BuiltinArt::ToolbarStrip, tools.strips);
-    const PaintEffects::ColorRef mask =
-        transparentColour(toolbar, skin.ImagesToolbarWidth(), skin.ImagesToolbarHeight());
-    mainToolbar(in, scene, tools, toolbar, mask);
+    const QImage toolbar = stripFor(tools, in.toolbarBox, in.workingDirectory,
+                                    BuiltinStrips::kToolFile, &BuiltinArt::ToolbarStrip);
+    mainToolbar(in, scene, tools, toolbar);
 
     // Email and My Glance have neither; their borders stay where the last
     // view that had them put them.
     if (in.view != View::Email && in.view != View::MyGlance)
-        secondToolbarAndPageSelect(in, scene, tools, mask);
+        secondToolbarAndPageSelect(in, scene, tools);
 
-    const SampleContent::Context ctx{in, scene, tools, colors, mask};
+    // The sample set may show another day than today.
+    const SampleSet& set = sampleSet(in.sample.set);
+    const QDate today = tools.days != nullptr ? tools.days->dayOf(set, in.today, in.locale)
+                                              : sampleDay(set, in.today, in.locale);
+    const SampleContent::Context ctx{in, scene, tools, colors, set, today};
     scene.lblToolbar.text = PreviewTexts::kViewCaptions[viewIndex(in.view)];
     if (in.view == View::Launcher)
         SampleContent::layOutLauncher(ctx);
@@ -222,7 +214,7 @@ void DrawPreview(const PreviewInputs& in, PreviewScene& scene, const PreviewTool
     placeArea(scene, skin, Area::OptionButton);
     placeArea(scene, skin, Area::ToolbarCaption);
 
-    dateCaption(in, scene);
+    dateCaption(in, today, scene);
     SampleContent::drawMainArea(ctx);
     placeArea(scene, skin, Area::Main);
     SampleContent::showGroupsForView(scene, in.view);

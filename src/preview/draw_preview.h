@@ -5,6 +5,7 @@
 
 class BuiltinArt;
 class PaintEffects;
+class SampleDays;
 class StripCache;
 
 // What a redraw paints with, owned by whoever owns the preview.
@@ -12,7 +13,18 @@ struct PreviewTools {
     const BuiltinArt& art;
     const PaintEffects& painter;
     StripCache& strips;
+    // Keeps the day the sample set shows; without it the day is found again
+    // at each redraw.
+    SampleDays* days = nullptr;
+    // False for the layout alone, as the text check measures it: no strip is
+    // read and nothing is painted into the layer.
+    bool paints = true;
 };
+
+// The picture of a strip as StripResolver gives it, or none when the redraw
+// paints nothing.
+QImage stripFor(const PreviewTools& tools, const QString& boxText, const QString& workingDirectory,
+                const QString& defaultFileName, const QImage& (BuiltinArt::*builtin)() const);
 
 // Rebuilds the preview from the skin: clears the painted layer, paints the
 // toolbars, page selector and item icons, and places, fills and shows the

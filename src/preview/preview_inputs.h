@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/views.h"
+#include "preview/sample_choice.h"
 
 #include <QDate>
 #include <QLocale>
@@ -24,4 +25,6 @@ struct PreviewInputs {
     QDate today;
     // Weekday and month names.
     QLocale locale;
+    // What the main area's lists hold, and the clock of their times.
+    SampleChoice sample{};
 };

@@ -50,24 +50,32 @@ PreviewScene::PreviewScene() : layer(kWidth, kHeight, QImage::Format_ARGB32_Prem
     lblAgendaHeading2 = label(QString(), 0, 17);
     lblAgendaHeading3 = label(QString(), 0, 17);
 
-    for (std::size_t i = 0; i < lblAgenda.size(); ++i) {
-        lblAgenda[i] = label(PreviewTexts::kAgendaTimes[i], 88, 17);
-        lblAgendaSubject[i] = label(PreviewTexts::kAgendaSubjects[i], 0, 13);
-    }
+    makeRows(kAgendaRows, kTaskRows, kLauncherCount);
     // The subject labels open at these widths; only the Email view sets them.
-    const std::array<int, 3> subjectWidths{110, 158, 110};
-    for (std::size_t i = 0; i < lblTask.size(); ++i) {
-        lblTask[i] = label(QString(), 31, 17);
-        lblTaskSubject[i] = label(PreviewTexts::kTaskSubjects[i], subjectWidths[i], 13);
-        lblEmail[i] = label(QString(), 0, 26);
-    }
-    for (SceneLabel& l : lblLauncher)
-        l = label(QString(), 100, 17);
+    const std::array<int, kTaskRows> subjectWidths{110, 158, 110};
+    for (std::size_t i = 0; i < subjectWidths.size(); ++i)
+        lblTaskSubject[i].box.width = subjectWidths[i];
 
     for (Area a : kAreas) {
         if (areaIndex(a) < static_cast<int>(PreviewTexts::kHandleTooltips.size()))
             lblDrag[a].tooltip = PreviewTexts::kHandleTooltips[areaIndex(a)];
     }
+}
+
+void PreviewScene::makeRows(std::size_t appointments, std::size_t taskOrMailRows,
+                            std::size_t launcher) {
+    const auto grow = [](auto& rows, std::size_t n, const auto& fresh) {
+        if (rows.size() < n)
+            rows.resize(n, fresh);
+    };
+    grow(lblAgenda, appointments, label(QString(), 88, 17));
+    grow(lblAgendaSubject, appointments, label(QString(), 0, 13));
+    grow(lblTask, taskOrMailRows, label(QString(), 31, 17));
+    grow(lblTaskSubject, taskOrMailRows, label(QString(), 110, 13));
+    grow(lblEmail, taskOrMailRows, label(QString(), 0, 26));
+    grow(imgEmail, taskOrMailRows, SceneIcon{});
+    grow(imgLauncher, launcher, SceneIcon{});
+    grow(lblLauncher, launcher, label(QString(), 100, 17));
 }
 
 void PreviewScene::bringBorderToFront(Area a) {
@@ -82,6 +90,16 @@ std::optional<Area> PreviewScene::handleAt(QPoint p) const {
             return *it;
     }
     return std::nullopt;
+}
+
+std::vector<const SceneLabel*> PreviewScene::labels() const {
+    std::vector<const SceneLabel*> all{&lblToolbar, &lblDate, &lblAgendaHeading, &lblAgendaHeading2,
+                                       &lblAgendaHeading3};
+    for (const auto* group :
+         {&lblAgenda, &lblAgendaSubject, &lblTask, &lblTaskSubject, &lblEmail, &lblLauncher})
+        for (const SceneLabel& l : *group)
+            all.push_back(&l);
+    return all;
 }
 
 void PreviewScene::clearLayer() {

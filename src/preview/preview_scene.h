@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <vector>
 
 // The preview surface as plain data: every named display element with its
 // place, text, font, colour and visibility, beside the painted layer and the
@@ -68,10 +69,12 @@ struct SceneLine {
     bool visible = false;
 };
 
-// A small picture; which one is fixed by the element (mail or launcher icon).
+// A small picture: the mail icon, or the launcher picture numbered
+// `picture`.
 struct SceneIcon {
     SceneBox box{0, 0, 16, 16};
     bool visible = false;
+    int picture = 0;
 };
 
 // A broken-line outline without fill.
@@ -92,6 +95,9 @@ class PreviewScene {
 public:
     static constexpr int kWidth = 240;
     static constexpr int kHeight = 269;
+    // The named rows of the lists.
+    static constexpr int kAgendaRows = 5;
+    static constexpr int kTaskRows = 3;
     static constexpr int kLauncherCount = 13;
 
     // The elements as the window first shows them.
@@ -109,22 +115,38 @@ public:
     SceneLine lnAgendaHeading2;
     SceneLine lnAgendaHeading3;
 
-    // Appointment rows 1 to 5: times (lblAgenda1..5) and subjects
-    // (lblAgenda11..51).
-    std::array<SceneLabel, 5> lblAgenda;
-    std::array<SceneLabel, 5> lblAgendaSubject;
+    // The rows of the main area's lists.  The first of each are the device's
+    // named elements (five appointments, three task or mail rows, thirteen
+    // launcher entries); a sample set with more items adds rows after them,
+    // which open as the named ones do.
 
-    // Task rows 1 to 3, which carry the mail rows in the Email view: dates
+    // Appointment rows: times (lblAgenda1..5) and subjects (lblAgenda11..51).
+    std::vector<SceneLabel> lblAgenda;
+    std::vector<SceneLabel> lblAgendaSubject;
+
+    // Task rows, which carry the mail rows in the Email view: dates
     // (lblTask1..3) and subjects (lblTask11, 21, 31).
-    std::array<SceneLabel, 3> lblTask;
-    std::array<SceneLabel, 3> lblTaskSubject;
+    std::vector<SceneLabel> lblTask;
+    std::vector<SceneLabel> lblTaskSubject;
 
     // Mail bodies and envelopes.
-    std::array<SceneLabel, 3> lblEmail;
-    std::array<SceneIcon, 3> imgEmail;
+    std::vector<SceneLabel> lblEmail;
+    std::vector<SceneIcon> imgEmail;
 
-    std::array<SceneIcon, kLauncherCount> imgLauncher;
-    std::array<SceneLabel, kLauncherCount> lblLauncher;
+    std::vector<SceneIcon> imgLauncher;
+    std::vector<SceneLabel> lblLauncher;
+
+    // Makes room for that many rows of each list.
+    void makeRows(std::size_t appointments, std::size_t taskOrMailRows, std::size_t launcher);
+
+    // The rows of the last redraw that the device shows although they reach
+    // below the main area's foot (it always shows its first rows): the row's
+    // text and by how many pixels.
+    struct RowPastFoot {
+        QString text;
+        int pixels;
+    };
+    std::vector<RowPastFoot> rowsPastFoot;
 
     // One outline and one drag handle per area.
     AreaArray<SceneBorder> shpBorder;
@@ -144,6 +166,10 @@ public:
     // The area of the topmost visible handle under p (surface pixels); none
     // when there is none.  Handles stack like their borders.
     std::optional<Area> handleAt(QPoint p) const;
+
+    // Every label, in the order they stack: the two captions first, then the
+    // main area's headings and rows.
+    std::vector<const SceneLabel*> labels() const;
 
     // Empties the painted layer.
     void clearLayer();

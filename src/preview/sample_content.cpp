@@ -8,13 +8,26 @@
 #include "preview/date_formats.h"
 #include "preview/preview_geometry.h"
 #include "preview/preview_texts.h"
-#include "preview/strip_resolver.h"
+#include "preview/sample_sets.h"
+
+#include <algorithm>
 
 namespace SampleContent {
 
 namespace {
 
 using PreviewGeometry::toQColor;
+
+// The device lays out its first rows whatever the main area's height: five
+// appointments, the first task and three mails.  The rows after them show
+// only while they fit above the area's foot, and a list ends at the first
+// that does not.
+constexpr std::size_t kAppointmentsAlwaysShown = 5;
+constexpr std::size_t kTasksAlwaysShown = 1;
+constexpr std::size_t kMailsAlwaysShown = 3;
+
+// The Agenda shows today and one more day.
+constexpr std::size_t kAgendaDays = 2;
 
 // Every placement below goes through SceneBox, which refuses a negative size:
 // that step is skipped and the element keeps what it had, while the rest of
@@ -43,177 +56,246 @@ void lineUnder(SceneLine& line, const SceneLabel& heading, int L, int R, int y) 
     line.visible = true;
 }
 
+QColor toneColor(const CColorEx& c, SampleTone tone) {
+    switch (tone) {
+    case SampleTone::High:
+        return toQColor(c.High);
+    case SampleTone::Low:
+        return toQColor(c.Low);
+    default:
+        return toQColor(c.Normal);
+    }
+}
+
+QString dayHeading(const SampleDay& day, const Context& ctx) {
+    return PreviewTexts::kDayHeading.arg(
+        QStringLiteral("%1").arg(day.appointments.size(), 2, 10, QLatin1Char('0')),
+        DateFormats::longDate(ctx.today.addDays(day.daysFromToday), ctx.in.locale));
+}
+
+template <class Element> void hideFrom(std::vector<Element>& rows, std::size_t first) {
+    for (std::size_t i = first; i < rows.size(); ++i)
+        rows[i].visible = false;
+}
+
+// Which rows of a view show, top to bottom.
+class Flow {
+public:
+    Flow(PreviewScene& scene, int bottom) : scene_(scene), bottom_(bottom) {}
+
+    // Whether a row reaching down to `foot` shows.  One the device always
+    // shows does, below the foot too; any other shows when it fits, and when
+    // it does not, the list ends there.
+    bool admit(int foot, bool alwaysShown, const QString& text) {
+        if (!open_)
+            return false;
+        const int past = foot - bottom_;
+        if (past > 0 && !(alwaysShown && pinned_)) {
+            open_ = false;
+            return false;
+        }
+        if (past > 0)
+            scene_.rowsPastFoot.push_back({text, past});
+        return true;
+    }
+    // The rows from here on are none the device always shows.
+    void unpin() { pinned_ = false; }
+
+private:
+    PreviewScene& scene_;
+    int bottom_;
+    bool open_ = true;
+    bool pinned_ = true;
+};
+
 struct Layout {
     const Context& ctx;
     CellPainter& poom;
+    Flow& flow;
     int L, T, R, B, w, h;
 };
 
 void taskRows(const Layout& a, int y0) {
     PreviewScene& s = a.ctx.scene;
-    const QDate today = a.ctx.in.today;
-
-    SceneLabel& d1 = s.lblTask[0];
-    SceneLabel& s1 = s.lblTaskSubject[0];
-    d1.text = DateFormats::monthDay(today.addDays(-1));
-    d1.box.setLeft(a.L);
-    d1.box.setTop(y0);
-    d1.color = toQColor(a.ctx.colors.High);
-    s1.text = PreviewTexts::kTaskSubjects[0];
-    s1.box.setLeft(a.L + 70);
-    s1.box.setTop(d1.box.top);
-    s1.color = d1.color;
-    a.poom.paint(3, a.L + 41, d1.box.top);
-    a.poom.paint(1, a.L + a.w + 41, d1.box.top);
-
-    // Rows 2 and 3 show only while they fit above the main area's foot.
-    const std::array<QString, 2> dates{DateFormats::monthDay(today), PreviewTexts::kNoDueDate};
-    for (int r = 1; r < 3; ++r) {
-        SceneLabel& d = s.lblTask[r];
-        SceneLabel& sub = s.lblTaskSubject[r];
-        d.text = dates[r - 1];
-        d.box.setLeft(a.L);
-        d.box.setTop(s.lblTask[r - 1].box.top + a.h + 2);
-        d.color = toQColor(a.ctx.colors.Normal);
-        sub.text = PreviewTexts::kTaskSubjects[r];
-        sub.box.setLeft(a.L + 70);
-        sub.box.setTop(d.box.top);
-        sub.color = d.color;
-        const bool fits = d.box.top + a.h <= a.B;
-        if (fits) {
-            a.poom.paint(4, a.L + 41, d.box.top);
-            if (r == 2)
-                a.poom.paint(2, a.L + a.w + 41, d.box.top);
-        }
-        d.visible = fits;
-        sub.visible = fits;
+    const std::vector<SampleTask>& tasks = a.ctx.set.tasks;
+    s.makeRows(0, tasks.size(), 0);
+    for (std::size_t r = 0; r < tasks.size(); ++r) {
+        const SampleTask& task = tasks[r];
+        SceneLabel& date = s.lblTask[r];
+        SceneLabel& subject = s.lblTaskSubject[r];
+        date.text = task.dueFromToday
+                        ? DateFormats::monthDay(a.ctx.today.addDays(*task.dueFromToday))
+                        : PreviewTexts::kNoDueDate;
+        date.box.setLeft(a.L);
+        date.box.setTop(r == 0 ? y0 : s.lblTask[r - 1].box.top + a.h + 2);
+        date.color = toneColor(a.ctx.colors, task.tone);
+        date.font.bold = false;
+        // The subject keeps its width: only the Email view sets it.
+        subject.text = task.subject;
+        subject.box.setLeft(a.L + 70);
+        subject.box.setTop(date.box.top);
+        subject.color = date.color;
+        subject.font.bold = false;
+        const bool shown = a.flow.admit(date.box.top + a.h, r < kTasksAlwaysShown, task.subject);
+        if (shown)
+            for (std::size_t i = 0; i < task.icons.size(); ++i)
+                a.poom.paint(task.icons[i], a.L + 41 + static_cast<int>(i) * a.w, date.box.top);
+        date.visible = shown;
+        subject.visible = shown;
     }
+    hideFrom(s.lblTask, tasks.size());
+    hideFrom(s.lblTaskSubject, tasks.size());
+}
+
+// A later day's heading, or the tasks heading, four pixels below where the
+// next row would have gone.
+bool nextHeading(const Layout& a, SceneLabel& heading, SceneLine& line, int left, int next) {
+    place(heading, left, next + 4, a.R - a.L);
+    styleHeading(heading, a.ctx);
+    lineUnder(line, heading, a.L, a.R, heading.box.top + heading.box.height - 2);
+    heading.visible = a.flow.admit(line.y1 + 1, true, heading.text);
+    line.visible = heading.visible;
+    return heading.visible;
 }
 
 void agendaRows(const Layout& a) {
     PreviewScene& s = a.ctx.scene;
-    const CColorEx& c = a.ctx.colors;
-    const int L = a.L, R = a.R, w = a.w, h = a.h;
+    const std::vector<SampleDay>& days = a.ctx.set.days;
+    const std::size_t shownDays = std::min(days.size(), kAgendaDays);
+    std::size_t appointments = 0;
+    for (std::size_t d = 0; d < shownDays; ++d)
+        appointments += days[d].appointments.size();
+    s.makeRows(appointments, 0, 0);
 
-    a.poom.paint(8, L, a.T);
-
-    SceneLabel& t1 = s.lblAgenda[0];
-    SceneLabel& s1 = s.lblAgendaSubject[0];
-    t1.box.setLeft(s.lnAgendaHeading.x1);
-    t1.box.setTop(s.lnAgendaHeading.y1 + 3);
-    t1.color = toQColor(c.Normal);
-    s1.box.setLeft(t1.box.left + 90);
-    s1.box.setTop(t1.box.top);
-    s1.box.setWidth((R - L) - s1.box.left - w - 2);
-    s1.color = t1.color;
-    a.poom.paint(6, R - w, t1.box.top);
-
-    // Rows 2 and 3: one row lower each, subjects two icons narrower.
-    const std::array<CColor, 2> rowColors{c.Normal, c.Low};
-    const std::array<int, 2> secondIcon{5, 7};
-    for (int r = 1; r < 3; ++r) {
-        SceneLabel& t = s.lblAgenda[r];
-        SceneLabel& sub = s.lblAgendaSubject[r];
-        t.box.setLeft(t1.box.left);
-        t.box.setTop(s.lblAgenda[r - 1].box.top + h + 2);
-        t.color = toQColor(rowColors[r - 1]);
-        sub.box.setLeft(s1.box.left);
-        sub.box.setTop(t.box.top);
-        sub.box.setWidth(s1.box.width - 2 * w);
-        sub.color = t.color;
-        a.poom.paint(6, R - w, t.box.top);
-        a.poom.paint(secondIcon[r - 1], R - 2 * w - 1, t.box.top);
+    const std::array<SceneLabel*, kAgendaDays> headings{&s.lblAgendaHeading, &s.lblAgendaHeading2};
+    const std::array<SceneLine*, kAgendaDays> lines{&s.lnAgendaHeading, &s.lnAgendaHeading2};
+    const int w = a.w;
+    const int h = a.h;
+    std::size_t k = 0;
+    // The Agenda's first row, whose width the rows after a day's first follow.
+    const SceneLabel* firstSubject = nullptr;
+    int next = 0; // where the next row goes
+    for (std::size_t d = 0; d < kAgendaDays; ++d) {
+        SceneLabel& heading = *headings[d];
+        SceneLine& line = *lines[d];
+        if (d >= shownDays) {
+            heading.visible = false;
+            line.visible = false;
+            continue;
+        }
+        if (d > 0) {
+            heading.text = dayHeading(days[d], a.ctx);
+            if (!nextHeading(a, heading, line, a.L + w + 2, next))
+                break;
+        }
+        a.poom.paint(8, a.L, heading.box.top);
+        next = line.y1 + 3;
+        const std::vector<SampleAppointment>& day = days[d].appointments;
+        for (std::size_t r = 0; r < day.size(); ++r, ++k) {
+            const SampleAppointment& appointment = day[r];
+            SceneLabel& time = s.lblAgenda[k];
+            SceneLabel& subject = s.lblAgendaSubject[k];
+            time.text =
+                DateFormats::timeRange(appointment.start, appointment.end, a.ctx.in.sample.clock);
+            time.box.setLeft(line.x1);
+            time.box.setTop(next);
+            time.color = toneColor(a.ctx.colors, appointment.tone);
+            subject.text = appointment.subject;
+            subject.box.setLeft(time.box.left + 90);
+            subject.box.setTop(time.box.top);
+            // A day's first row leaves room for its icons; the others are
+            // two cells narrower than the Agenda's first row.
+            if (r == 0 || firstSubject == nullptr)
+                subject.box.setWidth((a.R - a.L) - subject.box.left -
+                                     static_cast<int>(appointment.icons.size()) * w - 2);
+            else
+                subject.box.setWidth(firstSubject->box.width - 2 * w);
+            if (firstSubject == nullptr)
+                firstSubject = &subject;
+            subject.color = time.color;
+            if (k >= kAppointmentsAlwaysShown)
+                a.flow.unpin();
+            const bool shown = a.flow.admit(time.box.top + h, true, appointment.subject);
+            if (shown)
+                for (std::size_t i = 0; i < appointment.icons.size(); ++i)
+                    a.poom.paint(appointment.icons[i],
+                                 a.R - static_cast<int>(i + 1) * w - static_cast<int>(i),
+                                 time.box.top);
+            time.visible = shown;
+            subject.visible = shown;
+            next = time.box.top + h + 2;
+        }
     }
+    hideFrom(s.lblAgenda, k);
+    hideFrom(s.lblAgendaSubject, k);
 
-    SceneLabel& h2 = s.lblAgendaHeading2;
-    h2.text = PreviewTexts::kAgendaHeading2Prefix +
-              DateFormats::longDate(a.ctx.in.today.addDays(1), a.ctx.in.locale);
-    place(h2, L + w + 2, s.lblAgenda[2].box.top + h + 6, R - L);
-    h2.visible = true;
-    styleHeading(h2, a.ctx);
-    lineUnder(s.lnAgendaHeading2, h2, L, R, h2.box.top + h2.box.height - 2);
-    a.poom.paint(8, L, h2.box.top);
-
-    SceneLabel& t4 = s.lblAgenda[3];
-    SceneLabel& s4 = s.lblAgendaSubject[3];
-    t4.box.setLeft(s.lnAgendaHeading2.x1);
-    t4.box.setTop(s.lnAgendaHeading2.y1 + 3);
-    t4.color = toQColor(c.Normal);
-    s4.box.setLeft(t1.box.left + 90);
-    s4.box.setTop(t4.box.top);
-    s4.box.setWidth((R - L) - s4.box.left - 2 * w - 2);
-    s4.color = t4.color;
-    a.poom.paint(6, R - w, t4.box.top);
-    a.poom.paint(5, R - 2 * w - 1, t4.box.top);
-
-    SceneLabel& t5 = s.lblAgenda[4];
-    SceneLabel& s5 = s.lblAgendaSubject[4];
-    t5.box.setLeft(t1.box.left);
-    t5.box.setTop(t4.box.top + h + 2);
-    t5.color = toQColor(c.High);
-    s5.box.setLeft(s1.box.left);
-    s5.box.setTop(t5.box.top);
-    s5.box.setWidth(s1.box.width - 2 * w);
-    s5.color = t5.color;
-    a.poom.paint(6, R - w, t5.box.top);
-    a.poom.paint(7, R - 2 * w - 1, t5.box.top);
-
-    SceneLabel& h3 = s.lblAgendaHeading3;
-    h3.text = PreviewTexts::kTasksHeading;
-    place(h3, L, t5.box.top + h + 6, R - L);
-    h3.visible = true;
-    styleHeading(h3, a.ctx);
-    lineUnder(s.lnAgendaHeading3, h3, L, R, h3.box.top + h3.box.height - 2);
-
+    SceneLabel& tasks = s.lblAgendaHeading3;
+    tasks.text = PreviewTexts::kTasksHeading;
+    nextHeading(a, tasks, s.lnAgendaHeading3, a.L, next);
     taskRows(a, s.lnAgendaHeading3.y1 + 3);
 }
 
 void mailRows(const Layout& a) {
     PreviewScene& s = a.ctx.scene;
-    const BuiltinArt& art = a.ctx.tools.art;
-    const QString yesterday = DateFormats::monthDay(a.ctx.in.today.addDays(-1));
+    const std::vector<SampleMail>& mails = a.ctx.set.mails;
+    s.makeRows(0, mails.size(), 0);
     int top = s.lnAgendaHeading.y1 + 3;
-    for (int r = 0; r < 3; ++r) {
+    for (std::size_t r = 0; r < mails.size(); ++r) {
+        const SampleMail& mail = mails[r];
         SceneLabel& date = s.lblTask[r];
         SceneLabel& subject = s.lblTaskSubject[r];
         SceneLabel& body = s.lblEmail[r];
+        SceneIcon& icon = s.imgEmail[r];
         if (r > 0)
             top = s.lblEmail[r - 1].box.top + s.lblEmail[r - 1].box.height + 3;
-        date.text = yesterday;
+        date.text = DateFormats::monthDay(a.ctx.today.addDays(mail.daysFromToday));
         date.box.setLeft(a.L + 17);
         date.box.setTop(top);
         date.color = toQColor(a.ctx.colors.Normal);
 
-        subject.text = art.Mail(r).subject;
+        subject.text = mail.subject;
         place(subject, a.L + 65, date.box.top, a.R - (a.L + 65));
         subject.color = date.color;
 
-        body.text = art.Mail(r).body;
+        body.text = mail.body;
         place(body, a.L + 17, date.box.top + a.h + 2, a.R - (a.L + 17));
         body.box.setHeight(2 * a.h + 4);
         body.color = toQColor(a.ctx.colors.High);
 
-        s.imgEmail[r].box.setLeft(a.L);
-        s.imgEmail[r].box.setTop(date.box.top + 1);
+        icon.box.setLeft(a.L);
+        icon.box.setTop(date.box.top + 1);
 
-        date.visible = true;
-        subject.visible = true;
+        // Unread mail is bold.
+        for (SceneLabel* l : {&date, &subject, &body})
+            l->font.bold = mail.unread;
+        const bool shown =
+            a.flow.admit(body.box.top + body.box.height, r < kMailsAlwaysShown, mail.subject);
+        for (bool* visible : {&date.visible, &subject.visible, &body.visible, &icon.visible})
+            *visible = shown;
     }
+    hideFrom(s.lblTask, mails.size());
+    hideFrom(s.lblTaskSubject, mails.size());
+    hideFrom(s.lblEmail, mails.size());
+    hideFrom(s.imgEmail, mails.size());
 }
 
 } // namespace
 
 void layOutLauncher(const Context& ctx) {
     PreviewScene& s = ctx.scene;
+    const std::vector<SampleLauncherEntry>& entries = ctx.set.launcher;
+    s.makeRows(0, 0, entries.size());
     const auto [L, T, R, B] = PreviewGeometry::edges(ctx.in.skin.RectMain());
     int x = L;
     int y = T;
-    for (int i = 0; i < PreviewScene::kLauncherCount; ++i) {
-        s.imgLauncher[i].box.setLeft(x);
-        s.imgLauncher[i].box.setTop(y);
-        s.imgLauncher[i].visible = true;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        SceneIcon& icon = s.imgLauncher[i];
+        icon.box.setLeft(x);
+        icon.box.setTop(y);
+        icon.picture = entries[i].icon;
+        icon.visible = true;
         SceneLabel& name = s.lblLauncher[i];
-        name.text = ctx.tools.art.LauncherName(i);
+        name.text = entries[i].name;
         name.box.setLeft(x + 18);
         name.box.setTop(y);
         name.color = toQColor(ctx.colors.Normal);
@@ -229,33 +311,36 @@ void layOutLauncher(const Context& ctx) {
 }
 
 void drawMainArea(const Context& ctx) {
+    PreviewScene& s = ctx.scene;
+    s.rowsPastFoot.clear();
     const View view = ctx.in.view;
     if (view != View::Agenda && view != View::Email && view != View::Tasks)
         return;
-    PreviewScene& s = ctx.scene;
     const CGlanceway& skin = ctx.in.skin;
     const auto [L, T, R, B] = PreviewGeometry::edges(skin.RectMain());
 
     SceneLabel& heading = s.lblAgendaHeading;
     if (view == View::Agenda) {
-        heading.text =
-            PreviewTexts::kAgendaHeadingPrefix + DateFormats::longDate(ctx.in.today, ctx.in.locale);
+        heading.text = ctx.set.days.empty() ? dayHeading(SampleDay{0, {}}, ctx)
+                                            : dayHeading(ctx.set.days.front(), ctx);
         place(heading, L + skin.ImagesPOOMWidth() + 2, T, R - L);
     } else {
-        heading.text =
-            view == View::Email ? PreviewTexts::kInboxHeading : PreviewTexts::kTasksHeading;
+        heading.text = view == View::Email ? PreviewTexts::kInboxHeading.arg(ctx.set.mails.size())
+                                           : PreviewTexts::kTasksHeading;
         place(heading, L, T, R - L);
     }
     heading.visible = true;
     styleHeading(heading, ctx);
     lineUnder(s.lnAgendaHeading, heading, L, R, heading.box.height + T - 2);
 
-    const QImage strip =
-        StripResolver::resolve(ctx.in.poomBox, ctx.in.workingDirectory, BuiltinStrips::kPoomFile,
-                               ctx.tools.art, &BuiltinArt::POOMStrip, ctx.tools.strips);
+    const QImage strip = stripFor(ctx.tools, ctx.in.poomBox, ctx.in.workingDirectory,
+                                  BuiltinStrips::kPoomFile, &BuiltinArt::POOMStrip);
     CellPainter poom(ctx.tools.painter, s.layer, strip, skin.ImagesPOOMWidth(),
-                     skin.ImagesPOOMHeight(), ctx.mask);
-    const Layout layout{ctx, poom, L, T, R, B, skin.ImagesPOOMWidth(), skin.ImagesPOOMHeight()};
+                     skin.ImagesPOOMHeight());
+    Flow flow(s, B);
+    flow.admit(s.lnAgendaHeading.y1 + 1, true, heading.text);
+    const Layout layout{
+        ctx, poom, flow, L, T, R, B, skin.ImagesPOOMWidth(), skin.ImagesPOOMHeight()};
     if (view == View::Agenda)
         agendaRows(layout);
     else if (view == View::Email)
@@ -271,40 +356,24 @@ void showGroupsForView(PreviewScene& s, View view) {
 
     s.lblAgendaHeading.visible = listView;
     s.lnAgendaHeading.visible = listView;
-
-    for (std::size_t i = 0; i < s.lblAgenda.size(); ++i) {
-        s.lblAgenda[i].visible = agenda;
-        s.lblAgendaSubject[i].visible = agenda;
+    if (!agenda) {
+        hideFrom(s.lblAgenda, 0);
+        hideFrom(s.lblAgendaSubject, 0);
+        for (bool* visible : {&s.lblAgendaHeading2.visible, &s.lnAgendaHeading2.visible,
+                              &s.lblAgendaHeading3.visible, &s.lnAgendaHeading3.visible})
+            *visible = false;
     }
-    s.lblAgendaHeading2.visible = agenda;
-    s.lnAgendaHeading2.visible = agenda;
-    s.lblAgendaHeading3.visible = agenda;
-    s.lnAgendaHeading3.visible = agenda;
-
-    // The first row is bold only as the newest mail.
-    s.lblTask[0].visible = listView;
-    s.lblTaskSubject[0].visible = listView;
-    s.lblTask[0].font.bold = email;
-    s.lblTaskSubject[0].font.bold = email;
-    // Rows 2 and 3 of the tasks were shown or hidden by their fit test.
-    for (int r = 1; r < 3; ++r) {
-        if (email || !listView) {
-            s.lblTask[r].visible = email;
-            s.lblTaskSubject[r].visible = email;
-        }
+    if (!listView) {
+        hideFrom(s.lblTask, 0);
+        hideFrom(s.lblTaskSubject, 0);
     }
-
-    for (std::size_t r = 0; r < s.lblEmail.size(); ++r) {
-        s.lblEmail[r].visible = email;
-        s.imgEmail[r].visible = email;
+    if (!email) {
+        hideFrom(s.lblEmail, 0);
+        hideFrom(s.imgEmail, 0);
     }
-    s.lblEmail[0].font.bold = email;
-
     if (view != View::Launcher) {
-        for (int i = 0; i < PreviewScene::kLauncherCount; ++i) {
-            s.imgLauncher[i].visible = false;
-            s.lblLauncher[i].visible = false;
-        }
+        hideFrom(s.imgLauncher, 0);
+        hideFrom(s.lblLauncher, 0);
     }
 }
 

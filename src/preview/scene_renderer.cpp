@@ -29,12 +29,21 @@ template <class Picture> void drawIcon(QPainter& p, const SceneIcon& icon, Pictu
         p.drawImage(QPoint(icon.box.left, icon.box.top), picture());
 }
 
-// A broken-line outline, two pixels on and two off, written straight into the
-// frame; a border of no width or height still shows as a line.
+// The tone drawn between a border's dashes: white beside a dark colour,
+// black beside a light one, so that the outline shows on any picture.
+QRgb contrastOf(const QColor& c) {
+    const int luma = (299 * c.red() + 587 * c.green() + 114 * c.blue()) / 1000;
+    return luma < 128 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+}
+
+// A dashed outline in two tones, two pixels of the border's colour and two
+// of its contrast, written straight into the frame; a border of no width or
+// height still shows as a line.
 void drawOutline(QImage& frame, const SceneBorder& b, int surfaceTop) {
     if (!b.visible)
         return;
     const QRgb colour = b.color.rgb();
+    const QRgb between = contrastOf(b.color);
     const int left = b.box.left;
     const int top = b.box.top;
     const int right = left + std::max(b.box.width, 1) - 1;
@@ -42,10 +51,10 @@ void drawOutline(QImage& frame, const SceneBorder& b, int surfaceTop) {
     uchar* bits = frame.bits();
     const qsizetype bytesPerLine = frame.bytesPerLine();
     const auto plot = [&](int x, int y) {
-        if (((x + y) & 2) != 0 || x < 0 || x >= PreviewScene::kWidth || y < 0 ||
-            y >= PreviewScene::kHeight)
+        if (x < 0 || x >= PreviewScene::kWidth || y < 0 || y >= PreviewScene::kHeight)
             return;
-        reinterpret_cast<QRgb*>(bits + (y + surfaceTop) * bytesPerLine)[x] = colour;
+        reinterpret_cast<QRgb*>(bits + (y + surfaceTop) * bytesPerLine)[x] =
+            ((x + y) & 2) != 0 ? between : colour;
     };
     const int x0 = std::max(left, -1);
     const int x1 = std::min(right, PreviewScene::kWidth);
@@ -97,11 +106,13 @@ QImage SceneRenderer::render(const PreviewScene& scene) const {
             p.drawImage(QPoint(0, 0), scene.background);
         p.drawImage(QPoint(0, 0), scene.layer);
 
-        for (std::size_t i = 0; i < scene.imgEmail.size(); ++i)
-            drawIcon(p, scene.imgEmail[i], [this]() -> const QImage& { return art_.MailIcon(); });
-        for (int i = 0; i < PreviewScene::kLauncherCount; ++i)
-            drawIcon(p, scene.imgLauncher[i],
-                     [this, i]() -> const QImage& { return art_.LauncherIcon(i); });
+        for (const SceneIcon& icon : scene.imgEmail)
+            drawIcon(p, icon, [this]() -> const QImage& { return art_.MailIcon(); });
+        for (const SceneIcon& icon : scene.imgLauncher)
+            drawIcon(p, icon, [this, &icon]() -> const QImage& {
+                return art_.LauncherIcon(
+                    std::clamp(icon.picture, 0, BuiltinArt::kLauncherCount - 1));
+            });
 
         drawLabels(p, scene, labels_);
         labels_.endFrame();
@@ -116,17 +127,8 @@ QImage SceneRenderer::render(const PreviewScene& scene) const {
 }
 
 void drawLabels(QPainter& p, const PreviewScene& scene, LabelLayouts& layouts) {
-    for (const SceneLabel* l : {&scene.lblToolbar, &scene.lblDate, &scene.lblAgendaHeading,
-                                &scene.lblAgendaHeading2, &scene.lblAgendaHeading3})
+    for (const SceneLabel* l : scene.labels())
         layouts.draw(p, *l);
-    for (const auto* group : {&scene.lblAgenda, &scene.lblAgendaSubject})
-        for (const SceneLabel& l : *group)
-            layouts.draw(p, l);
-    for (const auto* group : {&scene.lblTask, &scene.lblTaskSubject, &scene.lblEmail})
-        for (const SceneLabel& l : *group)
-            layouts.draw(p, l);
-    for (const SceneLabel& l : scene.lblLauncher)
-        layouts.draw(p, l);
 }
 
 QImage renderScene(const PreviewScene& scene, const BuiltinArt& art) {

@@ -1,82 +1,94 @@
 #include "preview/skin_image_reader.h"
 
+#include "document/bmp_header.h"
+#include "document/document_texts.h"
+#include "document/picture_completeness.h"
 #include "document/regular_file.h"
+#include "preview/preview_texts.h"
 
-#include <array>
-#include <cstring>
+#include <cstdlib>
 #include <QFile>
 #include <QImageReader>
-#include <QtEndian>
 
 namespace SkinImageReader {
 
 namespace {
 
-// The BMP reader fills in rows a cut-short file lacks instead of failing.
-// For the uncompressed kinds the header tells how long the file must be.
-bool bmpIsCut(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray bytes = file.read(54);
-    if (bytes.size() < 54 || !bytes.startsWith("BM"))
-        return false; // the reader itself refuses it
-    std::array<uchar, 54> h{};
-    std::memcpy(h.data(), bytes.constData(), h.size());
-    const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(h.data() + at); };
-    const auto i32 = [&](int at) { return qFromLittleEndian<qint32>(h.data() + at); };
-    const quint32 headerSize = u32(14);
-    const quint32 compression = u32(30);
-    if (headerSize < 40 || (compression != 0 && compression != 3))
-        return false;
-    const qint64 width = i32(18);
-    const qint64 height = i32(22);
-    const qint64 bits = qFromLittleEndian<quint16>(h.data() + 28);
-    const qint64 stride = (width * bits + 31) / 32 * 4;
-    const qint64 need = qint64(u32(10)) + stride * (height < 0 ? -height : height);
-    return file.size() < need;
-}
-
-// The size the reader's header gives, or an invalid size when it is no
-// picture, too large, or a BMP shorter than its header says.
-QSize checkedSize(QImageReader& reader, const QString& path) {
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() <= 0 || size.height() <= 0 || size.width() > kMaxSide ||
-        size.height() > kMaxSide)
-        return {};
-    if (reader.format() == "bmp" && bmpIsCut(path))
-        return {};
-    return size;
+// The size the header gives and whether it is one to decode.  Qt gives a BMP
+// stored top row first (a negative height) a negative size although it reads
+// it, and fills in the rows a cut-short BMP lacks; for the uncompressed kinds
+// the header tells how long the file must be.
+// `head` is the start of the file.
+Probe checkedSize(QImageReader& reader, const QByteArray& head, qint64 fileSize) {
+    QSize size = reader.size();
+    std::optional<BmpHeader> bmp;
+    if (reader.format() == "bmp") {
+        bmp = BmpHeader::parse(head);
+        if (bmp && bmp->topDown)
+            size.setHeight(std::abs(size.height()));
+    }
+    if (!size.isValid() || size.width() <= 0 || size.height() <= 0)
+        return {{}, Fault::NotAPicture};
+    if (size.width() > kMaxSide || size.height() > kMaxSide)
+        return {{}, Fault::TooLarge};
+    if (bmp) {
+        if (const std::optional<std::int64_t> end = bmp->uncompressedEnd(); end && fileSize < *end)
+            return {{}, Fault::EndsEarly};
+    }
+    return {size, Fault::None};
 }
 
 } // namespace
 
-QSize probe(const QString& path) {
+Probe probePicture(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
+        return {{}, Fault::CannotOpen};
+    const QByteArray head = file.peek(BmpHeader::kBytesNeeded);
     QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
-    return checkedSize(reader, path);
+    return checkedSize(reader, head, file.size());
 }
 
-QImage read(const QString& path, QImage::Format format) {
+Picture readPicture(const QString& path, QImage::Format format) {
     if (!regularFileCheck(path))
-        return {};
+        return {{}, Fault::CannotOpen};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
+        return {{}, Fault::CannotOpen};
+    const QByteArray head = file.peek(BmpHeader::kBytesNeeded);
     QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
-    if (!checkedSize(reader, path).isValid())
-        return {};
+    if (const Probe probe = checkedSize(reader, head, file.size()); probe.fault != Fault::None)
+        return {{}, probe.fault};
+    // Decoders fill in what a cut-short file lacks instead of failing.
+    if (PictureCompleteness::fileEndsEarly(path))
+        return {{}, Fault::EndsEarly};
     // A header may lie about the size; the reader's own limit (in megabytes)
     // stops a decoder that would allocate more than the checked size needs.
     reader.setAllocationLimit(static_cast<int>(qint64(kMaxSide) * kMaxSide * 4 / (1024 * 1024)));
     QImage image = reader.read();
-    if (image.isNull() || image.width() > kMaxSide || image.height() > kMaxSide)
-        return {};
-    return image.convertToFormat(format);
+    if (image.isNull())
+        return {{}, Fault::NotAPicture};
+    if (image.width() > kMaxSide || image.height() > kMaxSide)
+        return {{}, Fault::TooLarge};
+    return {image.convertToFormat(format), Fault::None};
+}
+
+QString describe(const Unreadable& picture) {
+    switch (picture.fault) {
+    case Fault::None:
+        break;
+    case Fault::CannotOpen:
+        return PreviewTexts::kPictureCannotOpen.arg(picture.path);
+    case Fault::NotAPicture:
+        return PreviewTexts::kPictureNotReadable.arg(picture.path);
+    case Fault::TooLarge:
+        return PreviewTexts::kPictureTooLarge.arg(picture.path, QString::number(kMaxSide));
+    case Fault::EndsEarly:
+        return DocumentTexts::kPictureEndsEarly.arg(picture.path);
+    }
+    return picture.path;
 }
 
 } // namespace SkinImageReader

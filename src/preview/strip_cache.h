@@ -1,5 +1,7 @@
 #pragma once
 
+#include "preview/skin_image_reader.h"
+
 #include <QDateTime>
 #include <QImage>
 #include <QString>
@@ -18,6 +20,11 @@ public:
     // How many times a file was decoded; lets tests see the cache work.
     int decodeCount() const { return decodes_; }
 
+    // The files that could not be read since the last call.  A file is
+    // decoded again only when it changes, so each version is told once,
+    // however often the preview is drawn.
+    std::vector<SkinImageReader::Unreadable> takeUnreadable();
+
 private:
     struct Entry {
         QString path;
@@ -28,6 +35,9 @@ private:
     // A few strips are in use at a time; older names drop out.
     static constexpr std::size_t kCapacity = 8;
 
+    QImage decode(const QString& path);
+
     std::vector<Entry> entries_;
+    std::vector<SkinImageReader::Unreadable> unreadable_;
     int decodes_ = 0;
 };

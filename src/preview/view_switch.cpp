@@ -33,17 +33,21 @@ BackgroundChange chooseViewBackground(BackgroundSources& sources, View v) {
     return chooseSharedBackground(sources);
 }
 
-void applyBackground(const BackgroundChange& change, QImage& background) {
+SkinImageReader::Fault applyBackground(const BackgroundChange& change, QImage& background) {
     switch (change.kind) {
     case BackgroundChange::Kind::Keep:
-        return;
+        break;
     case BackgroundChange::Kind::Remove:
         background = QImage();
-        return;
-    case BackgroundChange::Kind::Load:
-        background = SkinImageReader::read(change.path, QImage::Format_ARGB32_Premultiplied);
-        return;
+        break;
+    case BackgroundChange::Kind::Load: {
+        SkinImageReader::Picture p =
+            SkinImageReader::readPicture(change.path, QImage::Format_ARGB32_Premultiplied);
+        background = std::move(p.image);
+        return p.fault;
     }
+    }
+    return SkinImageReader::Fault::None;
 }
 
 View showView(BackgroundSources& sources, View v, QImage& background) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/views.h"
+#include "preview/skin_image_reader.h"
 
 #include <array>
 #include <QImage>
@@ -40,8 +41,9 @@ BackgroundChange chooseViewBackground(BackgroundSources& sources, View v);
 BackgroundChange chooseSharedBackground(const BackgroundSources& sources);
 
 // Applies a change to the picture.  A file that cannot be read as a picture
-// (corrupt, cut short, absurdly large) leaves the preview white.
-void applyBackground(const BackgroundChange& change, QImage& background);
+// (corrupt, cut short, absurdly large) leaves the preview white; the reason
+// is returned.
+SkinImageReader::Fault applyBackground(const BackgroundChange& change, QImage& background);
 
 // Show a view: chooses and applies its background; returns the view, which
 // the window now shows and redraws.

@@ -5,23 +5,30 @@
 #include "document/glanceway.h"
 #include "document/new_skin.h"
 #include "preview/builtin_art.h"
+#include "preview/preview_fonts.h"
 
+#include "support/picture_forms.h"
 #include "support/test_support.h"
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <QFontMetricsF>
+#include <QLocale>
 #include <sys/stat.h>
 
 namespace {
 
 using SkinCheck::Problem;
 
-// A new skin with a visible date: the editor's usual starting point, clean.
+// A new skin with a visible date, in a font small enough for the longest
+// dates: the editor's usual starting point, clean.
 CGlanceway cleanSkin(const QString& folder) {
     CGlanceway skin;
     skin.SetWorkingDirectoryProvider([folder] { return folder; });
     ApplyNewSkinValues(skin);
     skin.TextDate().Location = CRect(2, 24, 154, 41);
+    skin.TextDate().FontSize = 7;
     return skin;
 }
 
@@ -46,6 +53,54 @@ TEST(CheckDocument, ANewSkinWithADateIsClean) {
     const std::vector<Problem> problems =
         SkinCheck::checkDocument(cleanSkin(dir.path()), dir.path());
     EXPECT_TRUE(problems.empty()) << report(problems).toStdString();
+}
+
+// The width the longest date of English, German and French needs in the
+// date caption's Tahoma 8 pt bold: any weekday with any month.
+int longestDateWidth() {
+    RegisterPreviewFonts();
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    font.setBold(true);
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QLocale::Language language : {QLocale::English, QLocale::German, QLocale::French}) {
+        const QLocale locale(language);
+        for (int month = 1; month <= 12; ++month)
+            for (int day = 1; day <= 7; ++day)
+                widest = std::max(widest,
+                                  metrics.horizontalAdvance(locale.dayName(day) + QLatin1Char(' ') +
+                                                            locale.monthName(month) +
+                                                            QStringLiteral(", 28 2001")));
+    }
+    return int(std::ceil(widest));
+}
+
+TEST(CheckDocument, ACaptionTooNarrowForTheLongestDateIsToldByHowMuch) {
+    const int need = longestDateWidth();
+    for (const int short_ : {10, 1, 0, -20}) {
+        SCOPED_TRACE(short_);
+        testsupport::TempFolder dir;
+        CGlanceway skin = cleanSkin(dir.path());
+        skin.TextDate().FontSize = 8;
+        skin.TextDate().Location = CRect(2, 24, 2 + need - short_, 41);
+        const std::vector<Problem> problems = SkinCheck::checkDocument(skin, dir.path());
+        const Problem* overflow = find(problems, "text-overflow", "TextDate.Location");
+        if (short_ <= 0) {
+            EXPECT_EQ(overflow, nullptr) << report(problems).toStdString();
+            continue;
+        }
+        ASSERT_NE(overflow, nullptr) << report(problems).toStdString();
+        EXPECT_EQ(overflow->severity, SkinCheck::Severity::Warning);
+        EXPECT_TRUE(overflow->message.contains(
+            QStringLiteral("needs %1 pixels, %2 more than there is room for")
+                .arg(need)
+                .arg(short_)))
+            << overflow->message.toStdString();
+        // The same date in all five views is told once.
+        EXPECT_TRUE(overflow->message.endsWith(QStringLiteral(", every view)")))
+            << overflow->message.toStdString();
+    }
 }
 
 struct Unkept {
@@ -153,6 +208,46 @@ TEST(CheckDocument, APictureThatIsAPipeIsReportedWithoutOpeningIt) {
     EXPECT_EQ(problems[0].member, "BackgroundAgenda");
 }
 
+// Rows stored top row first are a picture like any other, as a background
+// and as a strip.
+TEST(CheckDocument, ATopDownBmpIsAPicture) {
+    testsupport::TempFolder dir;
+    const testpictures::BmpForm topDown{40, 24, testpictures::BmpForm::Rows::Plain, true};
+    testsupport::writeBytes(dir.file("back.bmp"),
+                            testpictures::bmp(testpictures::picture(240, 269), topDown));
+    testsupport::writeBytes(dir.file("tools.bmp"),
+                            testpictures::bmp(testpictures::picture(22 * 10, 16), topDown));
+    CGlanceway skin = cleanSkin(dir.path());
+    skin.SetBackgroundAgenda("back.bmp");
+    skin.SetImagesToolbar("tools.bmp");
+    skin.SetImagesToolbarWidth(22);
+    skin.SetImagesToolbarHeight(16);
+    for (bool decode : {false, true}) {
+        const std::vector<Problem> problems =
+            SkinCheck::checkDocument(skin, dir.path(), SkinCheck::Options{decode});
+        EXPECT_TRUE(problems.empty()) << report(problems).toStdString();
+    }
+}
+
+// A decoder fills in what a cut-short file lacks; only a full decode looks
+// that far, and it says so.
+TEST(CheckDocument, AFullDecodeFindsAPictureThatEndsEarly) {
+    testsupport::TempFolder dir;
+    for (const testpictures::Variant& v : testpictures::cutShort(testpictures::picture(240, 269))) {
+        SCOPED_TRACE(v.name);
+        const QString name = QString::fromStdString(v.name) + QStringLiteral(".pic");
+        testsupport::writeBytes(dir.file(name), v.bytes);
+        CGlanceway skin = cleanSkin(dir.path());
+        skin.SetBackgroundAgenda(name);
+        const std::vector<Problem> problems =
+            SkinCheck::checkDocument(skin, dir.path(), SkinCheck::Options{true});
+        ASSERT_EQ(problems.size(), 1u) << report(problems).toStdString();
+        EXPECT_EQ(problems[0].code, "bad-picture");
+        EXPECT_EQ(problems[0].member, "BackgroundAgenda");
+        EXPECT_EQ(problems[0].message, "\"" + name + "\" ends early: the file is cut short");
+    }
+}
+
 TEST(CheckFile, ProblemsWithoutALineComeFirstThenByLine) {
     const std::vector<Problem> problems =
         SkinCheck::checkFile(testsupport::fixture("check/lf-line-ends/skin.gwy"));
@@ -176,3 +271,35 @@ TEST(StripSlots, TheBuiltinStripsHoldTheCellsTheDeviceUses) {
 }
 
 } // namespace
+
+TEST(CheckDocument, AnAreasProblemNamesTheEdgeAtFault) {
+    struct Case {
+        CRect main;
+        const char* code;
+        int edge;
+    };
+    const Case cases[] = {
+        {CRect(5, 45, 235, 280), "area-outside", 3},   {CRect(-2, 45, 235, 265), "area-outside", 0},
+        {CRect(5, -1, 235, 265), "area-outside", 1},   {CRect(5, 45, 241, 265), "area-outside", 2},
+        {CRect(250, 45, 300, 265), "area-outside", 0}, {CRect(5, 45, 235, 0), "area-size", 3},
+        {CRect(5, 45, 5, 265), "area-size", 2},
+    };
+    testsupport::TempFolder dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.main.StringVal().toStdString());
+        CGlanceway skin = cleanSkin(dir.path());
+        skin.RectMain() = c.main;
+        const std::vector<Problem> problems = SkinCheck::checkDocument(skin, dir.path());
+        const Problem* p = find(problems, QString::fromLatin1(c.code), QStringLiteral("RectMain"));
+        ASSERT_NE(p, nullptr) << report(problems).toStdString();
+        EXPECT_EQ(p->edge, c.edge);
+    }
+    // A caption without an area: the edge that must move.
+    CGlanceway skin = cleanSkin(dir.path());
+    skin.TextDate().Location = CRect(2, 24, 154, 24);
+    const std::vector<Problem> problems = SkinCheck::checkDocument(skin, dir.path());
+    const Problem* hidden =
+        find(problems, QStringLiteral("caption-hidden"), QStringLiteral("TextDate.Location"));
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_EQ(hidden->edge, 3);
+}

@@ -48,22 +48,6 @@ QStringList archiveNames(const QString& path) {
     return names;
 }
 
-// A command line run with stderr taken for a terminal, the progress line
-// due at once.
-CliRun runOnTerminal(const QStringList& args, bool terminal) {
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    CliIo io{outStream, errStream};
-    io.errIsTerminal = terminal;
-    io.progressAfterMs = 0;
-    const int status = runCli(args, io);
-    outStream.flush();
-    errStream.flush();
-    return {status, out, err};
-}
-
 struct BatchTest : testing::Test {
     void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void TearDown() override { QLocale::setDefault(QLocale::system()); }
@@ -197,7 +181,7 @@ TEST_F(BatchTest, UsageErrorsOfBatches) {
 
 TEST_F(BatchTest, AProgressLineOnlyForATerminalAndGoneAtTheEnd) {
     const QStringList args{"dump", skins.first, skins.second, skins.broken};
-    const CliRun watched = runOnTerminal(args, true);
+    const CliRun watched = runCliCaptured(args, true);
     EXPECT_TRUE(watched.err.contains("hueloom-cli dump: 1 of 3 skins done"))
         << watched.err.toStdString();
     EXPECT_TRUE(watched.err.contains("2 of 3 skins done"));
@@ -207,11 +191,11 @@ TEST_F(BatchTest, AProgressLineOnlyForATerminalAndGoneAtTheEnd) {
     EXPECT_TRUE(watched.err.mid(0, failure).endsWith("\r\x1b[K"));
     EXPECT_FALSE(watched.err.endsWith("done"));
 
-    const CliRun piped = runOnTerminal(args, false);
+    const CliRun piped = runCliCaptured(args, false);
     EXPECT_EQ(piped.status, watched.status);
     EXPECT_EQ(piped.out, watched.out);
     EXPECT_FALSE(piped.err.contains("skins done"));
     EXPECT_FALSE(piped.err.contains('\r'));
     // One skin is no batch.
-    EXPECT_FALSE(runOnTerminal({"dump", skins.first}, true).err.contains("skins done"));
+    EXPECT_FALSE(runCliCaptured({"dump", skins.first}, true).err.contains("skins done"));
 }

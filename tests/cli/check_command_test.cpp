@@ -78,6 +78,32 @@ TEST(CliCheck, JsonIsOneArrayOfEveryProblem) {
     EXPECT_EQ(QJsonDocument::fromJson(clean.out.toUtf8()).array(), QJsonArray());
 }
 
+// A skin from someone else may hold terminal commands in its names: the text
+// form shows them escaped, the JSON form keeps them as JSON escapes.
+TEST(CliCheck, ControlCharactersOfTheSkinReachTheTerminalEscaped) {
+    testsupport::TempFolder dir;
+    const QString skin = dir.file("skin.gwy");
+    QByteArray text = testsupport::readBytes(fixture("clean/skin.gwy"));
+    const QByteArray evil("bg\x1b]0;owned\x07\x1b[2J.bmp");
+    text.replace("[Bitmaps]\r\n", "[Bitmaps]\r\nBackgroundAgenda\t= " + evil + "\r\n");
+    testsupport::writeBytes(skin, text);
+
+    const CliRun plain = runCliCaptured({"check", skin});
+    EXPECT_EQ(plain.status, 1);
+    EXPECT_TRUE(plain.out.contains(QLatin1String("bg\\x1b]0;owned\\x07\\x1b[2J.bmp")))
+        << plain.out.toStdString();
+    for (QChar c : plain.out)
+        EXPECT_TRUE(c == QLatin1Char('\n') || c == QLatin1Char('\t') || c.unicode() >= 0x20)
+            << int(c.unicode());
+
+    const CliRun json = runCliCaptured({"check", "--format=json", skin});
+    QJsonParseError error{};
+    const QJsonArray problems = QJsonDocument::fromJson(json.out.toUtf8(), &error).array();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << json.out.toStdString();
+    ASSERT_FALSE(problems.isEmpty());
+    EXPECT_TRUE(problems[0].toObject()["message"].toString().contains(QString::fromLatin1(evil)));
+}
+
 // A picture from outside the skin's folder is named with the file it is, in
 // both forms: a link that leads out shows where it leads.
 TEST(CliCheck, APictureFromOutsideTheFolderIsAWarningNamingItsFile) {

@@ -152,7 +152,7 @@ TEST(CheckClaims, AFontNameWithBlanksCannotBeReadAgain) {
     // set refuses to write such a name; a hand-edited file can hold one.
     EXPECT_EQ(runCliCaptured({"set", skin, "TextDate.FontName=Times New Roman"}).status, 1);
     QByteArray text = testsupport::readBytes(skin);
-    text.replace("Left\tTahoma,8,B", "Left\tTimes New Roman,8,B");
+    text.replace("Left\tTahoma,7,B", "Left\tTimes New Roman,7,B");
     testsupport::writeBytes(skin, text);
     EXPECT_EQ(runCliCaptured({"dump", skin}).status, 1);
     const std::vector<Problem> problems = SkinCheck::checkFile(skin);

@@ -27,10 +27,12 @@ QStringList memberLinesOfSetHelp(const QString& help) {
     return names;
 }
 
+// The members set takes: all but the background list and its count.
 QStringList tableNames() {
     QStringList names;
     for (const SkinMember& m : skinMembers())
-        names.append(m.name);
+        if (m.settable())
+            names.append(m.name);
     return names;
 }
 
@@ -155,7 +157,7 @@ TEST(CliHelp, SetListsEveryMemberOfTheTable) {
     const QString help = runCliCaptured({"help", "set"}).out;
     EXPECT_EQ(memberLinesOfSetHelp(help), tableNames());
     for (const SkinMember& m : skinMembers())
-        EXPECT_TRUE(help.contains("  " + m.name + "=" + m.valueForm + " ")) << m.name;
+        EXPECT_EQ(help.contains("  " + m.name + "=" + m.valueForm + " "), m.settable()) << m.name;
     EXPECT_TRUE(help.contains("  Backgrounds+=FILE  ")) << help;
     EXPECT_TRUE(help.contains("  Backgrounds-=FILE  ")) << help;
 

@@ -1,6 +1,7 @@
 #include "cli_run.h"
 #include "document/glanceway.h"
 #include "document/new_skin.h"
+#include "support/picture_forms.h"
 #include "support/test_support.h"
 #include "support/unreadable_file.h"
 
@@ -246,6 +247,24 @@ TEST_F(PackCommandTest, APictureThatCannotBeReadIsNamed) {
         << run.err.toStdString();
     EXPECT_FALSE(run.err.contains(defaultArchive)) << run.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(defaultArchive));
+}
+
+// A picture cut short is packed as it is, with a warning naming it; a whole
+// one gives none.
+TEST_F(PackCommandTest, APictureThatEndsEarlyIsPackedWithAWarning) {
+    const QImage picture = testpictures::picture(22 * 10, 16);
+    const QByteArray whole = testpictures::bmp(picture, {40, 8, testpictures::BmpForm::Rows::Rle});
+    const QByteArray cut = whole.left(whole.size() * 6 / 10);
+    writeBytes(folder + QStringLiteral("back.bmp"), cut);
+    writeBytes(folder + QStringLiteral("bar.bmp"), testpictures::gif(picture, {}));
+    const CliRun run = pack({skinPath, QStringLiteral("--skip-missing")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("hueloom-cli: warning: ") + folder +
+                                 QStringLiteral("back.bmp ends early: the file is cut short; it "
+                                                "is packed as it is\n")))
+        << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("bar.bmp"))) << run.err.toStdString();
+    EXPECT_EQ(entryBytes(defaultArchive, QStringLiteral("back.bmp")), cut);
 }
 
 // What an interrupted pack left beside the archive goes, and pack says so.

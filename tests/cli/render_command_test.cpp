@@ -1,6 +1,7 @@
 // hueloom-cli render: the preview of a skin as a PNG.
 #include "cli_run.h"
 
+#include "support/picture_forms.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,9 @@ TEST_F(RenderTest, UsageErrorsExitWithTwo) {
         {"render", skin, "--view", "agenda", "--out", out, "--frame"},
         {"render", skin, skin, "--view", "agenda", "--out", out},
         {"render", skin, "--view"},
+        {"render", skin, "--view", "agenda", "--out", out, "--sample", "crowded"},
+        {"render", skin, "--view", "agenda", "--out", out, "--locale", "xx"},
+        {"render", skin, "--view", "agenda", "--out", out, "--clock", "13"},
     };
     for (const QStringList& args : cases) {
         SCOPED_TRACE(args.join(' ').toStdString());
@@ -140,6 +144,42 @@ TEST_F(RenderTest, UsageErrorsExitWithTwo) {
             << run.err.toStdString();
     }
     EXPECT_FALSE(QFile::exists(out));
+}
+
+TEST_F(RenderTest, SampleContentLanguageAndClockAreTheEditorsChoices) {
+    struct Case {
+        QStringList options;
+        const char* unlike; // the number of the picture it must differ from; "" for none
+    };
+    // Each choice changes the picture; the busy sheet is made of the busy
+    // views.
+    const std::vector<Case> cases{
+        {{"--view", "agenda"}, ""},
+        {{"--view", "agenda", "--sample", "busy"}, "0"},
+        {{"--view", "agenda", "--sample", "Busy", "--clock", "24"}, "1"},
+        {{"--view", "agenda", "--sample", "empty"}, "0"},
+        {{"--view", "agenda", "--sample", "long-texts"}, "0"},
+        {{"--view", "agenda", "--sample", "long-texts", "--locale", "de"}, "4"},
+        {{"--view", "agenda", "--locale", "fr"}, "0"},
+        {{"--view", "email", "--sample", "busy"}, ""},
+    };
+    std::vector<QImage> pictures;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.join(' ').toStdString());
+        pictures.push_back(render(c.options + QStringList{"--date", "2001-07-05"},
+                                  QStringLiteral("%1.png").arg(pictures.size())));
+        ASSERT_EQ(pictures.back().size(), QSize(240, 320));
+        if (*c.unlike) {
+            EXPECT_NE(pictures.back(), pictures[std::size_t(QByteArray(c.unlike).toInt())]);
+        }
+    }
+    // The sheet's views stand 16 pixels from its edges and 16 apart.
+    const QImage sheet = render({"--all-views", "--sample", "busy", "--date", "2001-07-05"});
+    const auto view = [&](int i) {
+        return sheet.copy(16 + i * (240 + 16), 16, 240, 320).convertToFormat(QImage::Format_RGB32);
+    };
+    EXPECT_EQ(view(0), pictures[1].convertToFormat(QImage::Format_RGB32)) << "the busy Agenda";
+    EXPECT_EQ(view(1), pictures.back().convertToFormat(QImage::Format_RGB32)) << "busy Email";
 }
 
 TEST_F(RenderTest, SkinThatCannotBeReadExitsWithOne) {
@@ -158,7 +198,46 @@ TEST_F(RenderTest, OutputThatCannotBeWrittenExitsWithOne) {
     const CliRun run = runCliCaptured(
         {"render", skin, "--view", "tasks", "--out", dir.file("no/such/folder/x.png")});
     EXPECT_EQ(run.status, 1);
+    // After the warning about the skin's unreadable strip.
     EXPECT_TRUE(
-        run.err.startsWith("hueloom-cli: Cannot write " + dir.file("no/such/folder/x.png") + ": "))
+        run.err.contains("\nhueloom-cli: Cannot write " + dir.file("no/such/folder/x.png") + ": "))
         << run.err.toStdString();
+}
+
+// Pictures as authors' tools write them: a top-down BMP is drawn; a picture
+// cut short or unreadable is drawn white (a strip: the built-in one), and
+// stderr says so, once for each picture.
+TEST_F(RenderTest, APictureThatCannotBeReadIsDrawnWhiteAndToldOnStderr) {
+    QImage yellow(240, 269, QImage::Format_RGB32);
+    yellow.fill(kYellow);
+    testsupport::writeBytes(dir.file("agenda.bmp"),
+                            testpictures::bmp(yellow, {40, 24, {}, /*topDown=*/true}));
+    QImage red = yellow;
+    red.fill(kRed);
+    const QByteArray jpeg = testpictures::jpeg(red, true);
+    testsupport::writeBytes(dir.file("one.bmp"), jpeg.left(jpeg.size() * 6 / 10));
+
+    const QString out = dir.file("out.png");
+    const CliRun agenda = runCliCaptured({"render", skin, "--view", "agenda", "--out", out});
+    EXPECT_EQ(agenda.status, 0) << agenda.err.toStdString();
+    EXPECT_EQ(QImage(out).pixel(238, 26 + 266), kYellow);
+    const QString stripWarning = "hueloom-cli: warning: " + dir.file("broken.bmp") +
+                                 " is not a BMP, JPEG or GIF picture that can be read; the "
+                                 "built-in strip is drawn in its place\n";
+    EXPECT_EQ(agenda.err, stripWarning);
+
+    const QString cutWarning = "hueloom-cli: warning: " + dir.file("one.bmp") +
+                               " ends early: the file is cut short; it is drawn white\n";
+    const CliRun launcher = runCliCaptured({"render", skin, "--view", "launcher", "--out", out});
+    EXPECT_EQ(launcher.status, 0) << launcher.err.toStdString();
+    EXPECT_EQ(QImage(out).pixel(238, 26 + 266), qRgb(255, 255, 255));
+    EXPECT_EQ(launcher.err, cutWarning + stripWarning);
+
+    // Two views show the cut picture, five the strip: each is told once.
+    const CliRun sheet = runCliCaptured({"render", skin, "--all-views", "--out", out});
+    EXPECT_EQ(sheet.status, 0);
+    EXPECT_EQ(sheet.err, stripWarning + cutWarning);
+    const CliRun folder = runCliCaptured({"render", skin, "--all-views", "--out-dir", dir.path()});
+    EXPECT_EQ(folder.status, 0);
+    EXPECT_EQ(folder.err, stripWarning + cutWarning);
 }

@@ -84,6 +84,9 @@ TEST(CliSet, AValueTheFileCannotKeepIsRefused) {
         {"Backgrounds+=a\r\nb.bmp", "line break"},
         {"Backgrounds+=", "Backgrounds+= needs the name of a picture"},
         {"Backgrounds+= ", "needs the name of a picture"},
+        // Both edges would round to 10; the numbers as given are out of order.
+        {"RectMain=10.4,0,10.2,5", "The left value cannot be larger than the right value"},
+        {"TextDate.Location=0,5.4,9,5.2", "The top value cannot be larger than the bottom value"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.assignment.toStdString());

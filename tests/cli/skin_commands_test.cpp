@@ -10,11 +10,16 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 TEST(CliDump, PrintsEveryMemberAsJson) {
     testsupport::TempFolder dir;
     const QJsonObject o = dumpOf(copyOfTide(dir));
-    EXPECT_EQ(o.size(), 43);
+    // A member each, but a group's members together.
+    QSet<QString> topLevel;
+    for (const SkinMember& m : skinMembers())
+        topLevel.insert(m.group.isEmpty() ? m.name : m.group);
+    EXPECT_EQ(o.size(), topLevel.size());
     EXPECT_EQ(o["SkinName"].toString(), "Tide");
     EXPECT_EQ(o["DividedToolbar"].toBool(true), false);
     EXPECT_EQ(o["NbrBackgroundAll"].toInt(), 2);
@@ -56,7 +61,7 @@ TEST(CliDump, ListsExactlyTheMembersOfTheTable) {
         for (auto field = group.begin(); field != group.end(); ++field)
             dumped.append(it.key() + '.' + field.key());
     }
-    QStringList expected{"NbrBackgroundAll", "Backgrounds"};
+    QStringList expected;
     for (const SkinMember& m : skinMembers())
         expected.append(m.name);
     dumped.sort();

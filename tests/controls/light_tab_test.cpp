@@ -61,6 +61,29 @@ TEST_F(LightTabTest, TabWidthsFollowTheCaptionsInTheControlsFont) {
     EXPECT_EQ(img.pixel(end - 1, 10), kBlack);
 }
 
+TEST_F(LightTabTest, AMarkedLetterIsTheTabsMnemonic) {
+    tab.SetCaption("&Main|Tool&bar 1|Fish && Chips|");
+    tab.SetNumberOfTabs(3);
+    const QFontMetricsF fm(tab.font());
+    // The mark takes no room; "&&" shows one "&".
+    EXPECT_EQ(tab.layout().width[0], int(std::lround(fm.horizontalAdvance("Main") + 15)));
+    EXPECT_EQ(tab.layout().width[1], int(std::lround(fm.horizontalAdvance("Toolbar 1") + 15)));
+    EXPECT_EQ(tab.layout().width[2], int(std::lround(fm.horizontalAdvance("Fish & Chips") + 15)));
+    QSignalSpy changes(&tab, &LightTab::AfterTabChange);
+    QTest::keyClick(&tab, Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(tab.ActiveTab(), 1);
+    ASSERT_EQ(changes.size(), 1);
+    QTest::keyClick(&tab, Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(changes.size(), 1) << "the raised tab is not reported again";
+    QTest::keyClick(&tab, Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(tab.ActiveTab(), 0);
+    // A mnemonic goes with its caption.
+    tab.SetCaption(0, "Main");
+    QTest::keyClick(&tab, Qt::Key_B, Qt::AltModifier);
+    QTest::keyClick(&tab, Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(tab.ActiveTab(), 1);
+}
+
 TEST_F(LightTabTest, ClickingAnotherTabRaisesItAndReportsItOnce) {
     QSignalSpy changes(&tab, &LightTab::AfterTabChange);
     tab.SetActiveTab(3);

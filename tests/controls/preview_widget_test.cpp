@@ -2,6 +2,7 @@
 #include "controls/drag_drop.h"
 #include "controls/preview_widget.h"
 
+#include "document/area_members.h"
 #include "document/glanceway.h"
 #include "document/new_skin.h"
 #include "preview/builtin_art.h"

@@ -6,6 +6,7 @@
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -54,6 +55,9 @@ QString sampleValue(const SkinMember& m, int index) {
             .arg(index + 60);
     case MemberKind::Colour:
         return QStringLiteral("%1,%2,%3").arg(index).arg(200 - index).arg(index * 2);
+    case MemberKind::List:
+    case MemberKind::ListCount:
+        break; // not set from a text
     }
     return QString();
 }
@@ -75,6 +79,8 @@ TEST(SkinMembers, EveryMemberTakesItsTextFormAndKeepsItThroughASaveAndARead) {
     for (const SkinMember& m : skinMembers()) {
         SCOPED_TRACE(m.name.toStdString());
         EXPECT_EQ(findSkinMember(m.name), &m);
+        if (!m.settable())
+            continue;
         CGlanceway skin = base;
         // With a divided toolbar the file's first toolbar is the Agenda button.
         if (m.name == QLatin1String("RectToolbar1"))
@@ -227,12 +233,57 @@ TEST(SkinMembers, AccessReachesTheDocumentsOwnValues) {
     EXPECT_TRUE(skin.ColorExLauncher().HasBeenDefined);
 }
 
+// The window, the check and the Edit menu know a member by its row alone:
+// each has a name a person reads and, but for two, a line of the file; only
+// rectangles place areas.
+TEST(SkinMembers, EveryRowSaysWhereTheMemberIsKeptAndShown) {
+    std::set<QString> labels;
+    for (const SkinMember& m : skinMembers()) {
+        SCOPED_TRACE(m.name.toStdString());
+        EXPECT_FALSE(m.label.isEmpty());
+        EXPECT_TRUE(labels.insert(m.label).second) << "a label of its own";
+        const bool lineless = m.name == u"DividedToolbar" || m.name == u"Backgrounds";
+        EXPECT_EQ(m.key.has_value(), !lineless);
+        EXPECT_EQ(m.colourSet >= 0, m.group.startsWith(u"ColorEx") || !m.storedAs.isEmpty());
+        EXPECT_TRUE(!m.area || m.kind == MemberKind::Rectangle);
+        EXPECT_EQ(m.settable(), m.name != u"Backgrounds" && m.name != u"NbrBackgroundAll");
+    }
+    // A group's members are on its line, and so are a strip's cell sizes.
+    EXPECT_EQ(findSkinMember(u"TextToolbar.FontWeight")->key, SkinLineIndex::Key::Toolbar);
+    EXPECT_EQ(findSkinMember(u"ColorExMail.Low")->key, SkinLineIndex::Key::ColorMailText);
+    EXPECT_EQ(findSkinMember(u"ImagesPOOMHeight")->key, SkinLineIndex::Key::ImagesPOOM);
+    // The all-views set's colours are written on the plain colours' lines.
+    EXPECT_EQ(findSkinMember(u"ColorExNormal.High")->key,
+              SkinLineIndex::Key::ColorHighPriorityText);
+    EXPECT_EQ(findSkinMember(u"ColorExNormal.Normal")->key, SkinLineIndex::Key::ColorNormalText);
+}
+
+// The background list is shown as dump shows it, and refuses a text.
+TEST(SkinMembers, TheBackgroundListAndItsCountAreReadButNotSetFromAText) {
+    CGlanceway skin;
+    ApplyNewSkinValues(skin);
+    ASSERT_TRUE(skin.AddBackground(QStringLiteral("sea.bmp")).ok());
+    ASSERT_TRUE(skin.AddBackground(QStringLiteral("sky.bmp")).ok());
+    const SkinMember* list = findSkinMember(u"Backgrounds");
+    const SkinMember* count = findSkinMember(u"NbrBackgroundAll");
+    EXPECT_EQ(list->entries(skin), QStringList({"sea.bmp", "sky.bmp"}));
+    EXPECT_EQ(list->valueText(skin), "sea.bmp\nsky.bmp");
+    EXPECT_EQ(count->number(skin), skin.BackgroundCountMarker());
+    const CGlanceway before = skin;
+    for (const SkinMember* m : {list, count}) {
+        const Outcome set = m->setFromText(skin, QStringLiteral("3"));
+        EXPECT_FALSE(set.ok());
+        EXPECT_TRUE(set.reason().contains(m->name)) << set.reason();
+    }
+    EXPECT_TRUE(skin == before);
+}
+
 TEST(SkinMembers, NamesAreLookedUpExactly) {
     EXPECT_NE(findSkinMember(u"ColorExMail.High"), nullptr);
     EXPECT_EQ(findSkinMember(u"colorexmail.high"), nullptr);
     EXPECT_EQ(findSkinMember(u"ColorExMail"), nullptr);
     EXPECT_EQ(findSkinMember(u"High"), nullptr);
-    EXPECT_EQ(findSkinMember(u"Backgrounds"), nullptr);
+    EXPECT_EQ(findSkinMember(u"backgrounds"), nullptr);
     EXPECT_EQ(findSkinMember(u""), nullptr);
     const SkinMember* align = findSkinMember(u"TextDate.Align");
     ASSERT_NE(align, nullptr);

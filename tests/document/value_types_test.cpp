@@ -48,6 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
         RectTextCase{"12.5,13.5,20,20", true, CRect(12, 14, 20, 20), {}},
         RectTextCase{"10,0,9,5", false, CRect(1, 2, 3, 4), DocumentTexts::kLeftLargerThanRight},
         RectTextCase{"0,10,5,9", false, CRect(1, 2, 3, 4), DocumentTexts::kTopLargerThanBottom},
+        // The order is checked on the numbers as written, not as rounded.
+        RectTextCase{"10.4,0,10.2,5", false, CRect(1, 2, 3, 4),
+                     DocumentTexts::kLeftLargerThanRight},
+        RectTextCase{"0,5.4,9,5.2", false, CRect(1, 2, 3, 4), DocumentTexts::kTopLargerThanBottom},
+        RectTextCase{"10.2,5.4,10.4,5.6", true, CRect(10, 5, 10, 6), {}},
         RectTextCase{"1,2,3", false, CRect(1, 2, 3, 4), {}},
         RectTextCase{"a,2,3,4", false, CRect(1, 2, 3, 4), {}},
         RectTextCase{"", false, CRect(1, 2, 3, 4), {}},

@@ -1,7 +1,9 @@
 // The named views and areas: numbering, the rectangle each area stands on and
 // the editor its handle drives.
+#include "document/area_members.h"
 #include "document/areas.h"
 #include "document/glanceway.h"
+#include "document/skin_members.h"
 #include "document/views.h"
 
 #include <gtest/gtest.h>
@@ -82,36 +84,35 @@ TEST(Areas, EachHandleMovesItsRectangleThroughItsEditor) {
                         [](G& s) -> CRect& { return s.RectTool1Agenda(); });
             SCOPED_TRACE(testing::Message()
                          << "area " << areaIndex(c.area) << " divided " << divided);
-            const AreaEditor& e = areaEditor(c.area, divided);
-            EXPECT_STREQ(e.editor, c.editor);
-            EXPECT_STREQ(e.member, c.member);
-            EXPECT_EQ(e.area, c.area);
-            EXPECT_EQ(&e.rect(skin), &c.rect(skin));
+            const SkinMember& m = areaMember(c.area, divided);
+            EXPECT_EQ(m.control, QLatin1String(c.editor));
+            EXPECT_EQ(m.name, QLatin1String(c.member));
+            EXPECT_EQ(m.area, c.area);
+            EXPECT_EQ(&m.rect(skin), &c.rect(skin));
+            EXPECT_EQ(areaInUse(m, divided), divided || !isDividedToolbarButton(c.area));
             EXPECT_EQ(&areaRect(skin, c.area), &c.rect(skin));
             EXPECT_EQ(&areaRect(static_cast<const CGlanceway&>(skin), c.area), &c.rect(skin));
         }
     }
 }
 
-TEST(Areas, TwelveEditorsSevenFollowingAutoPreserve) {
-    const std::span<const AreaEditor> editors = areaEditors();
-    ASSERT_EQ(editors.size(), 12u);
-    std::set<std::string> names;
-    std::set<std::string> members;
+TEST(Areas, TwelveMembersPlaceAreasFiveOfThemOnlyOnADividedToolbar) {
+    const std::span<const SkinMember* const> members = areaMembers();
+    ASSERT_EQ(members.size(), 12u);
+    std::set<QString> controls;
     std::set<int> areas;
     CGlanceway skin;
     std::set<const CRect*> rects;
-    for (const AreaEditor& e : editors) {
-        names.insert(e.editor);
-        members.insert(e.member);
-        areas.insert(areaIndex(e.area));
-        rects.insert(&e.rect(skin));
-        // The per-view toolbar buttons always keep their size when moved.
-        const bool toolbarButton = std::string(e.member).starts_with("RectTool1");
-        EXPECT_EQ(e.followsAutoPreserve, !toolbarButton) << e.editor;
+    for (const SkinMember* m : members) {
+        controls.insert(m->control);
+        areas.insert(areaIndex(*m->area));
+        rects.insert(&m->rect(skin));
+        const bool button = m->name.startsWith(QLatin1String("RectTool1"));
+        EXPECT_EQ(m->toolbarButton, button) << m->name.toStdString();
+        EXPECT_EQ(areaInUse(*m, true), m->name != QLatin1String("RectToolbar1"));
+        EXPECT_EQ(areaInUse(*m, false), !button);
     }
-    EXPECT_EQ(names.size(), 12u);
-    EXPECT_EQ(members.size(), 12u);
+    EXPECT_EQ(controls.size(), 12u);
     EXPECT_EQ(rects.size(), 12u);
     EXPECT_EQ(areas.size(), static_cast<std::size_t>(kAreaCount));
     EXPECT_EQ(toolbarButtonArea(View::Agenda), Area::Toolbar);

@@ -1,9 +1,11 @@
 // The shared background list of the Bitmaps panel and the Add Background
 // dialog.
+#include "controls/preview_widget.h"
 #include "editor/add_background_dialog.h"
 #include "editor/editor_texts.h"
 #include "editor/tool_ids.h"
 #include "picture_window.h"
+#include "preview/scene_renderer.h"
 #include "preview/skin_image_reader.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +89,67 @@ TEST(BackgroundList, AClickShowsThePictureAndSetsTheMoveButtons) {
     EXPECT_EQ(l.picture(), l.pictureOf(u"shared_dawn.bmp"_s));
 }
 
+TEST(BackgroundList, ThePreviewShowsTheViewAsTheDeviceDoes) {
+    ListWindow l;
+    // The device's own picture of Agenda, not the first shared one.
+    const auto showsOwn = [&](const char* after) {
+        EXPECT_EQ(l.picture(), l.pictureOf(u"aurora_agenda.bmp"_s)) << after;
+        // On screen: a corner of the surface that nothing is drawn over.
+        const QImage frame = l.find<PreviewWidget>("picSkin")->frame();
+        EXPECT_EQ(frame.pixel(1, SceneRenderer::kSurfaceTop + 267),
+                  l.pictureOf(u"aurora_agenda.bmp"_s).pixel(1, 267))
+            << after;
+        EXPECT_EQ(l.list->currentRow(), 0) << "the first entry stays selected, " << after;
+    };
+    ASSERT_NE(l.pictureOf(u"aurora_agenda.bmp"_s).pixel(1, 267),
+              l.pictureOf(u"shared_dawn.bmp"_s).pixel(1, 267));
+    showsOwn("opened");
+
+    l.h.dialogs.chooseFile(l.folder + u"copy.gwy"_s);
+    l.w.toolClicked(ToolIds::kSaveAs);
+    showsOwn("after Save As");
+
+    l.h.dialogs.chooseFile(l.h.skinOf(l.folder));
+    l.w.toolClicked(ToolIds::kOpen);
+    showsOwn("opened again");
+
+    l.add([&](frmAddBackground& d) {
+        typeName(d, u"shared_dusk.jpg"_s);
+        d.cmdOK->click();
+    });
+    ASSERT_EQ(l.entries().size(), 4);
+    EXPECT_EQ(l.picture(), l.pictureOf(u"aurora_agenda.bmp"_s)) << "after Add Background";
+
+    // A view without a picture of its own shows the shared entry standing
+    // for it, also after loading; the load still selects the first entry.
+    l.w.preview().ShowView(View::Tasks);
+    l.h.prompter.queue(PromptAnswer::No);
+    l.h.dialogs.chooseFile(l.h.skinOf(l.folder));
+    l.w.toolClicked(ToolIds::kOpen);
+    EXPECT_EQ(l.picture(), l.pictureOf(u"shared_night.gif"_s));
+    EXPECT_EQ(l.list->currentRow(), 0);
+}
+
+TEST(BackgroundList, AClickOnTheSelectedEntryShowsIt) {
+    ListWindow l;
+    ASSERT_EQ(l.list->currentRow(), 0);
+    ASSERT_EQ(l.picture(), l.pictureOf(u"aurora_agenda.bmp"_s));
+    const QRect first = l.list->visualItemRect(l.list->item(0));
+    QTest::mouseClick(l.list->viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_EQ(l.picture(), l.pictureOf(u"shared_dawn.bmp"_s));
+    // Back on the view's own picture, the same click shows it again.
+    l.find<QToolButton>("cmdViewAgenda")->click();
+    ASSERT_EQ(l.picture(), l.pictureOf(u"aurora_agenda.bmp"_s));
+    QTest::mouseClick(l.list->viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_EQ(l.picture(), l.pictureOf(u"shared_dawn.bmp"_s));
+    // A click on another entry shows that one.
+    const QRect second = l.list->visualItemRect(l.list->item(1));
+    QTest::mouseClick(l.list->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(l.list->currentRow(), 1);
+    EXPECT_EQ(l.picture(), l.pictureOf(u"shared_dusk.jpg"_s));
+    EXPECT_FALSE(l.w.state().DataChanged());
+}
+
 TEST(BackgroundList, RemoveTakesEveryEntryOfThatName) {
     ListWindow l;
     ASSERT_TRUE(l.skin().AddBackground(u"Shared_Dawn.BMP"_s).ok());
@@ -95,13 +158,15 @@ TEST(BackgroundList, RemoveTakesEveryEntryOfThatName) {
     l.h.dialogs.chooseFile(l.h.skinOf(l.folder));
     l.w.toolClicked(ToolIds::kOpen);
     ASSERT_EQ(l.entries().size(), 5);
+    // The Email view has no picture of its own: the second entry stands for it.
+    l.w.preview().ShowView(View::Email);
 
     l.list->setCurrentRow(0);
     l.button("cmdBackRemove")->click();
     EXPECT_EQ(l.entries(),
               QStringList({u"shared_dusk.jpg"_s, u"shared_night.gif"_s, u"shared_night.gif"_s}));
-    EXPECT_EQ(l.list->currentRow(), 0) << "the first entry is shown";
-    EXPECT_EQ(l.picture(), l.pictureOf(u"shared_dusk.jpg"_s));
+    EXPECT_EQ(l.list->currentRow(), 0) << "the first entry is selected";
+    EXPECT_EQ(l.picture(), l.pictureOf(u"shared_night.gif"_s)) << "the second one is Email's";
     EXPECT_TRUE(l.w.state().DataChanged());
     EXPECT_EQ(l.saved().Backgrounds(),
               QStringList({u"shared_dusk.jpg"_s, u"shared_night.gif"_s, u"shared_night.gif"_s}));
@@ -132,7 +197,7 @@ TEST(BackgroundList, MovesReorderTheSkinWithinTheListsEnds) {
               QStringList({u"shared_dusk.jpg"_s, u"shared_dawn.bmp"_s, u"shared_night.gif"_s}));
     EXPECT_EQ(l.skin().Backgrounds(), l.entries());
     EXPECT_EQ(l.list->currentRow(), 1);
-    EXPECT_EQ(l.picture(), l.pictureOf(u"shared_dawn.bmp"_s));
+    EXPECT_EQ(l.picture(), l.pictureOf(u"aurora_agenda.bmp"_s)) << "Agenda's own picture stays";
     EXPECT_TRUE(l.w.state().DataChanged());
 
     l.button("cmdMoveDown")->click();
@@ -199,7 +264,7 @@ TEST(AddBackground, ImportCopiesIntoTheSkinFolderAndAddsTheBareName) {
     EXPECT_EQ(readBytes(l.file(u"new_sky.bmp"_s)), readBytes(chosen));
     EXPECT_EQ(l.entries().last(), u"new_sky.bmp"_s);
     EXPECT_EQ(l.list->currentRow(), 3) << "the added entry is selected";
-    EXPECT_EQ(l.picture().size(), QSize(120, 60));
+    EXPECT_EQ(l.picture(), l.pictureOf(u"aurora_agenda.bmp"_s)) << "Agenda keeps its own picture";
     EXPECT_TRUE(l.w.state().DataChanged());
     EXPECT_EQ(l.saved().Backgrounds().last(), u"new_sky.bmp"_s);
 }

@@ -19,7 +19,8 @@ EditorHarness::EditorHarness()
                help,
                [] { return QDate(2026, 3, 14); },
                folder.path(),
-               folder.file(QStringLiteral("Hueloom.hlp"))} {}
+               folder.file(QStringLiteral("Hueloom.hlp")),
+               [this] { return clock; }} {}
 
 EditorHarness::~EditorHarness() {
     // Whatever a test left unsaved goes without asking.
@@ -68,12 +69,16 @@ CGlanceway ExampleWindow::saved() {
     return back;
 }
 
-void typeEdge(ucRect* editor, RectEdge edge, const QString& value) {
+QLineEdit* typeIntoEdge(ucRect* editor, RectEdge edge, const QString& value) {
     QLineEdit* box = editor->box(edge);
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, value);
-    QTest::keyClick(box, Qt::Key_Return);
+    return box;
+}
+
+void typeEdge(ucRect* editor, RectEdge edge, const QString& value) {
+    QTest::keyClick(typeIntoEdge(editor, edge, value), Qt::Key_Return);
 }
 
 void copyFolder(const QString& from, const QString& to) {

@@ -14,13 +14,14 @@
 #include <memory>
 #include <QDate>
 
+class QLineEdit;
 class ucRect;
 
 // The editor window as the program builds it, but with scripted message
-// boxes and dialogs, an in-memory settings store and a fixed date, in a
-// temporary program folder (which is therefore the default working folder).
-// A modal dialog the test leaves open for longer than kDialogLimit fails the
-// test and is closed.
+// boxes and dialogs, an in-memory settings store, a fixed date and a clock
+// that moves only when a test moves it, in a temporary program folder (which
+// is therefore the default working folder).  A modal dialog the test leaves
+// open for longer than kDialogLimit fails the test and is closed.
 class EditorHarness {
 public:
     static constexpr std::chrono::seconds kDialogLimit{5};
@@ -54,6 +55,8 @@ public:
     MemorySettingsStore settings;
     RecordingHelpLauncher help;
     testsupport::TempFolder folder;
+    // The milliseconds the window's clock reads.
+    qint64 clock = 0;
     EditorServices services;
     ModalWatchdog watchdog{kDialogLimit};
 
@@ -76,6 +79,9 @@ struct ExampleWindow {
     CGlanceway saved();
 };
 
+// Types into an edge's box and stays there: neither Enter nor leaving the
+// box has committed the value.
+QLineEdit* typeIntoEdge(ucRect* editor, RectEdge edge, const QString& value);
 // The user types `value` into one edge of `editor` and presses Enter.
 void typeEdge(ucRect* editor, RectEdge edge, const QString& value);
 

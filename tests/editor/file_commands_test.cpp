@@ -4,16 +4,20 @@
 #include "picture_files.h"
 
 #include "controls/light_tab.h"
+#include "controls/preview_widget.h"
 #include "controls/uc_rect.h"
 #include "editor/tool_ids.h"
 #include "platform/tool_band.h"
+#include "preview/scene_renderer.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 #include <unistd.h>
 
@@ -240,6 +244,30 @@ TEST(EditorSaveAs, IntoAnotherFolderWithAndWithoutCopying) {
         EXPECT_EQ(written.ImagesSecondBar(), u"[Default]"_s);
         EXPECT_FALSE(w.state().DataChanged());
     }
+}
+
+TEST(EditorSaveAs, IntoTheSameFolderKeepsTheStatusLine) {
+    EditorHarness h;
+    const QString example = h.copyExample();
+    frmMain& w = h.start(h.skinOf(example));
+    w.toolClicked(Id::kBorders);
+    // The main area (5, 45, ...) dragged on the preview by 10 pixels.
+    auto* preview = h.find<PreviewWidget>(u"picSkin"_s);
+    const QPoint grab(8, 48 + SceneRenderer::kSurfaceTop);
+    QTest::mousePress(preview, Qt::LeftButton, {}, grab);
+    for (const QPoint by : {QPoint(3, 0), QPoint(10, 0)}) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(grab + by), preview->mapToGlobal(grab + by),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(preview, &move);
+    }
+    QTest::mouseRelease(preview, Qt::LeftButton, {}, grab + QPoint(10, 0));
+    auto* status = h.find<QLabel>(u"lblStatus"_s);
+    ASSERT_EQ(status->text(), u"Left=15, Top=45"_s);
+
+    h.dialogs.chooseFile(example + u"copy.gwy"_s);
+    w.toolClicked(Id::kSaveAs);
+    ASSERT_EQ(w.state().skinFileName(), u"copy.gwy"_s);
+    EXPECT_EQ(status->text(), u"Left=15, Top=45"_s);
 }
 
 // The author's comments and own entries go into the new file, in their

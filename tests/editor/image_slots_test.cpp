@@ -383,7 +383,7 @@ TEST(StripSlots, TheDevicesOwnFileNameAndMissingFilesMeasureTheBuiltInStrip) {
     p.type("cboImagesSecondBar", u"not_there.bmp"_s);
     EXPECT_EQ(p.skin().ImagesSecondBar(), u"not_there.bmp"_s);
     EXPECT_EQ(p.skin().ImagesSecondBarWidth(), 16);
-    EXPECT_EQ(p.skin().RectToolbar2(), CRect(155, 23, 203, 39));
+    EXPECT_EQ(p.skin().RectToolbar2(), CRect(112, 1, 160, 17));
 }
 
 TEST(StripSlots, PassingThroughABoxChangesNothing) {

@@ -75,9 +75,9 @@ TEST(LazyPanels, EditorsBuiltLaterFollowAutoPreserveAndHighlightTheirArea) {
     QApplication::processEvents();
     EXPECT_EQ(l.w.preview().highlightedArea(), Area::Main);
     left->selectAll();
-    QTest::keyClicks(left, u"5"_s);
+    QTest::keyClicks(left, u"6"_s);
     QTest::keyClick(left, Qt::Key_Return);
-    EXPECT_EQ(l.skin().RectMain().Left, 5);
+    EXPECT_EQ(l.skin().RectMain().Left, 6);
     EXPECT_TRUE(l.w.state().DataChanged());
 }
 

@@ -94,6 +94,37 @@ TEST(PanelEditing, TypedEdgesGoIntoTheSkinAndTheFile) {
     EXPECT_EQ(e.saved().RectMain(), CRect(5, 50, 235, 270));
 }
 
+// Save takes what is typed and not committed yet, and leaves the focus where
+// the user typed.
+TEST(PanelEditing, SavingTakesATypedEdgeAndLeavesTheFocusInItsBox) {
+    EditingWindow e;
+    e.showPanel(2);
+    QLineEdit* box = typeIntoEdge(e.editor("ucRectMain"), RectEdge::Left, u"9"_s);
+    ASSERT_EQ(e.w.state().skin().RectMain().Left, 5) << "not taken yet";
+    EXPECT_EQ(e.saved().RectMain().Left, 9);
+    EXPECT_FALSE(e.w.state().DataChanged());
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_TRUE(e.h.prompter.shown().isEmpty());
+}
+
+// A value typed and not committed yet is a change like any other: New, Open
+// and closing the window ask to save it.
+TEST(PanelEditing, ATypedEdgeIsAskedAboutBeforeTheSkinIsDropped) {
+    for (const QString& tool : {Id::kNew, Id::kOpen, Id::kExit}) {
+        SCOPED_TRACE(tool.toStdString());
+        EditingWindow e;
+        e.showPanel(2);
+        typeIntoEdge(e.editor("ucRectMain"), RectEdge::Left, u"9"_s);
+        e.h.prompter.queue(PromptAnswer::Cancel);
+        e.w.toolClicked(tool);
+        ASSERT_EQ(e.h.prompter.shown().size(), 1);
+        EXPECT_EQ(e.h.prompter.shown()[0].title, u"Save Skin?"_s);
+        EXPECT_TRUE(e.w.isVisible());
+        EXPECT_EQ(e.w.state().skin().SkinName(), u"Aurora"_s);
+        EXPECT_EQ(e.w.state().skin().RectMain().Left, 9);
+    }
+}
+
 TEST(PanelEditing, DividingTheToolbarSwapsTheEditors) {
     EditingWindow e;
     e.showPanel(2);
@@ -119,14 +150,13 @@ TEST(PanelEditing, CaptionListsChangeRules) {
     e.choose("cboDateAlign", u"Center"_s);
     EXPECT_TRUE(e.w.state().DataChanged());
     EXPECT_EQ(e.w.state().skin().TextDate().Align, u"Center"_s);
-    // The size and weight it has already still count as a change.
+    // The size and weight it has already change nothing either.
     const CGlanceway afterAlign = e.saved();
     EXPECT_EQ(afterAlign.TextDate().Align, u"Center"_s);
-    e.choose("cboDateFontSize", u"8"_s);
-    EXPECT_TRUE(e.w.state().DataChanged());
-    e.w.toolClicked(Id::kSave);
-    e.choose("cboTbFontWeight", u"B"_s);
-    EXPECT_TRUE(e.w.state().DataChanged());
+    e.choose("cboDateFontSize", QString::number(afterAlign.TextDate().FontSize));
+    EXPECT_FALSE(e.w.state().DataChanged());
+    e.choose("cboTbFontWeight", afterAlign.TextToolbar().FontWeight);
+    EXPECT_FALSE(e.w.state().DataChanged());
     e.choose("cboTbFontSize", u"12"_s);
     e.choose("cboTbFontWeight", u"N"_s);
     const CGlanceway skin = e.saved();

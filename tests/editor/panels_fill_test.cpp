@@ -114,8 +114,9 @@ TEST(EditorPanels, EveryNamedControlIsThere) {
                                  "picColorLow"};
     for (const char* name : names)
         EXPECT_NE(h.find<QWidget>(QString::fromLatin1(name)), nullptr) << name;
+    // The captions as shown, each with its mnemonic marked.
     EXPECT_EQ(h.find<LightTab>(u"LightTab1"_s)->Caption(),
-              u"Bitmaps|Toolbars|Areas|Text|Main Text|"_s);
+              u"&Bitmaps|Too&lbars|&Areas|&Text|&Main Text|"_s);
     EXPECT_EQ(h.find<LightTab>(u"LightTab2"_s)->NumberOfTabs(), 6);
     EXPECT_EQ(h.find<LightTab>(u"tabAreas"_s)->Caption(), u"Main|Toolbar 1|"_s);
 }
@@ -139,11 +140,11 @@ TEST(EditorPanels, ALoadedSkinFillsEveryControl) {
     EXPECT_EQ(editText(h, "cboImagesPageSelect"), u"[Default]"_s);
 
     EXPECT_EQ(edges(w, "ucRectToolbar"), u"1,1,111,17"_s);
-    EXPECT_EQ(edges(w, "ucRectSecondBar"), u"155,23,203,39"_s);
+    EXPECT_EQ(edges(w, "ucRectSecondBar"), u"112,1,160,17"_s);
     EXPECT_EQ(edges(w, "ucRectPageSelect"), u"207,23,240,34"_s);
     EXPECT_EQ(edges(w, "ucRectOptionBtn"), u"160,1,239,21"_s);
     EXPECT_EQ(edges(w, "ucRectMain"), u"5,45,235,265"_s);
-    EXPECT_EQ(edges(w, "ucRectDateLoc"), u"2,24,154,41"_s);
+    EXPECT_EQ(edges(w, "ucRectDateLoc"), u"2,24,205,41"_s);
     EXPECT_EQ(edges(w, "ucRectTbLoc"), u"160,1,239,21"_s);
     // Each editor is bound to the document's own rectangle.
     EXPECT_EQ(&w.rectEditor(u"ucRectMain"_s)->Rect(), &w.state().skin().RectMain());
@@ -174,7 +175,7 @@ TEST(EditorPanels, CaptionValuesTheListsDoNotHold) {
     EditorHarness h;
     const QString example = h.copyExample();
     QByteArray skin = testsupport::readBytes(h.skinOf(example));
-    skin.replace("2,24,154,41\tLeft\tTahoma,8,B", "2,24,154,41\tLEFT\tTahoma,9,N");
+    skin.replace("2,24,205,41\tLeft\tTahoma,8,B", "2,24,205,41\tLEFT\tTahoma,9,N");
     testsupport::writeBytes(h.skinOf(example), skin);
     frmMain& w = h.start(h.skinOf(example));
     // Nothing was chosen before this first skin: the size list takes "8",

@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStandardPaths>
 
 namespace Id = ToolIds;
 using namespace Qt::Literals::StringLiterals;
@@ -30,8 +33,8 @@ TEST(EditorStartup, WithoutArgumentShowsOnlyTheMenuAndToolbar) {
     frmMain& w = h.start();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Glanceway Hueloom"));
     EXPECT_FALSE(h.skinShown());
-    for (const QString& id :
-         {Id::kSave, Id::kSaveAs, Id::kCreateZipFile, Id::kBorders, Id::kAutoPreserve})
+    for (const QString& id : {Id::kSave, Id::kSaveAs, Id::kCreateZipFile, Id::kCompareWithSaved,
+                              Id::kCompareWith, Id::kBorders, Id::kAutoPreserve})
         EXPECT_FALSE(h.toolEnabled(id)) << id;
     EXPECT_TRUE(h.toolEnabled(Id::kNew));
     EXPECT_TRUE(h.toolEnabled(Id::kOpen));
@@ -150,4 +153,47 @@ TEST(EditorStartup, TheWindowIsAtLeastItsDefaultSize) {
     EXPECT_GE(w.width(), 613);
     EXPECT_GE(w.height(), 444);
     EXPECT_GE(w.minimumWidth(), 613);
+}
+
+TEST(EditorStartup, TheProgramsFolderIsTheWorkingFolderOnlyWhereItIsPortable) {
+    struct Case {
+        const char* what;
+        const char* program;  // the program's folder, in the tree
+        bool installedFiles;  // share/hueloom beside it
+        const char* lastSkin; // the newest recent file, "" for none
+        const char* expected; // in the tree; "" for the documents folder
+    };
+    const Case cases[] = {
+        {"installed, with a last skin", "bin", true, "skins/blue.gwy", "skins/"},
+        {"installed, no last skin", "bin", true, "", ""},
+        {"installed, the last skin's folder gone", "bin", true, "gone/blue.gwy", ""},
+        {"a bin folder of the user's own", "bin", false, "skins/blue.gwy", "bin/"},
+        {"an unpacked folder", "hueloom-0.1", false, "skins/blue.gwy", "hueloom-0.1/"},
+    };
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty() || !QFileInfo(documents).isDir())
+        documents = QDir::homePath();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EditorHarness h;
+        const QString tree = h.folder.file(u"tree"_s) + u'/';
+        QDir().mkpath(tree + QString::fromLatin1(c.program));
+        QDir().mkpath(tree + u"skins"_s);
+        if (c.installedFiles)
+            QDir().mkpath(tree + u"share/hueloom"_s);
+        h.services.programFolder = tree + QString::fromLatin1(c.program);
+        if (*c.lastSkin != '\0') {
+            ASSERT_TRUE(
+                h.settings.set(kApp, u"MRU"_s, u"MRU1"_s, tree + QString::fromLatin1(c.lastSkin)));
+        }
+        frmMain& w = h.start();
+        const QString expected =
+            *c.expected != '\0' ? tree + QString::fromLatin1(c.expected) : documents + u'/';
+        EXPECT_EQ(w.state().workingDirectory(), expected);
+        EXPECT_EQ(statusText(h), u"Working Directory: "_s + expected);
+        w.toolClicked(Id::kOpen);
+        ASSERT_FALSE(h.dialogs.fileRequests.isEmpty());
+        EXPECT_EQ(h.dialogs.fileRequests.last().initDir, expected)
+            << "the Open dialog starts there";
+    }
 }

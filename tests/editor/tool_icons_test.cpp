@@ -4,6 +4,7 @@
 
 #include "editor/tool_ids.h"
 #include "editor_harness.h"
+#include "platform/tool_band.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -18,8 +19,9 @@ struct Picture {
     QIcon (*make)();
 };
 
-const Picture kPictures[] = {{"new", newIcon},   {"open", openIcon}, {"save", saveIcon},
-                             {"undo", undoIcon}, {"redo", redoIcon}, {"import", importIcon}};
+const Picture kPictures[] = {{"new", newIcon},      {"open", openIcon}, {"save", saveIcon},
+                             {"undo", undoIcon},    {"redo", redoIcon}, {"import", importIcon},
+                             {"toggle", toggleIcon}};
 
 int paintedPixels(const QImage& image) {
     int n = 0;
@@ -49,6 +51,22 @@ TEST(ToolIcons, DrawAtEverySizeAndDensity) {
         const QImage normal = icon.pixmap(QSize(16, 16), 1.0, QIcon::Normal).toImage();
         const QImage disabled = icon.pixmap(QSize(16, 16), 1.0, QIcon::Disabled).toImage();
         EXPECT_NE(normal, disabled) << p.name;
+    }
+}
+
+TEST(ToolIcons, TheSwitchesShowWhetherTheyAreOn) {
+    const QIcon icon = toggleIcon();
+    const QImage off = icon.pixmap(QSize(16, 16), 1.0, QIcon::Normal, QIcon::Off).toImage();
+    const QImage on = icon.pixmap(QSize(16, 16), 1.0, QIcon::Normal, QIcon::On).toImage();
+    EXPECT_NE(off, on);
+    EditorHarness h;
+    frmMain& w = h.start();
+    auto* bar = w.findChild<QToolBar*>(QStringLiteral("abMain"));
+    for (const QString& id : {ToolIds::kBorders, ToolIds::kAutoPreserve}) {
+        auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(w.tools().tool(id)));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextBesideIcon) << "the caption stays";
+        EXPECT_FALSE(button->icon().isNull());
     }
 }
 

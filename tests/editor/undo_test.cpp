@@ -167,8 +167,11 @@ TEST(Undo, APauseEndsAStep) {
     UndoWindow u;
     auto* name = u.find<QLineEdit>("txtSkinName");
     u.typeInto(name, u"ab"_s);
-    QTest::qWait(UndoHistory::kMergeMilliseconds + 100);
-    u.typeInto(name, u"cd"_s);
+    u.h.clock += UndoHistory::kMergeMilliseconds - 1;
+    u.typeInto(name, u"c"_s);
+    EXPECT_EQ(u.stack.count(), 1);
+    u.h.clock += UndoHistory::kMergeMilliseconds;
+    u.typeInto(name, u"d"_s);
     EXPECT_EQ(u.stack.count(), 2);
 }
 

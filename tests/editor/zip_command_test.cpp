@@ -193,7 +193,8 @@ TEST(CreateZipFile, NoWhenTheSavedSkinIsGoneIsTold) {
     EditorHarness h;
     const QString example = h.copyExample();
     frmMain& w = h.start(h.skinOf(example));
-    w.state().SetDataChanged(true);
+    w.preview().areaDropped(Area::Main, QPoint(0, 30));
+    ASSERT_TRUE(w.state().DataChanged());
     ASSERT_TRUE(QFile::remove(h.skinOf(example)));
 
     h.prompter.queue(PromptAnswer::No);

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTreeView>
 
@@ -75,6 +76,21 @@ TEST_F(OptionsDialogTest, OkStoresTheChoicesWithATrailingSeparator) {
     EXPECT_EQ(next.get("Hueloom", "Options", "StartupFolder", ""), folders.path() + "skins/blue/");
     const ProgramOptions read = readProgramOptions(next, "/");
     EXPECT_EQ(read.startupFolder, options.startupFolder);
+}
+
+// The recovery copies' settling time, "never" at 0, stored with the rest.
+TEST_F(OptionsDialogTest, RecoverySecondsAreShownAndStored) {
+    options.recoverySeconds = 45;
+    frmOptions dlg(store, options);
+    dlg.show();
+    QSpinBox* spin = dlg.spnRecoverySeconds;
+    EXPECT_EQ(spin->value(), 45);
+    EXPECT_EQ(spin->text(), "45");
+    spin->setValue(0);
+    EXPECT_EQ(spin->text(), "never");
+    press(dlg.cmdOK);
+    EXPECT_EQ(options.recoverySeconds, 0);
+    EXPECT_EQ(QSettingsStore(config.path()).get("Hueloom", "Options", "RecoverySeconds", ""), "0");
 }
 
 TEST_F(OptionsDialogTest, CancelStoresNothingAndKeepsTheOptions) {

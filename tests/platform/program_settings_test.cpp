@@ -46,6 +46,64 @@ TEST(ProgramOptions, WrittenAsTrueFalseAndAFolderEndingInASeparator) {
     EXPECT_FALSE(writeProgramOptions(store, {true, false, "/"}));
 }
 
+TEST(ProgramOptions, RecoverySecondsWithinReasonAndWrittenWithTheOthers) {
+    const struct {
+        const char* stored; // nullptr: nothing stored
+        int seconds;
+    } cases[] = {
+        {nullptr, 30}, {"0", 0}, {"45", 45}, {"-3", 0}, {"99999", 3600}, {"soon", 30}, {"", 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "(none)");
+        MemorySettingsStore store;
+        if (c.stored)
+            store.set(kApp, "Options", "RecoverySeconds", c.stored);
+        EXPECT_EQ(readProgramOptions(store, "/").recoverySeconds, c.seconds);
+    }
+    MemorySettingsStore store;
+    ProgramOptions o{true, false, "/home/me/skins"};
+    o.recoverySeconds = 0;
+    ASSERT_TRUE(writeProgramOptions(store, o));
+    EXPECT_EQ(store.get(kApp, "Options", "RecoverySeconds", ""), "0");
+    EXPECT_EQ(readProgramOptions(store, "/").recoverySeconds, 0);
+}
+
+TEST(ZoomAndUndoLimit, ReadWithTheirDefaultsAndTheUndoLimitWithinReason) {
+    const struct {
+        const char* stored; // nullptr: nothing stored
+        int zoom;
+        int undoLimit;
+    } cases[] = {
+        {nullptr, 1, 200},
+        {"3", 3, 3},
+        {"2.6", 3, 3},
+        {"lots", 1, 200},
+        {"", 1, 200},
+        {"0", 0, 1},
+        {"-5", -5, 1},
+        {"25000", 25000, 10000},
+        {"10000", 10000, 10000},
+        {"1", 1, 1},
+        {"99999999999", 1, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "(none)");
+        MemorySettingsStore store;
+        if (c.stored) {
+            store.set(kApp, "Options", "Zoom", c.stored);
+            store.set(kApp, "Options", "UndoLimit", c.stored);
+        }
+        EXPECT_EQ(readZoom(store), c.zoom);
+        EXPECT_EQ(readUndoLimit(store), c.undoLimit);
+    }
+    MemorySettingsStore store;
+    ASSERT_TRUE(writeZoom(store, 4));
+    EXPECT_EQ(store.get(kApp, "Options", "Zoom", ""), "4");
+    EXPECT_EQ(readZoom(store), 4);
+    store.setFailing(true);
+    EXPECT_FALSE(writeZoom(store, 2));
+}
+
 TEST(RecentFiles, AllFourKeysAreWrittenAndReadAsAGroup) {
     MemorySettingsStore store;
     EXPECT_EQ(readRecentFiles(store), (RecentFiles{"", "", "", ""}));

@@ -19,9 +19,10 @@ struct Seen {
     QString title;
     QString text;
     PromptIcon icon;
-    // The captions of Yes and No where the box has them.
+    // The captions of Yes, No and Cancel where the box has them.
     QString yes = {};
     QString no = {};
+    QString cancel = {};
 };
 
 // What a contract test needs from an implementation: the prompter, a way to
@@ -41,7 +42,7 @@ public:
     QList<Seen> seen() const override {
         QList<Seen> out;
         for (const auto& s : p_.shown())
-            out.append({s.title, s.text, s.icon, s.captions.yes, s.captions.no});
+            out.append({s.title, s.text, s.icon, s.captions.yes, s.captions.no, s.captions.cancel});
         return out;
     }
 
@@ -90,7 +91,8 @@ private:
             return button ? button->text() : QString();
         };
         seen_.append({box->windowTitle(), box->text(), iconOf(box->icon()),
-                      caption(QMessageBox::Yes), caption(QMessageBox::No)});
+                      caption(QMessageBox::Yes), caption(QMessageBox::No),
+                      caption(QMessageBox::Cancel)});
         if (escapes_) {
             escapes_ = false;
             QTest::keyClick(box, Qt::Key_Escape);
@@ -173,10 +175,15 @@ TEST_P(PrompterContract, AQuestionCanCaptionItsButtons) {
                                 {"&Overwrite", "Save &As..."}),
                   a);
     }
+    driver->answerNext(PromptAnswer::Cancel);
+    EXPECT_EQ(p.yesNoCancel("Recover", "Recover them?", PromptIcon::Question,
+                            {"&Recover", "&Discard", "&Later"}),
+              PromptAnswer::Cancel);
     const QList<Seen> seen = driver->seen();
-    ASSERT_EQ(seen.size(), 3);
+    ASSERT_EQ(seen.size(), 4);
     EXPECT_EQ(seen[0].yes, "&Overwrite");
     EXPECT_EQ(seen[0].no, "Save &As...");
+    EXPECT_EQ(seen[3].cancel, "&Later");
 }
 
 std::unique_ptr<PrompterDriver> scriptedDriver() {

@@ -4,11 +4,8 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <QFile>
-#include <QFont>
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QSet>
-#include <QTextLayout>
 
 namespace {
 
@@ -81,21 +78,6 @@ INSTANTIATE_TEST_SUITE_P(BuiltinArt, Strips, ::testing::ValuesIn(kStrips), [](co
     return n;
 });
 
-int lineCount(const QString& text, const QFont& font, int width) {
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    int lines = 0;
-    while (layout.createLine().isValid()) {
-        layout.lineAt(lines).setLineWidth(width);
-        ++lines;
-    }
-    layout.endLayout();
-    return lines;
-}
-
 bool isGrey(QRgb p) {
     return std::abs(qRed(p) - qGreen(p)) < 12 && std::abs(qGreen(p) - qBlue(p)) < 12;
 }
@@ -151,28 +133,6 @@ TEST(BuiltinArt, SampleIconsHaveAShape) {
             }
         EXPECT_GT(opaque, 40) << "icon " << i;
         EXPECT_GT(clear, 4) << "icon " << i; // not a plain square
-    }
-}
-
-TEST(BuiltinArt, SampleTextsFitTheirLabels) {
-    RegisterPreviewFonts();
-    BuiltinArt art;
-    QSet<QString> names;
-    for (int i = 0; i < BuiltinArt::kLauncherCount; ++i) {
-        EXPECT_FALSE(art.LauncherName(i).isEmpty());
-        names.insert(art.LauncherName(i));
-    }
-    EXPECT_EQ(names.size(), BuiltinArt::kLauncherCount);
-
-    // With the default main area (5,45)-(235,265) a subject has 165 pixels and
-    // a body 213 pixels in two lines.
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(8.25);
-    const QFontMetrics fm(font);
-    for (int i = 0; i < BuiltinArt::kMailCount; ++i) {
-        const auto& mail = art.Mail(i);
-        EXPECT_LE(fm.horizontalAdvance(mail.subject), 165) << mail.subject.toStdString();
-        EXPECT_EQ(lineCount(mail.body, font, 213), 2) << mail.body.toStdString();
     }
 }
 

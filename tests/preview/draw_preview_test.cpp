@@ -216,25 +216,42 @@ TEST(DrawPreviewStrips, EmailAndMyGlanceLeaveBordersOneAndTwoWhereTheLastViewPut
     }
 }
 
-TEST(DrawPreviewStrips, SecondTransparentColourInTheToolbarStripAppliesToEveryStrip) {
-    // Cell corners in RGB(136,0,136): the toolbar's top-left pixel is probed.
-    QImage toolbar = makeStrip(10, 22, 16);
-    for (int k = 0; k < 10; ++k)
-        toolbar.setPixel(k * 22, 0, kSecondPurple);
-    QImage poom = makeStrip(12, 11, 11);
-    poom.setPixel(8 * 11, 0, kSecondPurple); // cell 8, painted at the main area's corner
-    for (bool second : {true, false}) {
-        SCOPED_TRACE(second);
+TEST(DrawPreviewStrips, SecondTransparentColourCountsOnlyForTheStripItIsFoundIn) {
+    // Cell corners in RGB(136,0,136): the strip's top-left pixel is probed.
+    const auto onSecond = [](QImage strip, int w) {
+        for (int k = 0; k * w < strip.width(); ++k)
+            strip.setPixel(k * w, 0, kSecondPurple);
+        return strip;
+    };
+    struct Case {
+        const char* what;
+        bool toolbarOnSecond;
+        bool poomOnSecond;
+    };
+    for (const Case c : {Case{"toolbar", true, false}, Case{"POOM", false, true},
+                         Case{"both", true, true}, Case{"neither", false, false}}) {
+        SCOPED_TRACE(c.what);
         Preview p;
-        p.in.toolbarBox =
-            p.save(QStringLiteral("tools.bmp"), second ? toolbar : makeStrip(10, 22, 16));
-        p.in.poomBox = p.save(QStringLiteral("poom.bmp"), poom);
+        const QImage toolbar = makeStrip(10, 22, 16);
+        const QImage poom = makeStrip(12, 11, 11);
+        p.in.toolbarBox = p.save(QStringLiteral("tools.bmp"),
+                                 c.toolbarOnSecond ? onSecond(toolbar, 22) : toolbar);
+        p.in.poomBox =
+            p.save(QStringLiteral("poom.bmp"), c.poomOnSecond ? onSecond(poom, 11) : poom);
         p.draw(View::Agenda);
-        EXPECT_EQ(p.painted(1, 1), !second) << "toolbar corner";
-        EXPECT_EQ(p.painted(5, 45), !second) << "POOM cell 8 corner at RectMain (5, 45)";
-        // The usual transparent colour is then an ordinary colour.
-        EXPECT_EQ(p.painted(1 + 21, 1 + 15), second);
+        EXPECT_EQ(p.painted(1, 1), !c.toolbarOnSecond) << "toolbar corner";
+        // A strip on the second colour paints the first as an ordinary one.
+        EXPECT_EQ(p.painted(1 + 21, 1 + 15), c.toolbarOnSecond);
         EXPECT_TRUE(p.painted(6, 2));
+        // POOM cell 8 at the main area's corner (5, 45).
+        EXPECT_EQ(p.painted(5, 45), !c.poomOnSecond) << "POOM corner";
+        EXPECT_EQ(p.painted(5 + 10, 45 + 10), c.poomOnSecond);
+        // The built-in second toolbar and page selector keep their own
+        // colour out: no purple boxes.
+        for (const CRect& r : {p.skin.RectToolbar2(), p.skin.RectPageSelect()})
+            for (int y = r.Top; y < r.Bottom; ++y)
+                for (int x = r.Left; x < std::min(r.Right, PreviewScene::kWidth); ++x)
+                    ASSERT_NE(p.layerAt(x, y) & 0xFFFFFF, kPurple & 0xFFFFFF) << x << "," << y;
     }
 }
 

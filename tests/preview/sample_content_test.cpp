@@ -3,6 +3,7 @@
 #include "preview_fixture.h"
 
 #include "preview/color_sets.h"
+#include "preview/sample_sets.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,10 @@
 using namespace previewtest;
 
 namespace {
+
+const SampleSet& typicalSet() {
+    return sampleSet(SampleSetId::Typical);
+}
 
 bool poomCellAt(const Preview& p, int cell, int x, int y) {
     // Test POOM cells are filled with their colour, so any inner pixel tells.
@@ -99,7 +104,7 @@ TEST(SampleContentLauncher, EntriesFillTwoColumnsAndTheRestIsNotShown) {
         EXPECT_TRUE(s.lblLauncher[i].visible);
         EXPECT_EQ(s.lblLauncher[i].box.left, x + 18);
         EXPECT_EQ(s.lblLauncher[i].box.top, y);
-        EXPECT_EQ(s.lblLauncher[i].text, p.art.LauncherName(i));
+        EXPECT_EQ(s.lblLauncher[i].text, typicalSet().launcher[i].name);
     }
     EXPECT_FALSE(s.lblAgendaHeading.visible);
     EXPECT_FALSE(s.lblTask[0].visible);
@@ -206,9 +211,9 @@ TEST(SampleContentEmail, ThreeMailRowsWithDatesSubjectsBodiesAndEnvelopes) {
         EXPECT_EQ(s.lblTask[r].text, QStringLiteral("07.04"));
         EXPECT_EQ(s.lblTask[r].box.left, 21);
         EXPECT_EQ(s.lblTask[r].box.top, top);
-        EXPECT_EQ(s.lblTaskSubject[r].text, p.art.Mail(r).subject);
+        EXPECT_EQ(s.lblTaskSubject[r].text, typicalSet().mails[r].subject);
         EXPECT_EQ(s.lblTaskSubject[r].box, (SceneBox{69, top, 236 - 69, 13}));
-        EXPECT_EQ(s.lblEmail[r].text, p.art.Mail(r).body);
+        EXPECT_EQ(s.lblEmail[r].text, typicalSet().mails[r].body);
         EXPECT_EQ(s.lblEmail[r].box, (SceneBox{21, top + 13, 215, 26}));
         EXPECT_EQ(s.imgEmail[r].box, (SceneBox{4, top + 1, 16, 16}));
         for (const SceneLabel* l : {&s.lblTask[r], &s.lblTaskSubject[r], &s.lblEmail[r]}) {

@@ -74,6 +74,37 @@ TEST(SceneRenderer, BorderIsABrokenOutlineWithoutFill) {
     EXPECT_EQ(differences(r.render(), Renderer().render(), QRect(0, 0, 240, 269)), 0);
 }
 
+TEST(SceneRenderer, BorderShowsOnDarkAndLightPicturesAlike) {
+    struct Case {
+        QRgb picture;
+        QColor border;
+        QRgb between;
+    };
+    for (const Case c : {Case{qRgb(0, 0, 0), QColor(0, 0, 0), qRgb(255, 255, 255)},
+                         Case{qRgb(20, 20, 60), QColor(255, 0, 0), qRgb(255, 255, 255)},
+                         Case{qRgb(255, 255, 255), QColor(255, 255, 255), qRgb(0, 0, 0)},
+                         Case{qRgb(250, 240, 200), QColor(255, 255, 0), qRgb(0, 0, 0)}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.picture << " " << c.border.rgb());
+        Renderer r;
+        r.scene.background = QImage(240, 269, QImage::Format_ARGB32_Premultiplied);
+        r.scene.background.fill(c.picture);
+        SceneBorder& b = r.scene.shpBorder[Area::Main];
+        b.box = SceneBox{20, 30, 40, 20};
+        b.color = c.border;
+        b.visible = true;
+        const QImage frame = r.render();
+        // Every pixel of the outline is one of the two tones, and each
+        // tone comes every four pixels.
+        for (int x = 20; x < 60; ++x) {
+            const QRgb at = frame.pixel(x, kTop + 30);
+            EXPECT_TRUE(at == c.border.rgb() || at == c.between) << x;
+        }
+        EXPECT_NE(frame.pixel(20, kTop + 30), frame.pixel(22, kTop + 30));
+        EXPECT_EQ(frame.pixel(20, kTop + 30), frame.pixel(24, kTop + 30));
+        EXPECT_EQ(frame.pixel(40, kTop + 40), c.picture) << "inside stays unfilled";
+    }
+}
+
 TEST(SceneRenderer, LabelTextStaysInsideItsBox) {
     Renderer r;
     SceneLabel& l = r.scene.lblAgendaHeading;

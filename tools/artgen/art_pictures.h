@@ -32,6 +32,9 @@ QImage sharedDusk();    // 240 x 269, dark
 QImage sharedNight();   // 240 x 269, dark
 QImage auroraToolbar(); // 220 x 16
 QImage auroraPoom();    // 132 x 11
+// Its second version, Aurora Dusk.
+QImage duskAgenda();  // 240 x 269, dark
+QImage sharedEmber(); // 240 x 269, dark
 
 // The program's icon, square, with alpha; the sizes a desktop asks for.
 inline constexpr std::array<int, 8> kAppIconSizes{16, 22, 24, 32, 48, 64, 128, 256};

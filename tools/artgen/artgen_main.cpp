@@ -2,7 +2,8 @@
 //   hueloom-artgen SOURCE_ROOT [SHEET.png]
 //   hueloom-artgen --zoom IN.png OUT.png N
 //   hueloom-artgen --montage OUT.png IN...
-// writes SOURCE_ROOT/resources/artwork/*.png, SOURCE_ROOT/examples/aurora/* and
+// writes SOURCE_ROOT/resources/artwork/*.png, SOURCE_ROOT/examples/aurora/*,
+// SOURCE_ROOT/examples/aurora-dusk/* (the pictures of its second version) and
 // the program's icon as SOURCE_ROOT/resources/icons/hueloom{-SIZE.png,.svg},
 // and, when asked, a sheet of every small picture enlarged for looking at.
 #include "art_canvas.h"
@@ -109,6 +110,14 @@ int main(int argc, char** argv) {
     ok &= saveGif(art::sharedNight(), ex + QStringLiteral("shared_night.gif"));
     ok &= save(art::auroraToolbar(), ex + QStringLiteral("aurora_toolbar.bmp"), "bmp");
     ok &= save(art::auroraPoom(), ex + QStringLiteral("aurora_poom.bmp"), "bmp");
+    // The second version keeps some pictures, and one name with other pixels.
+    const QString dusk = root + QStringLiteral("examples/aurora-dusk/");
+    ok &= save(art::duskAgenda(), dusk + QStringLiteral("aurora_agenda.bmp"), "bmp");
+    ok &= save(art::sharedDusk(), dusk + QStringLiteral("shared_dusk.jpg"), "jpg", 92);
+    ok &= saveGif(art::sharedNight(), dusk + QStringLiteral("shared_night.gif"));
+    ok &= save(art::sharedEmber(), dusk + QStringLiteral("shared_ember.jpg"), "jpg", 92);
+    ok &= save(art::auroraToolbar(), dusk + QStringLiteral("aurora_toolbar.bmp"), "bmp");
+    ok &= save(art::auroraPoom(), dusk + QStringLiteral("aurora_poom.bmp"), "bmp");
     const QString iconFolder = root + QStringLiteral("resources/icons/");
     for (int size : art::kAppIconSizes)
         ok &= art::savePng(art::appIcon(size),

@@ -203,6 +203,44 @@ QImage sharedNight() {
     return img;
 }
 
+// The example's second version, Aurora Dusk.
+
+QImage duskAgenda() {
+    // The Agenda view at dusk: a violet sky going down to a warm horizon
+    // under fading curtains, dark all over so that light text reads.
+    QImage img = canvas();
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    sky(p, {{0, QColor(22, 10, 48)},
+            {0.16, QColor(44, 22, 78)},
+            {0.55, QColor(70, 30, 92)},
+            {0.85, QColor(120, 46, 86)},
+            {1, QColor(176, 80, 70)}});
+    stars(p, 40, 90, 61);
+    curtain(p, 36, 7, 0.033, 1.2, 32, QColor(120, 220, 190), 90, 62);
+    curtain(p, 28, 5, 0.05, 2.6, 22, QColor(230, 120, 200), 70, 63);
+    ridge(p, 236, 14, QColor(52, 22, 56), 64);
+    ridge(p, 250, 10, QColor(30, 12, 36), 65);
+    veil(p, QColor(16, 6, 34, 70));
+    return img;
+}
+
+QImage sharedEmber() {
+    // Embers: the last red of the day under a dark sky; light text.
+    QImage img = canvas();
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    sky(p, {{0, QColor(20, 8, 22)},
+            {0.6, QColor(64, 20, 34)},
+            {0.88, QColor(150, 52, 40)},
+            {1, QColor(214, 104, 48)}});
+    stars(p, 30, 100, 71);
+    curtain(p, 44, 9, 0.03, 2.2, 40, QColor(255, 150, 90), 70, 72);
+    ridge(p, 252, 9, QColor(26, 8, 14), 73);
+    veil(p, QColor(10, 4, 16, 60));
+    return img;
+}
+
 namespace {
 
 Palette auroraPalette() {

@@ -1,7 +1,9 @@
 // Pictures of the editor window on each of its panels, for the user guide
 // and for looking at the layout:  editorshots SKIN OUTDIR
 #include "controls/light_tab.h"
+#include "document/skin_members.h"
 #include "editor/about_dialog.h"
+#include "editor/compare_dialog.h"
 #include "editor/editor_services.h"
 #include "editor/frm_main.h"
 #include "editor/zip_dialog.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextStream>
@@ -81,6 +84,18 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     progress.grab().save(out + QStringLiteral("/zipprogress.png"));
     shootPictureControls(window, out);
+
+    // Compare with Saved after two edits: what differs, and the views.
+    CGlanceway& skin = window.state().skin();
+    skin.RectMain().Top += 8;
+    (void)findSkinMember(u"ColorExMail.High")->setFromText(skin, QStringLiteral("255,230,120"));
+    window.state().SetDataChanged(true);
+    window.compareWithSaved();
+    if (auto* compare = window.findChild<frmCompare*>()) {
+        compare->tabCompareViews->setCurrentIndex(1);
+        QApplication::processEvents();
+        compare->grab().save(out + QStringLiteral("/compare.png"));
+    }
     QTextStream(stdout) << "window " << window.width() << "x" << window.height() << "\n";
     return 0;
 }

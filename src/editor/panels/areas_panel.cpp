@@ -2,6 +2,7 @@
 
 #include "controls/light_tab.h"
 #include "controls/uc_rect.h"
+#include "document/skin_members.h"
 #include "editor/editor_context.h"
 #include "editor/editor_services.h"
 #include "editor/editor_state.h"
@@ -109,7 +110,7 @@ void AreasPanel::divideClicked(bool divided) {
 void AreasPanel::loadFromDocument() {
     CGlanceway& skin = context_.state.skin();
     for (ucRect* editor : editors_)
-        editor->SetRect(areaEditorNamed(editor->objectName())->rect(skin));
+        editor->SetRect(areaMemberShownBy(editor->objectName())->rect(skin));
     {
         const QSignalBlocker block(chkDivideToolbar);
         chkDivideToolbar->setChecked(skin.DividedToolbar());

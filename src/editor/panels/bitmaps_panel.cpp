@@ -20,10 +20,12 @@
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -170,10 +172,15 @@ BitmapsPanel::BitmapsPanel(EditorContext& context, QWidget* parent) : SkinPanel(
     }
     outer->addLayout(grid);
 
-    connect(lstBackgrounds, &QListWidget::currentRowChanged, this, &BitmapsPanel::listClicked);
-    // A selection cleared with the current row kept moves nothing.
-    connect(lstBackgrounds, &QListWidget::itemSelectionChanged, this,
-            &BitmapsPanel::updateMoveButtons);
+    // Choosing another entry shows it (a press selects it after making it
+    // the current one, so the selection tells), and so does a click on the
+    // one chosen.  A selection cleared shows nothing and moves nothing.
+    connect(lstBackgrounds, &QListWidget::itemSelectionChanged, this, &BitmapsPanel::listClicked);
+    lstBackgrounds->viewport()->installEventFilter(this);
+    connect(lstBackgrounds, &QListWidget::itemClicked, this, [this] {
+        if (std::exchange(pressOnSelected_, false))
+            listClicked();
+    });
     connect(cmdBackAdd, &QPushButton::clicked, this, &BitmapsPanel::addClicked);
     new FileDrops(lstBackgrounds, [this](const QStringList& paths) { dropOnList(paths); });
     connect(cmdBackRemove, &QPushButton::clicked, this, &BitmapsPanel::removeClicked);
@@ -186,9 +193,10 @@ void BitmapsPanel::loadFromDocument() {
     refillList();
     for (ImageSlot* slot : slots_)
         slot->load();
-    // The first shared background is shown once the panels are filled.
+    // The first shared background is selected; which picture the view
+    // shows is settled once every panel is filled.
     if (lstBackgrounds->count() > 0)
-        lstBackgrounds->setCurrentRow(0);
+        selectRow(0);
     updateMoveButtons();
 }
 
@@ -227,9 +235,31 @@ void BitmapsPanel::selectShared(int row) {
     updateMoveButtons();
 }
 
+bool BitmapsPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lstBackgrounds->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const QListWidgetItem* at =
+            lstBackgrounds->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        pressOnSelected_ = at != nullptr && at == lstBackgrounds->currentItem() && at->isSelected();
+    }
+    return SkinPanel::eventFilter(watched, event);
+}
+
 void BitmapsPanel::listClicked() {
     updateMoveButtons();
     context_.preview.ShowSharedBackground();
+}
+
+void BitmapsPanel::selectRow(int row) {
+    {
+        const QSignalBlocker block(lstBackgrounds);
+        lstBackgrounds->setCurrentRow(row);
+    }
+    updateMoveButtons();
+}
+
+void BitmapsPanel::listChanged() {
+    updateMoveButtons();
+    context_.preview.ShowCurrentView();
 }
 
 void BitmapsPanel::updateMoveButtons() {
@@ -252,9 +282,9 @@ void BitmapsPanel::addClicked() {
         const QList<QListWidgetItem*> found =
             lstBackgrounds->findItems(justAdded, Qt::MatchFixedString);
         if (!found.isEmpty())
-            lstBackgrounds->setCurrentItem(found.first());
+            selectRow(lstBackgrounds->row(found.first()));
     }
-    updateMoveButtons();
+    listChanged();
     // A Cancel, or an OK that failed, leaves the skin as it was.
     if (added)
         context_.state.SetDataChanged(true);
@@ -285,8 +315,8 @@ void BitmapsPanel::dropOnList(const QStringList& paths) {
         return;
     }
     refillList();
-    lstBackgrounds->setCurrentRow(lstBackgrounds->count() - 1);
-    updateMoveButtons();
+    selectRow(lstBackgrounds->count() - 1);
+    listChanged();
     state.SetDataChanged(true);
 }
 
@@ -303,13 +333,10 @@ void BitmapsPanel::removeClicked() {
         return;
     }
     refillList();
-    if (lstBackgrounds->count() == 0) {
-        context_.preview.clearPicture();
-        context_.preview.DrawPreview();
-    } else {
-        lstBackgrounds->setCurrentRow(0);
-    }
-    updateMoveButtons();
+    if (lstBackgrounds->count() > 0)
+        selectRow(0);
+    // With no entry left and no picture of its own the view shows white.
+    listChanged();
     context_.state.SetDataChanged(true);
 }
 
@@ -321,6 +348,7 @@ void BitmapsPanel::move(int by) {
     // The document holds the order that is saved.
     context_.state.skin().MoveBackground(row, to);
     refillList();
-    lstBackgrounds->setCurrentRow(to);
+    selectRow(to);
+    listChanged();
     context_.state.SetDataChanged(true);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/views.h"
-#include "editor/panels/image_slot_row.h"
+#include "editor/image_slot_row.h"
 #include "editor/panels/skin_panel.h"
 
 #include <array>
@@ -44,10 +44,19 @@ public:
     std::array<ImageSlotRow, 5> backgroundSlots;
     std::array<QToolButton*, 5> viewButtons{};
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // Files dropped on the list: the picture is imported and added.
     void dropOnList(const QStringList& paths);
+    // The user chose an entry, or clicked the one chosen: it is shown.
     void listClicked();
+    // Selects an entry without showing it.
+    void selectRow(int row);
+    // The list's entries changed: the view shown takes the background the
+    // device would give it.
+    void listChanged();
     void updateMoveButtons();
     void addClicked();
     void removeClicked();
@@ -56,6 +65,8 @@ private:
     void refillList();
 
     std::array<ImageSlot*, 5> slots_{};
+    // A press on the entry already selected: its click shows it again.
+    bool pressOnSelected_ = false;
     // The folder of the last picture imported in the Add Background dialog,
     // kept from one Add to the next.
     QString msImportFolder;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/image_file_dialog.h"
-#include "editor/panels/image_slot_row.h"
+#include "editor/image_slot_row.h"
 
 #include <QObject>
 #include <QString>

@@ -2,6 +2,7 @@
 
 #include "controls/uc_rect.h"
 #include "document/glanceway.h"
+#include "document/skin_members.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -26,9 +27,9 @@ ucRect* addRectRow(QGridLayout* grid, int row, const char* name,
     return editor;
 }
 
-const AreaEditor* areaEditorNamed(const QString& editorName) {
-    for (const AreaEditor& e : areaEditors())
-        if (editorName == QLatin1String(e.editor))
-            return &e;
+const SkinMember* areaMemberShownBy(const QString& editorName) {
+    for (const SkinMember* m : areaMembers())
+        if (m->control == editorName)
+            return m;
     return nullptr;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/areas.h"
+#include "document/area_members.h"
 #include "editor/editor_texts.h"
 
 #include <functional>
@@ -20,5 +20,6 @@ ucRect* makeRectEditor(const char* name, const QString& tip, Prompter& prompter,
 ucRect* addRectRow(QGridLayout* grid, int row, const char* name,
                    const EditorTexts::EditorCaption& caption, Prompter& prompter, QWidget* parent);
 
-// The editor of that name among the window's twelve; nullptr for any other.
-const AreaEditor* areaEditorNamed(const QString& editorName);
+// The member that the window's rectangle editor of that name shows; nullptr
+// for a name that is none of the twelve.
+const SkinMember* areaMemberShownBy(const QString& editorName);

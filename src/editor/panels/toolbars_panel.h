@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/panels/image_slot_row.h"
+#include "editor/image_slot_row.h"
 #include "editor/panels/skin_panel.h"
 
 #include <array>

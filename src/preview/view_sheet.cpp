@@ -1,20 +1,15 @@
-#include "cli/view_sheet.h"
+#include "preview/view_sheet.h"
 
 #include <algorithm>
-#include <QFont>
 #include <QPainter>
 
-namespace {
+using namespace SheetStyle;
 
-constexpr int kMargin = 16;     // around the sheet
-constexpr int kGap = 16;        // between two pictures
-constexpr int kNameGap = 8;     // between a picture and its name
-constexpr int kNameHeight = 20; // the line the name stands on
-constexpr int kNamePixels = 14;
-const QColor kPaper(246, 246, 246);
-const QColor kInk(48, 48, 48);
-
-} // namespace
+QFont SheetStyle::nameFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(14);
+    return font;
+}
 
 QImage viewSheet(const std::array<QImage, kViewCount>& frames,
                  const std::array<QString, kViewCount>& names) {
@@ -28,9 +23,7 @@ QImage viewSheet(const std::array<QImage, kViewCount>& frames,
                  2 * kMargin + height + kNameGap + kNameHeight, QImage::Format_RGB32);
     sheet.fill(kPaper);
     QPainter p(&sheet);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(kNamePixels);
-    p.setFont(font);
+    p.setFont(nameFont());
     p.setPen(kInk);
     for (int i = 0; i < kViewCount; ++i) {
         const int left = kMargin + i * (width + kGap);

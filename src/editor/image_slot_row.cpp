@@ -1,4 +1,4 @@
-#include "editor/panels/image_slot_row.h"
+#include "editor/image_slot_row.h"
 
 #include "editor/image_name_box.h"
 

@@ -1,21 +1,17 @@
-#include "cli/skin_pictures.h"
+#include "preview/skin_pictures.h"
 
-#include "cli/view_sheet.h"
+#include "preview/view_sheet.h"
 
-#include "document/builtin_strips.h"
 #include "document/glanceway.h"
 #include "preview/draw_preview.h"
 #include "preview/preview_texts.h"
+#include "preview/skin_inputs.h"
 #include "preview/view_switch.h"
 
 #include <array>
+#include <utility>
 
 namespace {
-
-// A strip box shows the document's value, "[Default]" for none.
-QString stripBox(const QString& value) {
-    return value.isEmpty() ? BuiltinStrips::kDefault : value;
-}
 
 // The background list as the window's list control holds it.
 struct ListEntries {
@@ -35,18 +31,10 @@ QImage scaled(const QImage& picture, int scale) {
 SkinPictures::SkinPictures(Options options) : options_(std::move(options)) {}
 
 QImage SkinPictures::frame(const CGlanceway& skin, const QString& folder, View v) {
-    const PreviewTools tools{art_, painter_, strips_};
+    const PreviewTools tools{art_, painter_, strips_, &days_};
     PreviewScene scene;
-    PreviewInputs in{skin,
-                     stripBox(skin.ImagesToolbar()),
-                     stripBox(skin.ImagesSecondBar()),
-                     stripBox(skin.ImagesPageSelect()),
-                     stripBox(skin.ImagesPOOM()),
-                     folder,
-                     View::Agenda,
-                     options_.borders,
-                     options_.today,
-                     options_.locale};
+    PreviewInputs in = SkinInputs::of(skin, folder, View::Agenda, options_.borders, options_.today,
+                                      options_.locale, options_.sample);
 
     BackgroundSources backgrounds;
     backgrounds.ownBoxes = {skin.BackgroundAgenda(), skin.BackgroundEmail(), skin.BackgroundTasks(),
@@ -69,11 +57,28 @@ QImage SkinPictures::frame(const CGlanceway& skin, const QString& folder, View v
     }
     DrawPreview(in, scene, tools);
     const BackgroundChange switched = chooseViewBackground(backgrounds, v);
-    applyBackground(switched.kind == BackgroundChange::Kind::Keep ? opening : switched,
-                    scene.background);
+    const BackgroundChange& shown =
+        switched.kind == BackgroundChange::Kind::Keep ? opening : switched;
+    if (const auto fault = applyBackground(shown, scene.background);
+        fault != SkinImageReader::Fault::None)
+        notDrawn({shown.path, fault}, false);
     in.view = v;
     DrawPreview(in, scene, tools);
+    for (const SkinImageReader::Unreadable& strip : strips_.takeUnreadable())
+        notDrawn(strip, true);
     return renderer_.render(scene);
+}
+
+void SkinPictures::notDrawn(const SkinImageReader::Unreadable& picture, bool strip) {
+    for (const NotDrawn& n : notDrawn_) {
+        if (n.picture.path == picture.path && n.strip == strip)
+            return;
+    }
+    notDrawn_.push_back({picture, strip});
+}
+
+std::vector<SkinPictures::NotDrawn> SkinPictures::takeNotDrawn() {
+    return std::exchange(notDrawn_, {});
 }
 
 QImage SkinPictures::view(const CGlanceway& skin, const QString& folder, View v) {

@@ -10,8 +10,8 @@ class QPushButton;
 class QToolButton;
 class QWidget;
 
-// One picture slot on a panel: its label, the name box, the open button
-// "..." and the import button.
+// One picture slot of a panel or a dialog: its label, the name box, the open
+// button "..." and the import button.
 struct ImageSlotRow {
     QLabel* label = nullptr;
     ImageNameBox* box = nullptr;

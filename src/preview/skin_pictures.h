@@ -3,12 +3,16 @@
 #include "document/views.h"
 #include "preview/builtin_art.h"
 #include "preview/paint_effects.h"
+#include "preview/sample_choice.h"
+#include "preview/sample_days.h"
 #include "preview/scene_renderer.h"
+#include "preview/skin_image_reader.h"
 #include "preview/strip_cache.h"
 
 #include <QDate>
 #include <QImage>
 #include <QLocale>
+#include <vector>
 
 class CGlanceway;
 
@@ -23,6 +27,7 @@ public:
         QDate today;
         QLocale locale;
         int scale = 1; // each pixel an N x N block
+        SampleChoice sample{};
     };
 
     explicit SkinPictures(Options options);
@@ -32,12 +37,24 @@ public:
     // The five views side by side, each with its name under it.
     QImage sheet(const CGlanceway& skin, const QString& folder);
 
+    // A picture a view named that could not be read, and what stood in.
+    struct NotDrawn {
+        SkinImageReader::Unreadable picture;
+        bool strip = false; // the built-in strip; otherwise white
+    };
+    // The pictures not drawn since the last call, each once.  A strip is
+    // read once for any number of views and skins, and told the first time.
+    std::vector<NotDrawn> takeNotDrawn();
+
 private:
     QImage frame(const CGlanceway& skin, const QString& folder, View v);
+    void notDrawn(const SkinImageReader::Unreadable& picture, bool strip);
 
     Options options_;
     BuiltinArt art_;
     PaintEffects painter_;
     StripCache strips_;
+    SampleDays days_;
     SceneRenderer renderer_{art_};
+    std::vector<NotDrawn> notDrawn_;
 };
