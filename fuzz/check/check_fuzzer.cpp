@@ -40,8 +40,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder->path()));
-    // Pictures are read as in the editor.
-    static QGuiApplication app(*argc, *argv);
+    // Pictures are read and texts laid out as in the editor.  The
+    // application lives until the process ends: destroyed among the other
+    // statics at exit, it would reach for Qt's font cache already gone.
+    new QGuiApplication(*argc, *argv);
     copyPictures(QStringLiteral(HUELOOM_SOURCE_DIR "/tests/fixtures/check"), path);
     skinPath = path + QStringLiteral("skin.gwy");
     return 0;

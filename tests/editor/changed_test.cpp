@@ -20,13 +20,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct ChangedWindow {
-    EditorHarness h;
-    QString folder = h.copyExample();
-    frmMain& w = h.start(h.skinOf(folder));
-
-    template <class T> T* find(const char* name) { return h.find<T>(QString::fromLatin1(name)); }
-    void showPanel(int i) { find<LightTab>("LightTab1")->SetActiveTab(i); }
+struct ChangedWindow : ExampleWindow {
     QLineEdit* edge(const char* editor, RectEdge e) {
         return w.rectEditor(QString::fromLatin1(editor))->box(e);
     }
