@@ -2,7 +2,6 @@
 // title's "*" and the question on closing follow that, and nothing else.
 #include "editor_harness.h"
 
-#include "controls/light_tab.h"
 #include "controls/uc_rect.h"
 #include "editor/panels/color_box.h"
 #include "editor/tool_ids.h"
