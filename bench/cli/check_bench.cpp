@@ -12,8 +12,8 @@
 #include "preview/builtin_art.h"
 #include "preview/draw_preview.h"
 #include "preview/paint_effects.h"
+#include "preview/picture_cache.h"
 #include "preview/skin_inputs.h"
-#include "preview/strip_cache.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -92,7 +92,7 @@ void BM_TextOverflowToItsRedraws(benchmark::State& state) {
         std::abort();
     const BuiltinArt art;
     const PaintEffects painter;
-    StripCache strips;
+    PictureCache strips;
     const PreviewTools tools{art, painter, strips};
     runPaired(
         state,

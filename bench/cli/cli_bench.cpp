@@ -2,7 +2,8 @@
 // their ratio as a counter:
 //   - dump of a 100,000-line skin beside LoadFile of it, in one process;
 //   - pack of 200 small pictures, and of 20 pictures of the preview's size,
-//     beside `zip -q -6` of the same files, with both archives' sizes;
+//     beside `zip -q -6` of the same files, with both archives' sizes; and
+//     of 32,767 small pictures, with both programs' peak memory;
 //   - render of one view beside a Qt GUI program that only starts;
 //   - dump, render and pack of 200 skins, in batches and one run per skin,
 //     beside two Qt programs that only start and `zip -q -6`, for each skin.
@@ -49,7 +50,7 @@ struct PictureSkin {
         CGlanceway s;
         ApplyNewSkinValues(s);
         for (int i = 0; i < count; ++i) {
-            const QString name = QStringLiteral("picture%1.bmp").arg(i, 3, 10, QLatin1Char('0'));
+            const QString name = QStringLiteral("picture%1.bmp").arg(i, 5, 10, QLatin1Char('0'));
             if (!skinPicture(i, width, height).save(dir.filePath(name), "BMP") ||
                 !s.AddBackground(name).ok())
                 std::abort();
@@ -61,10 +62,28 @@ struct PictureSkin {
     }
 };
 
+// The example skin in a folder of its own: its pictures are all it holds.
+struct ExampleCopy : PictureSkin {
+    ExampleCopy() : PictureSkin(0, 0, 0) {
+        const QDir example = QFileInfo(exampleSkinPath()).absoluteDir();
+        files.clear();
+        for (const QString& name : example.entryList(QDir::Files)) {
+            const QString copy = dir.filePath(name);
+            if (!QFile::remove(copy) && QFileInfo::exists(copy))
+                std::abort();
+            if (!QFile::copy(example.filePath(name), copy))
+                std::abort();
+            files.append(copy);
+        }
+        skin = dir.filePath(QFileInfo(exampleSkinPath()).fileName());
+    }
+};
+
 const PictureSkin& picturesOf(int which) {
     static const PictureSkin small(200, 24, 24);
     static const PictureSkin large(20, 240, 269);
-    return which == 0 ? small : large;
+    static const ExampleCopy example;
+    return which == 0 ? small : which == 1 ? large : example;
 }
 
 void BM_PackToZip(benchmark::State& state) {
@@ -92,9 +111,53 @@ void BM_PackToZip(benchmark::State& state) {
     state.counters["pack_bytes"] = oursBytes;
     state.counters["zip_bytes"] = zipBytes;
     state.counters["size_ratio"] = oursBytes / zipBytes;
-    state.SetLabel(state.range(0) == 0 ? "200 pictures of 24 x 24" : "20 pictures of 240 x 269");
+    const char* labels[] = {"200 pictures of 24 x 24", "20 pictures of 240 x 269",
+                            "the example skin"};
+    state.SetLabel(labels[state.range(0)]);
 }
-BENCHMARK(BM_PackToZip)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PackToZip)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// pack of a skin naming 32,767 small pictures (the most a skin holds)
+// beside zip of the same files: the time, and how large each grew in
+// memory; ours should stay within 64 MiB.  Made once, as making the
+// pictures takes a while.
+void BM_PackOf32767PicturesToZip(benchmark::State& state) {
+    static const PictureSkin p(32767, 24, 24);
+    const QString ours = p.dir.filePath(QStringLiteral("ours.zip"));
+    const QString theirs = p.dir.filePath(QStringLiteral("theirs.zip"));
+    // Too many names for one command line: zip reads them from its input.
+    const QString list = p.dir.filePath(QStringLiteral("files.txt"));
+    {
+        QFile names(list);
+        if (!names.open(QIODevice::WriteOnly))
+            std::abort();
+        for (const QString& f : p.files)
+            names.write(QFile::encodeName(f) + '\n');
+    }
+    bool ran = true;
+    long oursPeak = 0;
+    long zipPeak = 0;
+    runPaired(
+        state,
+        [&] {
+            ran = runProgram({cli(), "pack", str(p.skin), "-o", str(ours), "--force"}, &oursPeak) ==
+                      0 &&
+                  ran;
+        },
+        [&] {
+            QFile::remove(theirs);
+            ran = runProgram(
+                      {"sh", "-c", "exec zip -q -6 -j \"$0\" -@ < \"$1\"", str(theirs), str(list)},
+                      &zipPeak) == 0 &&
+                  ran;
+        },
+        "pack_us", "zip_us");
+    if (!ran)
+        state.SkipWithError("a program did not run");
+    state.counters["pack_peak_MiB"] = static_cast<double>(oursPeak) / 1024;
+    state.counters["zip_peak_MiB"] = static_cast<double>(zipPeak) / 1024;
+}
+BENCHMARK(BM_PackOf32767PicturesToZip)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_RenderToBareGuiProgram(benchmark::State& state) {
     QTemporaryDir dir;

@@ -1,20 +1,28 @@
-// An undo step on the example skin (the snapshot brought back, every control
-// refilled, the preview redrawn) beside one redraw of the preview; an edit,
-// alone and with the check a shown Skin Check report makes once it settles,
-// beside a redraw; and the memory held after 10,000 edits with the history
-// bounded.
+// An undo step and an edit on the example skin (the snapshot brought back,
+// every control refilled, the preview redrawn), the edit alone and with the
+// check a shown Skin Check report makes once it settles, each beside one
+// redraw of the preview in turn in one run; and the memory held after
+// 10,000 edits with the history bounded.
+//
+//   build/bench/editor/editor_undo_bench [SKIN.gwy]
+//
+// measures on another skin than the example (a folder of thousands of
+// pictures, say).
+#include "../bench_pair.h"
 #include "bench_window.h"
 #include "editor/undo_history.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
+#include <cstring>
 #include <fstream>
 #include <string>
 
 namespace {
 
+QString gSkinPath = QStringLiteral(HUELOOM_SOURCE_DIR "/examples/aurora/aurora.gwy");
+
 struct Window : BenchWindow {
-    Window() : BenchWindow(QStringLiteral(HUELOOM_SOURCE_DIR "/examples/aurora/aurora.gwy")) {
+    Window() : BenchWindow(gSkinPath) {
         // Every panel has been shown once, as in a session of editing.
         window->buildPanels();
     }
@@ -39,52 +47,60 @@ void BM_Redraw(benchmark::State& state) {
 }
 BENCHMARK(BM_Redraw)->Unit(benchmark::kMicrosecond);
 
-void BM_UndoStep(benchmark::State& state) {
+// `ours` on the window beside one redraw of its preview (drawn, as ours is).
+template <class Ours>
+void runBesideRedraw(benchmark::State& state, Window& w, Ours&& ours, const char* oursName) {
+    runPaired(
+        state,
+        [&] {
+            ours();
+            w.drawFrame();
+        },
+        [&] {
+            w.window->preview().DrawPreview();
+            w.drawFrame();
+        },
+        oursName, "redraw_us");
+}
+
+// An undo or redo step beside one redraw.
+void BM_UndoStepToRedraw(benchmark::State& state) {
     Window w;
     w.edit(1);
     QUndoStack& stack = w.window->undoHistory().stack();
     bool back = true;
-    for (auto _ : state) {
-        if (back)
-            stack.undo();
-        else
-            stack.redo();
-        w.drawFrame();
-        back = !back;
-    }
+    runBesideRedraw(
+        state, w,
+        [&] {
+            if (back)
+                stack.undo();
+            else
+                stack.redo();
+            back = !back;
+        },
+        "step_us");
 }
-BENCHMARK(BM_UndoStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UndoStepToRedraw)->Unit(benchmark::kMicrosecond);
 
-// An edit as a drop makes it (the step, and the comparison with the saved
-// skin), alone (argument 0) or with the check that the Skin Check report,
-// when shown, makes once the edit has settled (1), in turn with the redraw
-// alone, each timed on its own.
-void BM_EditToRedrawRatio(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
+// One edit as a drop on the preview makes it (the document changed, the
+// step recorded, the preview redrawn and drawn), alone (argument 0) or with
+// the check the shown Skin Check report makes once the edit settles (1),
+// beside one redraw.
+void BM_EditToRedraw(benchmark::State& state) {
     Window w;
-    Clock::duration editing{};
-    Clock::duration redrawing{};
     int i = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        w.edit(++i);
-        if (state.range(0) != 0)
-            w.window->checkSkin();
-        QApplication::processEvents();
-        w.drawFrame();
-        const auto t1 = Clock::now();
-        w.window->preview().DrawPreview();
-        w.drawFrame();
-        redrawing += Clock::now() - t1;
-        editing += t1 - t0;
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["edit_us"] = std::chrono::duration<double, std::micro>(editing).count() / n;
-    state.counters["redraw_us"] = std::chrono::duration<double, std::micro>(redrawing).count() / n;
-    state.counters["ratio"] = std::chrono::duration<double>(editing).count() /
-                              std::chrono::duration<double>(redrawing).count();
+    const bool checks = state.range(0) != 0;
+    runBesideRedraw(
+        state, w,
+        [&] {
+            w.edit(++i);
+            if (checks)
+                w.window->checkSkin();
+            QApplication::processEvents();
+        },
+        "edit_us");
 }
-BENCHMARK(BM_EditToRedrawRatio)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditToRedraw)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The history keeps at most its limit of steps, so memory stays flat however
 // long the session.
@@ -103,5 +119,7 @@ BENCHMARK(BM_TenThousandEdits)->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::strncmp(argv[1], "--", 2) != 0)
+        gSkinPath = QString::fromLocal8Bit(argv[1]);
     return runEditorBenchmarks(argc, argv);
 }

@@ -1,8 +1,8 @@
 // One full preview redraw per view (the scene update and the frame rendered
 // to a picture), beside a plain copy of a 240 x 320 picture for scale.  The
 // *To* benchmarks time a redraw and its yardstick in turn in one run and
-// print their ratio: a frame copy into memory in use (as the renderer paints
-// into the frame it painted last), and the view's labels drawn from scratch.
+// print their ratio: a copy of the frame (QImage::copy), and the view's
+// labels drawn from scratch.
 #include "../bench_pair.h"
 //
 //   build/bench/preview/preview_bench [SKIN.gwy]
@@ -14,17 +14,19 @@
 #include "preview/builtin_art.h"
 #include "preview/draw_preview.h"
 #include "preview/paint_effects.h"
+#include "preview/picture_cache.h"
 #include "preview/scene_renderer.h"
 #include "preview/skin_inputs.h"
-#include "preview/strip_cache.h"
 #include "preview/view_switch.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
+#include <vector>
 
 namespace {
 
@@ -35,7 +37,7 @@ struct Bench {
     QString folder;
     BuiltinArt art;
     PaintEffects painter;
-    StripCache strips;
+    PictureCache strips;
     PreviewScene scene;
     SceneRenderer renderer{art};
 
@@ -141,31 +143,54 @@ void runRedrawBeside(benchmark::State& state, Reference&& reference, const char*
         reference(b), "redraw_us", name);
 }
 
-// A redraw beside copying a frame's bytes into a frame in use, in one copy.
-// The copy starts at the first or the second row of a taller source, the one
-// that keeps the target from standing just past the source within a memory
-// page: there such a long copy runs some twenty times slower than usual, so
-// the yardstick would depend on where the pictures happen to lie.
+// How far past `from` the picture `to` starts within a memory page.  A copy
+// to a target that starts just past its source (by less than a cache line)
+// runs some fifteen times slower: the processor takes each store for one to
+// the address it loads next.
+std::uintptr_t pageGap(const QImage& from, const QImage& to) {
+    return (reinterpret_cast<std::uintptr_t>(to.constBits()) -
+            reinterpret_cast<std::uintptr_t>(from.constBits())) %
+           4096;
+}
+
+// A copy of a frame, in memory of its own placed so that the copies made of
+// it land clear of it (see pageGap), as most copies do.
+class FrameToCopy {
+public:
+    explicit FrameToCopy(const QImage& frame)
+        : memory_(static_cast<std::size_t>(frame.sizeInBytes()) + 8192) {
+        // Where a copy lands; freed, the next one lands there again.
+        const auto copyAt = reinterpret_cast<std::uintptr_t>(frame.copy().constBits());
+        const auto base = reinterpret_cast<std::uintptr_t>(memory_.data());
+        const std::uintptr_t offset = (copyAt - base - 2048) % 4096;
+        picture_ = QImage(memory_.data() + offset, frame.width(), frame.height(),
+                          frame.bytesPerLine(), frame.format());
+        std::memcpy(picture_.bits(), frame.constBits(),
+                    static_cast<std::size_t>(frame.sizeInBytes()));
+    }
+    const QImage& picture() const { return picture_; }
+
+private:
+    std::vector<uchar> memory_;
+    QImage picture_;
+};
+
+// A redraw beside a copy of the frame it draws (QImage::copy), as anyone who
+// keeps a frame pays.  Copies that landed just past their source after all
+// are counted.
 void BM_RedrawToFrameCopy(benchmark::State& state) {
-    QImage source(240, 321, QImage::Format_RGB32);
-    source.fill(Qt::gray);
-    QImage copy(240, 320, QImage::Format_RGB32);
-    const auto bytes = static_cast<std::size_t>(copy.sizeInBytes());
-    const auto gap = [&](int row) {
-        return (reinterpret_cast<std::uintptr_t>(copy.constBits()) -
-                reinterpret_cast<std::uintptr_t>(source.constScanLine(row))) %
-               4096;
-    };
-    const uchar* from = source.constScanLine(gap(0) < 64 ? 1 : 0);
+    int aliased = 0;
     runRedrawBeside(
         state,
-        [&](Bench&) {
-            return [&] {
-                std::memcpy(copy.bits(), from, bytes);
+        [&](Bench& b) {
+            return [&aliased, source = std::make_shared<FrameToCopy>(b.renderer.render(b.scene))] {
+                QImage copy = source->picture().copy();
+                aliased += pageGap(source->picture(), copy) < 64;
                 benchmark::DoNotOptimize(copy.constBits());
             };
         },
         "frame_copy_us");
+    state.counters["aliased_copies"] = aliased;
 }
 BENCHMARK(BM_RedrawToFrameCopy)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 

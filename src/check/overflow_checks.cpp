@@ -8,13 +8,13 @@
 #include "preview/draw_preview.h"
 #include "preview/label_text.h"
 #include "preview/paint_effects.h"
+#include "preview/picture_cache.h"
 #include "preview/preview_fonts.h"
 #include "preview/preview_texts.h"
 #include "preview/sample_days.h"
 #include "preview/sample_locales.h"
 #include "preview/sample_sets.h"
 #include "preview/skin_inputs.h"
-#include "preview/strip_cache.h"
 
 #include <algorithm>
 #include <array>
@@ -231,7 +231,7 @@ void textOverflow(const CGlanceway& skin, const QString& workingDirectory,
     RegisterPreviewFonts();
     const BuiltinArt art;
     const PaintEffects painter;
-    StripCache strips;
+    PictureCache strips;
     SampleDays days;
     const PreviewTools tools{art, painter, strips, &days, false};
 

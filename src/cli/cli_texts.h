@@ -42,6 +42,8 @@ inline const QString kOneTopicOnly = QStringLiteral("help takes one command");
 inline const QString kStandardInputName = QStringLiteral("<stdin>");
 inline const QString kStandardOutputName = QStringLiteral("standard output");
 inline const QString kCannotWritePicture = QStringLiteral("%1: cannot write the picture");
+// Why a picture could not be encoded as a PNG (an empty one, memory run out).
+inline const QString kPictureNotEncoded = QStringLiteral("the picture cannot be encoded");
 inline const QString kStandardInputTwice =
     QStringLiteral("standard input (\"-\") can be read only once");
 inline const QString kNeedsSkinFile =

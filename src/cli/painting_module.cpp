@@ -31,7 +31,7 @@ const PaintingCommands* paintingCommands(QString& why) {
             tried << place;
             continue;
         }
-        void* module = dlopen(QFile::encodeName(place).constData(), RTLD_NOW | RTLD_LOCAL);
+        void* module = dlopen(QFile::encodeName(place).constData(), RTLD_LAZY | RTLD_LOCAL);
         if (module == nullptr) {
             why = CliTexts::kPaintingModuleUnloadable.arg(place, QString::fromLocal8Bit(dlerror()));
             return nullptr;

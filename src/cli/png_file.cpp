@@ -1,27 +1,15 @@
 #include "cli/png_file.h"
 
+#include "cli/cli_texts.h"
+#include "cli/png_bytes.h"
 #include "document/document_texts.h"
 #include "document/safe_file.h"
 
-#include <QBuffer>
-#include <QImageWriter>
-
-namespace {
-
-// zlib's fastest level: half the time of its default for files some 4 %
-// larger, the same pixels.
-constexpr int kQuality = 80;
-
-} // namespace
-
 bool encodePng(const QImage& picture, QByteArray& bytes, QString& why) {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "PNG");
-    writer.setQuality(kQuality);
-    if (writer.write(picture))
+    bytes = pngBytes(picture);
+    if (!bytes.isEmpty())
         return true;
-    why = writer.errorString();
+    why = CliTexts::kPictureNotEncoded;
     return false;
 }
 

@@ -170,9 +170,18 @@ void ucRect::CommitPending() {
 }
 
 void ucRect::showEdges(MovedEdges moved) {
-    for (RectEdge e : kEdges)
-        if (moved.has(e))
-            box(e)->setText(QString::number(edgeOf(*rect_, e)));
+    for (RectEdge e : kEdges) {
+        if (!moved.has(e))
+            continue;
+        QLineEdit* b = box(e);
+        const QString text = QString::number(edgeOf(*rect_, e));
+        // An undo step shows every edge again; laying out a box's text anew
+        // when it stays the same is most of that step's cost.
+        if (b->text() == text)
+            b->setModified(false);
+        else
+            b->setText(text);
+    }
 }
 
 std::optional<RectEdge> ucRect::edgeOfBox(QObject* o) const {

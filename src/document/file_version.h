@@ -2,6 +2,7 @@
 
 #include "document/file_stamp.h"
 
+#include <cstddef>
 #include <QByteArray>
 #include <QString>
 
@@ -14,6 +15,7 @@ struct FileVersion {
     FileStamp stamp;
     QByteArray hash;
 
+    static constexpr qsizetype kHashBytes = sizeof(std::size_t);
     static QByteArray hashOf(const QByteArray& bytes);
     static FileVersion ofBytes(const FileStamp& stamp, const QByteArray& bytes) {
         return {stamp, hashOf(bytes)};

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -40,8 +41,11 @@ const QString modified = QStringLiteral("modifiedNs");
 const QString changed = QStringLiteral("changedNs");
 } // namespace Key
 
+// The copy is read by a later run, maybe of a later build: a hash whose
+// value is fixed for good tells a damaged text from a sound one.
+constexpr qsizetype kTextCheckBytes = 32;
 QByteArray textCheck(const QString& text) {
-    return FileVersion::hashOf(text.toUtf8());
+    return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256);
 }
 
 QJsonValue stampValue(const FileStamp& s) {
@@ -78,10 +82,11 @@ public:
         return n;
     }
     // Hex bytes of the given length, or none at all when `empty` allows.
-    QByteArray hash(const QString& key, bool empty) {
+    // A hash of `size` bytes in hex, or none when `empty` allows it.
+    QByteArray hash(const QString& key, qsizetype size, bool empty) {
         const QString t = text(key);
         const QByteArray bytes = QByteArray::fromHex(t.toLatin1());
-        if ((bytes.size() != 32 || bytes.toHex() != t.toLatin1()) && !(empty && t.isEmpty()))
+        if ((bytes.size() != size || bytes.toHex() != t.toLatin1()) && !(empty && t.isEmpty()))
             fail(key);
         return bytes;
     }
@@ -152,9 +157,9 @@ Outcome RecoveryCopy::fromBytes(const QByteArray& bytes, RecoveryCopy& copy) {
     read.workingDirectory = f.text(Key::folder);
     read.lastChange = QDateTime::fromString(f.text(Key::lastChange), Qt::ISODateWithMs);
     read.skinVersion.stamp = f.stamp(Key::stamp);
-    read.skinVersion.hash = f.hash(Key::hash, true);
+    read.skinVersion.hash = f.hash(Key::hash, FileVersion::kHashBytes, true);
     read.text = f.text(Key::text);
-    const QByteArray check = f.hash(Key::check, false);
+    const QByteArray check = f.hash(Key::check, kTextCheckBytes, false);
     if (!f.bad() && !read.lastChange.isValid())
         return Outcome::failure(DocumentTexts::kRecoveryValueDamaged.arg(Key::lastChange));
     if (f.bad())

@@ -4,7 +4,7 @@
 #include "document/kept_attributes.h"
 #include "document/regular_file.h"
 
-#include <array>
+#include <algorithm>
 #include <QFile>
 #include <QSaveFile>
 
@@ -108,7 +108,7 @@ Outcome read(const QString& path, QByteArray& bytes, qint64 maxBytes, FileStamp*
     // Some files (those of /proc, say) tell a size of 0 and are longer, so
     // the limit holds for what is read, too.
     bytes.clear();
-    bytes.reserve(file.size());
+    bytes.reserve(file.size() + 1);
     if (Outcome whole = readToEnd(file, path, bytes, maxBytes); !whole)
         return whole;
     if (read) {
@@ -119,17 +119,30 @@ Outcome read(const QString& path, QByteArray& bytes, qint64 maxBytes, FileStamp*
 }
 
 Outcome readToEnd(QIODevice& device, const QString& name, QByteArray& bytes, qint64 maxBytes) {
-    std::array<char, 64 * 1024> chunk{};
+    // Straight into the array, which grows as it fills: first to the room
+    // reserved for it (a file's own size and a byte, so that its end shows at
+    // once), then by doubling.
+    qint64 got = bytes.size();
+    qint64 step = std::max<qint64>(bytes.capacity() - got, 64 * 1024);
+    const auto done = [&](Outcome outcome) {
+        bytes.truncate(got);
+        return outcome;
+    };
     for (;;) {
-        const qint64 n = device.read(chunk.data(), chunk.size());
+        if (got == bytes.size()) {
+            bytes.resize(std::min(got + step, maxBytes + 1));
+            step *= 2;
+        }
+        const qint64 n = device.read(bytes.data() + got, bytes.size() - got);
         if (n < 0)
-            return Outcome::failure(DocumentTexts::kCannotRead.arg(name, device.errorString()));
+            return done(
+                Outcome::failure(DocumentTexts::kCannotRead.arg(name, device.errorString())));
         if (n == 0)
-            return Outcome::success();
-        if (bytes.size() + n > maxBytes)
-            return Outcome::failure(
-                DocumentTexts::kTooLargeToRead.arg(name).arg(bytes.size() + n).arg(maxBytes));
-        bytes.append(chunk.data(), n);
+            return done(Outcome::success());
+        got += n;
+        if (got > maxBytes)
+            return done(
+                Outcome::failure(DocumentTexts::kTooLargeToRead.arg(name).arg(got).arg(maxBytes)));
     }
 }
 

@@ -10,8 +10,10 @@ using Key = SkinLineIndex::Key;
 using Section = SkinLineIndex::Section;
 using Shape = SkinLineIndex::Shape;
 
+// Views of literals: their lengths are known when compiled, not counted on
+// every line.
 struct KeyInfo {
-    const char16_t* name;
+    QStringView name;
     Section section;
     Shape shape;
 };
@@ -53,7 +55,7 @@ constexpr std::array<KeyInfo, SkinLineIndex::kKeyCount> kKeys{{
 }};
 
 // The headers as they open a section, in the order of the Section enumeration.
-constexpr std::array<const char16_t*, SkinLineIndex::kSectionCount> kHeaders{
+constexpr std::array<QStringView, SkinLineIndex::kSectionCount> kHeaders{
     u"[Name]", u"[Bitmaps]", u"[Areas]", u"[Text]", u"[MainText]"};
 
 // For each section and each ASCII first letter (in lower case), the keys of
@@ -84,7 +86,8 @@ bool isComment(QStringView line) {
 } // namespace
 
 SkinLineIndex::SkinLineIndex(const QString& text) {
-    if (text.contains(u'~')) {
+    const char16_t* all = reinterpret_cast<const char16_t*>(text.constData());
+    if (CharScan::find(all, 0, text.size(), u'~') != text.size()) {
         // Rare: "~~" breaks lines and runs of tildes shrink, which the
         // general splitter works out.
         SkinText::ReaderLines lines = SkinText::readerLines(text);
@@ -130,7 +133,7 @@ QStringView SkinLineIndex::sectionHeader(Section section) {
 
 int SkinLineIndex::keyNamed(QStringView name) {
     for (int k = 0; k < kKeyCount; ++k) {
-        if (name == QStringView(kKeys[k].name))
+        if (name == kKeys[k].name)
             return k;
     }
     return -1;

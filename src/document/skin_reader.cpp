@@ -274,8 +274,9 @@ QStringList SkinReader::Impl::readBackgrounds() const {
     const std::vector<Line>& lines = index_.backgroundLines();
     QStringList values;
     values.reserve(static_cast<qsizetype>(lines.size()));
+    constexpr QStringView kKey = u"BackgroundAll"; // its length counted once
     for (const Line& line : lines) {
-        QString value = valueOf(line, u"BackgroundAll");
+        QString value = valueOf(line, kKey);
         // Joining the values with "~~" and splitting them again only drops
         // the empty ones ahead of the first, unless a value holds a tilde.
         if (!value.isEmpty() || !values.isEmpty() || index_.hadTildes())

@@ -28,6 +28,29 @@ EditDescription describeMember(const SkinMember& m, const CGlanceway& before,
     return d;
 }
 
+// Whether the member holds the same value in both skins, compared as values:
+// the text of every member of both, for every edit, would cost more than the
+// rest of the edit.
+bool sameValue(const SkinMember& m, const CGlanceway& a, const CGlanceway& b) {
+    switch (m.kind) {
+    case MemberKind::Text:
+    case MemberKind::ImageName:
+        return m.text(a) == m.text(b);
+    case MemberKind::Number:
+    case MemberKind::ListCount:
+        return m.number(a) == m.number(b);
+    case MemberKind::Boolean:
+        return m.boolean(a) == m.boolean(b);
+    case MemberKind::Rectangle:
+        return m.rect(a) == m.rect(b);
+    case MemberKind::Colour:
+        return m.colour(a) == m.colour(b);
+    case MemberKind::List:
+        return m.entries(a) == m.entries(b);
+    }
+    return m.valueText(a) == m.valueText(b);
+}
+
 } // namespace
 
 EditDescription describeEdit(const CGlanceway& before, const CGlanceway& after) {
@@ -43,7 +66,7 @@ EditDescription describeEdit(const CGlanceway& before, const CGlanceway& after) 
     // The list and its count were told apart above.
     QList<const SkinMember*> changed;
     for (const SkinMember& m : skinMembers())
-        if (m.settable() && m.valueText(before) != m.valueText(after))
+        if (m.settable() && !sameValue(m, before, after))
             changed.append(&m);
     if (changed.size() == 1)
         return describeMember(*changed.front(), before, after);

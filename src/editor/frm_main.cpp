@@ -459,7 +459,14 @@ ucRect* frmMain::rectEditor(const QString& name) {
 }
 
 ucRect* frmMain::builtRectEditor(const QString& name) const {
-    return picForm->findChild<ucRect*>(name);
+    // Asked at every edit of an area: a search of the window's widgets
+    // costs more than the edit, and an editor once built stays.
+    if (const QPointer<ucRect> known = rectEditors_.value(name))
+        return known;
+    ucRect* found = picForm->findChild<ucRect*>(name);
+    if (found != nullptr)
+        rectEditors_.insert(name, found);
+    return found;
 }
 
 void frmMain::commitEdit() {

@@ -11,7 +11,9 @@
 
 #include <array>
 #include <memory>
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 
 class AreaEditing;
 class CheckDock;
@@ -205,6 +207,8 @@ private:
     // The pages of picSection, each holding its panel once built.
     std::array<QWidget*, 5> pages_{};
     std::array<SkinPanel*, 5> panels_{};
+    // The rectangle editors found so far, by name.
+    mutable QHash<QString, QPointer<ucRect>> rectEditors_;
     // A skin has been loaded into the controls: a panel built later is
     // filled from it.
     bool controlsLoaded_ = false;

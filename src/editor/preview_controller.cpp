@@ -102,7 +102,8 @@ void PreviewController::ShowSharedBackground() {
 }
 
 void PreviewController::applyBackground(const BackgroundChange& change) {
-    const SkinImageReader::Fault fault = ::applyBackground(change, scene_.background);
+    const SkinImageReader::Fault fault =
+        ::applyBackground(change, scene_.background, &backgrounds_);
     if (fault == SkinImageReader::Fault::None)
         return;
     // The picture is read again at every view switch; a file is told again

@@ -4,12 +4,12 @@
 #include "document/views.h"
 #include "preview/builtin_art.h"
 #include "preview/paint_effects.h"
+#include "preview/picture_cache.h"
 #include "preview/preview_scene.h"
 #include "preview/sample_choice.h"
 #include "preview/sample_days.h"
 #include "preview/sample_locales.h"
 #include "preview/scene_renderer.h"
-#include "preview/strip_cache.h"
 #include "preview/view_switch.h"
 
 #include <array>
@@ -117,7 +117,8 @@ private:
     PreviewSources sources_;
     BuiltinArt art_;
     PaintEffects painter_;
-    StripCache strips_;
+    PictureCache strips_;
+    PictureCache backgrounds_;
     SampleDays days_;
     SceneRenderer renderer_;
     PreviewScene scene_;

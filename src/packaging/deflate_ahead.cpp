@@ -1,23 +1,31 @@
 #include "packaging/deflate_ahead.h"
 
 #include <algorithm>
-#include <QFileInfo>
+#include <sched.h>
 
 namespace {
 
 // Enough to keep the workers busy without reading a whole folder into memory.
-constexpr int kFilesAheadPerWorker = 4;
-constexpr std::int64_t kBytesAhead = 64 * 1024 * 1024;
+constexpr int kFilesAheadPerWorker = 16;
+constexpr std::int64_t kBytesAhead = 16 * 1024 * 1024;
 constexpr unsigned kMostWorkers = 8;
+
+// The processors this process may run on, which may be fewer than the
+// machine has.
+unsigned processorsToRunOn() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof(set), &set) == 0)
+        return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 
 } // namespace
 
-DeflateAhead::DeflateAhead(const QStringList& paths)
-    : paths_(paths), sizes_(static_cast<std::size_t>(paths.size())),
-      done_(static_cast<std::size_t>(paths.size())) {
-    for (qsizetype i = 0; i < paths.size(); ++i)
-        sizes_[static_cast<std::size_t>(i)] = QFileInfo(paths.at(i)).size();
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+DeflateAhead::DeflateAhead(const QStringList& paths, std::vector<std::int64_t> sizes)
+    : paths_(paths), sizes_(std::move(sizes)), done_(static_cast<std::size_t>(paths.size())) {
+    sizes_.resize(static_cast<std::size_t>(paths.size()));
+    const unsigned cores = processorsToRunOn();
     workerCount_ = static_cast<int>(
         std::min(static_cast<qsizetype>(std::min(cores, kMostWorkers)), paths.size()));
     workers_.reserve(static_cast<std::size_t>(workerCount_));
@@ -48,7 +56,12 @@ bool DeflateAhead::mayStartNext() const {
 void DeflateAhead::work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        mayStart_.wait(lock, [this] { return stopping_ || mayStartNext(); });
+        mayStart_.wait(lock, [this] {
+            if (stopping_ || mayStartNext())
+                return true;
+            held_ = next_ < paths_.size(); // stopped by a bound, not by the end
+            return false;
+        });
         if (stopping_)
             return;
         const int i = next_++;
@@ -68,10 +81,18 @@ std::shared_ptr<const DeflatedFile> DeflateAhead::take(int i) {
         taken_ = i;
         mayStart_.notify_all();
     }
+    if (done_[static_cast<std::size_t>(i)] == nullptr && i >= next_) {
+        // Not started yet (it was past the bounds): the writer deflates it
+        // itself rather than wait for a worker to be woken and given a turn.
+        next_ = i + 1;
+        bytesAhead_ += sizes_[static_cast<std::size_t>(i)];
+        lock.unlock();
+        auto own = std::make_shared<const DeflatedFile>(DeflatedFile::of(paths_.at(i)));
+        lock.lock();
+        done_[static_cast<std::size_t>(i)] = std::move(own);
+    }
     if (done_[static_cast<std::size_t>(i)] == nullptr) {
         waitingFor_ = i;
-        // The file may not be started yet (it was past the bounds).
-        mayStart_.notify_one();
         finished_.wait(lock, [&] { return done_[static_cast<std::size_t>(i)] != nullptr; });
         waitingFor_ = -1;
     }
@@ -79,8 +100,14 @@ std::shared_ptr<const DeflatedFile> DeflateAhead::take(int i) {
     if (i + 1 > taken_) {
         taken_ = i + 1;
         bytesAhead_ -= sizes_[static_cast<std::size_t>(i)];
-        // Room for one more file ahead.
-        mayStart_.notify_one();
+        // Workers stopped by the bounds go on once half the room is free:
+        // waking one for every file taken would cost more than deflating a
+        // small picture.
+        const int filesAhead = kFilesAheadPerWorker * workerCount_;
+        if (held_ && next_ - taken_ <= filesAhead / 2 && bytesAhead_ <= kBytesAhead / 2) {
+            held_ = false;
+            mayStart_.notify_all();
+        }
     }
     return file;
 }

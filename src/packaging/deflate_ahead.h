@@ -16,7 +16,9 @@
 // reads is bounded, in files and in bytes.
 class DeflateAhead {
 public:
-    explicit DeflateAhead(const QStringList& paths);
+    // The files and their sizes as listed; a file that has changed since is
+    // read as it is now.
+    DeflateAhead(const QStringList& paths, std::vector<std::int64_t> sizes);
     ~DeflateAhead();
     DeflateAhead(const DeflateAhead&) = delete;
     DeflateAhead& operator=(const DeflateAhead&) = delete;
@@ -42,6 +44,7 @@ private:
     int taken_ = 0;       // the files before this one have been taken
     std::int64_t bytesAhead_ = 0;
     bool stopping_ = false;
+    bool held_ = false;   // a worker waits at a bound
     int workerCount_ = 0; // set before the first worker starts
     std::vector<std::thread> workers_;
 };

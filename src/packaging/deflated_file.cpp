@@ -18,7 +18,9 @@ bool deflateInto(const QByteArray& input, QByteArray& output) {
     int windowBits = 9;
     while (windowBits < 15 && (qint64(1) << windowBits) < input.size())
         ++windowBits;
-    const int memLevel = std::clamp(windowBits - 6, 1, 9);
+    // zlib's own default of 8 at most: its largest table deflates pictures
+    // more slowly and no smaller.
+    const int memLevel = std::clamp(windowBits - 6, 1, 8);
     z_stream stream{};
     if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -windowBits, memLevel,
                      Z_DEFAULT_STRATEGY) != Z_OK)

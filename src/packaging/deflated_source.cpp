@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <QFile>
 #include <sys/stat.h>
 
@@ -13,15 +14,19 @@ namespace {
 struct Source {
     DeflateAhead* ahead;
     int index;
-    QByteArray path;
+    std::optional<mode_t> mode; // the file's, when the entry was added
     std::shared_ptr<const DeflatedFile> file;
+    zip_uint64_t compressedSize = 0;
+    bool released = false; // the bytes are gone, read once
     zip_uint64_t offset = 0;
     zip_error_t error;
 
     // The deflated file, or null with the error set when it could not be read.
     const DeflatedFile* deflated() {
-        if (!file)
+        if (!file) {
             file = ahead->take(index);
+            compressedSize = static_cast<zip_uint64_t>(file->data.size());
+        }
         if (file->zipError != 0) {
             zip_error_set(&error, file->zipError, file->systemError);
             return nullptr;
@@ -38,12 +43,28 @@ struct Source {
         st->valid = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC |
                     ZIP_STAT_MTIME | ZIP_STAT_ENCRYPTION_METHOD;
         st->size = f->size;
-        st->comp_size = static_cast<zip_uint64_t>(f->data.size());
+        st->comp_size = compressedSize;
         st->comp_method = ZIP_CM_DEFLATE;
         st->encryption_method = ZIP_EM_NONE;
         st->crc = f->crc;
         st->mtime = f->modified;
         return sizeof(*st);
+    }
+
+    // The zip library keeps every source until the archive is written
+    // whole; the bytes go once they are read, so that an archive of tens of
+    // thousands of pictures does not hold them all.  What the entry's record
+    // needs stays.
+    void release() {
+        if (!file || file->zipError != 0)
+            return;
+        auto kept = std::make_shared<DeflatedFile>();
+        kept->crc = file->crc;
+        kept->size = file->size;
+        kept->modified = file->modified;
+        kept->mode = file->mode;
+        file = std::move(kept);
+        released = true;
     }
 
     zip_int64_t read(void* data, zip_uint64_t length) {
@@ -60,13 +81,12 @@ struct Source {
         auto* a = ZIP_SOURCE_GET_ARGS(zip_file_attributes_t, data, length, &error);
         if (!a)
             return -1;
-        struct stat st {};
-        if (::stat(path.constData(), &st) != 0)
+        if (!mode)
             return 0;
         a->valid |= ZIP_FILE_ATTRIBUTES_HOST_SYSTEM | ZIP_FILE_ATTRIBUTES_EXTERNAL_FILE_ATTRIBUTES;
         a->host_system = ZIP_OPSYS_UNIX;
         a->external_file_attributes =
-            (static_cast<zip_uint32_t>(st.st_mode) << 16) | ((st.st_mode & S_IWUSR) != 0 ? 0 : 1);
+            (static_cast<zip_uint32_t>(*mode) << 16) | ((*mode & S_IWUSR) != 0 ? 0 : 1);
         return 0;
     }
 };
@@ -79,11 +99,16 @@ zip_int64_t callback(void* state, void* data, zip_uint64_t length, zip_source_cm
             ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR,
             ZIP_SOURCE_FREE, ZIP_SOURCE_SUPPORTS, ZIP_SOURCE_GET_FILE_ATTRIBUTES, -1);
     case ZIP_SOURCE_OPEN:
+        if (s->released) { // never read twice
+            zip_error_set(&s->error, ZIP_ER_INTERNAL, 0);
+            return -1;
+        }
         s->offset = 0;
         return s->deflated() ? 0 : -1;
     case ZIP_SOURCE_READ:
         return s->read(data, length);
     case ZIP_SOURCE_CLOSE:
+        s->release();
         return 0;
     case ZIP_SOURCE_STAT:
         return s->stat(data, length);
@@ -105,8 +130,9 @@ zip_int64_t callback(void* state, void* data, zip_uint64_t length, zip_source_cm
 
 zip_source_t* deflatedSource(DeflateAhead& ahead, int index, const QString& path,
                              zip_error_t* error) {
-    auto state =
-        std::make_unique<Source>(Source{&ahead, index, QFile::encodeName(path), {}, 0, {}});
+    auto state = std::make_unique<Source>(Source{&ahead, index, {}, {}, 0, false, 0, {}});
+    if (struct stat st{}; ::stat(QFile::encodeName(path).constData(), &st) == 0)
+        state->mode = st.st_mode;
     zip_error_init(&state->error);
     zip_source_t* source = zip_source_function_create(callback, state.get(), error);
     if (source == nullptr) {

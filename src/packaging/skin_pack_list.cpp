@@ -1,5 +1,6 @@
 #include "packaging/skin_pack_list.h"
 
+#include "document/folded_name.h"
 #include "document/image_resolver.h"
 #include "document/named_pictures.h"
 #include "document/path_helpers.h"
@@ -15,24 +16,6 @@ QString fileNameOf(const QString& path) {
     CPathParse parse;
     parse.SetFullPath(path);
     return parse.file();
-}
-
-// A file name in a form that two names share exactly when QString compares
-// them equal without regard to case: each code unit folded as that
-// comparison folds it.
-QString foldedName(const QString& name) {
-    QString folded(name.size(), Qt::Uninitialized);
-    QChar* out = folded.data();
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const QChar c = name[i];
-        if (c.isLowSurrogate() && i > 0 && name[i - 1].isHighSurrogate()) {
-            const char32_t whole = QChar::toCaseFolded(QChar::surrogateToUcs4(name[i - 1], c));
-            out[i] = QChar(QChar::lowSurrogate(whole));
-        } else {
-            out[i] = c.isHighSurrogate() ? c : c.toCaseFolded();
-        }
-    }
-    return folded;
 }
 
 // The list being built, and the names it holds, so that each new file is

@@ -31,17 +31,8 @@ QStringList filesBelow(const QString& folder, bool includeHidden) {
     return files;
 }
 
-// The sources one listed path stands for; empty and `isFolder` set for a folder
-// named without recursion.
-QStringList sourcesOf(const QString& fileSpec, const Rules& rules, bool& isFolder) {
-    const QString source = absolutePath(fileSpec, rules.basePath);
-    isFolder = QFileInfo(source).isDir();
-    if (!isFolder)
-        return {source};
-    if (!rules.recurse)
-        return {};
-    isFolder = false;
-    return filesBelow(source, rules.includeHidden);
+QString absoluteIn(const QDir& base, const QString& path) {
+    return QDir::cleanPath(base.absoluteFilePath(path));
 }
 
 // The bare file name, or the path below `base`; empty when a kept folder
@@ -59,7 +50,7 @@ QString entryName(const QString& source, const Rules& rules, const QDir& base) {
 } // namespace
 
 QString absolutePath(const QString& path, const QString& basePath) {
-    return QDir::cleanPath(QDir(baseFolder(basePath)).absoluteFilePath(path));
+    return absoluteIn(QDir(baseFolder(basePath)), path);
 }
 
 Outcome plan(const QStringList& fileSpecs, const Rules& rules, QList<Entry>& entries) {
@@ -68,23 +59,31 @@ Outcome plan(const QStringList& fileSpecs, const Rules& rules, QList<Entry>& ent
     QStringList missing;
     QHash<QString, qsizetype> byName; // upper-cased entry name -> index in entries
     for (const QString& fileSpec : fileSpecs) {
-        bool isFolder = false;
-        const QStringList sources = sourcesOf(fileSpec, rules, isFolder);
-        if (isFolder)
-            return Outcome::failure(PackagingTexts::kSpecIsFolder.arg(fileSpec));
+        // One look at each path tells a folder, a missing file and one that
+        // is no ordinary file apart.
+        const QString listed = absoluteIn(base, fileSpec);
+        const RegularFile::Look look = RegularFile::lookAt(listed);
+        QStringList sources{listed};
+        if (look.kind == RegularFile::Kind::Folder) {
+            if (!rules.recurse)
+                return Outcome::failure(PackagingTexts::kSpecIsFolder.arg(fileSpec));
+            sources = filesBelow(listed, rules.includeHidden);
+        }
         for (const QString& source : sources) {
             Entry entry;
             entry.source = source;
             if (rules.requireFiles) {
-                if (!QFileInfo::exists(source)) {
+                const RegularFile::Look file =
+                    source == listed ? look : RegularFile::lookAt(source);
+                if (file.kind == RegularFile::Kind::Missing || file.error != 0) {
                     missing.append(fileSpec);
                     continue;
                 }
                 // The zip library opens each source as it writes; a pipe
                 // would hold it forever.
-                if (Outcome regular = regularFileCheck(source); !regular)
+                if (file.kind != RegularFile::Kind::Regular)
                     return Outcome::failure(
-                        PackagingTexts::kCannotAdd.arg(source, regular.reason()));
+                        PackagingTexts::kCannotAdd.arg(source, regularFileCheck(source).reason()));
             }
             entry.name = entryName(source, rules, base);
             if (entry.name.isEmpty())

@@ -4,16 +4,22 @@
 #include "packaging/deflate_ahead.h"
 #include "packaging/deflated_source.h"
 #include "packaging/empty_archive.h"
+#include "packaging/new_archive_file.h"
 #include "packaging/packaging_texts.h"
 #include "packaging/stale_temp_files.h"
 #include "packaging/zip_entries.h"
 
+#include <fcntl.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -48,6 +54,10 @@ class OpenArchive {
 public:
     OpenArchive(const QString& path, int flags)
         : path_(path), keepsEntries_((flags & ZIP_TRUNCATE) == 0) {
+        if (!keepsEntries_) {
+            openNew();
+            return;
+        }
         int code = 0;
         archive_ = zip_open(QFile::encodeName(path).constData(), flags, &code);
         if (archive_ == nullptr)
@@ -78,9 +88,11 @@ public:
     // deflated from there, as its file `aheadIndex`.
     Outcome addFile(const ZipEntries::Entry& entry, DeflateAhead* ahead = nullptr,
                     int aheadIndex = -1) {
-        if (QFile file(entry.source); !file.open(QIODevice::ReadOnly))
+        // As the process itself opens it: with its effective rights.
+        if (::faccessat(AT_FDCWD, QFile::encodeName(entry.source).constData(), R_OK, AT_EACCESS) !=
+            0)
             return Outcome::failure(
-                PackagingTexts::kCannotRead.arg(entry.source, file.errorString()));
+                PackagingTexts::kCannotRead.arg(entry.source, qt_error_string(errno)));
         zip_error_t error;
         zip_error_init(&error);
         zip_source_t* source =
@@ -150,6 +162,22 @@ public:
     }
 
 private:
+    // An archive that replaces whatever is at the path, written through a
+    // file of our own.
+    void openNew() {
+        zip_error_t error;
+        zip_error_init(&error);
+        zip_source_t* file = newArchiveFile(path_, &error);
+        if (file != nullptr) {
+            archive_ = zip_open_from_source(file, ZIP_CREATE | ZIP_TRUNCATE, &error);
+            if (archive_ == nullptr)
+                zip_source_free(file);
+        }
+        if (archive_ == nullptr)
+            openFailure_ = PackagingTexts::kCannotOpen.arg(path_, reasonOf(&error));
+        zip_error_fini(&error);
+    }
+
     // The smallest change of progress worth telling: a tenth of a percent.
     static constexpr double kProgressStep = 0.001;
 
@@ -175,11 +203,36 @@ Outcome checkTarget(const QString& target) {
     return Outcome::success();
 }
 
-// The archive would be renamed over a file it is still to read.
-bool isSameFile(const QString& a, const QString& b) {
-    const QString canonicalA = QFileInfo(a).canonicalFilePath();
-    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
-}
+// Whether the archive would be renamed over a file it is still to read: a
+// source that is the target, by its path with every link followed.  Only a
+// file that is the target's very file can be, so the paths are worked out for
+// that one alone.
+class TargetFile {
+public:
+    explicit TargetFile(const QString& target) : path_(target) {
+        struct stat st {};
+        exists_ = ::stat(QFile::encodeName(target).constData(), &st) == 0;
+        device_ = st.st_dev;
+        inode_ = st.st_ino;
+    }
+
+    bool isSource(const QString& source) const {
+        if (!exists_)
+            return false;
+        struct stat st {};
+        if (::stat(QFile::encodeName(source).constData(), &st) != 0 || st.st_dev != device_ ||
+            st.st_ino != inode_)
+            return false;
+        const QString canonical = QFileInfo(source).canonicalFilePath();
+        return !canonical.isEmpty() && canonical == QFileInfo(path_).canonicalFilePath();
+    }
+
+private:
+    QString path_;
+    bool exists_ = false;
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
+};
 
 } // namespace
 
@@ -216,8 +269,9 @@ Outcome cZip::Zip() {
         return planned;
     if (Outcome checked = checkTarget(target); !checked)
         return checked;
+    const TargetFile targetFile(target);
     for (const ZipEntries::Entry& entry : entries) {
-        if (isSameFile(entry.source, target))
+        if (targetFile.isSource(entry.source))
             return Outcome::failure(PackagingTexts::kArchiveIsSource.arg(target));
     }
 
@@ -251,14 +305,18 @@ Outcome cZip::Zip() {
     // Files of a usual size are deflated beside the writing; a very large
     // one streams through the zip library.
     QStringList inMemory;
+    std::vector<std::int64_t> sizes;
     std::vector<int> aheadIndex;
     for (const ZipEntries::Entry& entry : adding) {
-        const bool small = QFileInfo(entry.source).size() <= DeflatedFile::kInMemoryLimit;
+        const std::int64_t size = QFileInfo(entry.source).size();
+        const bool small = size <= DeflatedFile::kInMemoryLimit;
         aheadIndex.push_back(small ? static_cast<int>(inMemory.size()) : -1);
-        if (small)
+        if (small) {
             inMemory.append(entry.source);
+            sizes.push_back(size);
+        }
     }
-    ahead = std::make_unique<DeflateAhead>(inMemory);
+    ahead = std::make_unique<DeflateAhead>(inMemory, std::move(sizes));
     for (qsizetype i = 0; i < adding.size(); ++i) {
         const int index = aheadIndex[static_cast<std::size_t>(i)];
         if (Outcome added = archive.addFile(adding[i], index >= 0 ? ahead.get() : nullptr, index);

@@ -8,12 +8,12 @@
 #include "preview/cell_painter.h"
 #include "preview/color_sets.h"
 #include "preview/date_formats.h"
+#include "preview/picture_cache.h"
 #include "preview/preview_geometry.h"
 #include "preview/preview_texts.h"
 #include "preview/sample_content.h"
 #include "preview/sample_days.h"
 #include "preview/sample_sets.h"
-#include "preview/strip_cache.h"
 #include "preview/strip_resolver.h"
 
 namespace {

@@ -6,13 +6,13 @@
 class BuiltinArt;
 class PaintEffects;
 class SampleDays;
-class StripCache;
+class PictureCache;
 
 // What a redraw paints with, owned by whoever owns the preview.
 struct PreviewTools {
     const BuiltinArt& art;
     const PaintEffects& painter;
-    StripCache& strips;
+    PictureCache& strips; // the strips' pictures
     // Keeps the day the sample set shows; without it the day is found again
     // at each redraw.
     SampleDays* days = nullptr;

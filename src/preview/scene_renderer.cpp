@@ -76,6 +76,33 @@ SceneRenderer::SceneRenderer(const BuiltinArt& art) : art_(art) {
     RegisterPreviewFonts();
 }
 
+namespace {
+
+bool opaque(const QImage& picture) {
+    if (!picture.hasAlphaChannel())
+        return true;
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
+const QImage& SceneRenderer::backgroundOf(const PreviewScene& scene) const {
+    if (scene.background.cacheKey() != backgroundKey_) {
+        backgroundKey_ = scene.background.cacheKey();
+        background_ = !scene.background.isNull() && opaque(scene.background)
+                          ? scene.background.convertToFormat(QImage::Format_RGB32)
+                          : scene.background;
+    }
+    return background_;
+}
+
 QImage SceneRenderer::render(const PreviewScene& scene) const {
     if (device_.isNull()) {
         device_ = art_.DeviceFrame().convertToFormat(QImage::Format_RGB32);
@@ -101,9 +128,13 @@ QImage SceneRenderer::render(const PreviewScene& scene) const {
         QPainter p(&frame);
         p.translate(0, kSurfaceTop);
         p.setClipRect(QRect(0, 0, PreviewScene::kWidth, PreviewScene::kHeight));
-        p.fillRect(QRect(0, 0, PreviewScene::kWidth, PreviewScene::kHeight), Qt::white);
-        if (!scene.background.isNull())
-            p.drawImage(QPoint(0, 0), scene.background);
+        const QImage& background = backgroundOf(scene);
+        // An opaque picture covering the surface hides the white screen.
+        if (background.hasAlphaChannel() || background.width() < PreviewScene::kWidth ||
+            background.height() < PreviewScene::kHeight)
+            p.fillRect(QRect(0, 0, PreviewScene::kWidth, PreviewScene::kHeight), Qt::white);
+        if (!background.isNull())
+            p.drawImage(QPoint(0, 0), background);
         p.drawImage(QPoint(0, 0), scene.layer);
 
         for (const SceneIcon& icon : scene.imgEmail)

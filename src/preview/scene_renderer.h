@@ -25,11 +25,17 @@ public:
     QImage render(const PreviewScene& scene) const;
 
 private:
+    // The scene's background as the frame takes it: a picture with no pixel
+    // to see through is copied in rather than blended.
+    const QImage& backgroundOf(const PreviewScene& scene) const;
+
     const BuiltinArt& art_;
     // Kept between frames; none of them changes the picture.
     mutable LabelLayouts labels_;
     mutable QImage device_; // the device's picture as the frame starts
     mutable QImage frame_;  // the last frame, painted over when no one holds it
+    mutable qint64 backgroundKey_ = 0;
+    mutable QImage background_; // the scene's background, as backgroundOf() gives it
 };
 
 // Draws every label of the scene, in the order they stack.

@@ -59,7 +59,7 @@ QImage SkinPictures::frame(const CGlanceway& skin, const QString& folder, View v
     const BackgroundChange switched = chooseViewBackground(backgrounds, v);
     const BackgroundChange& shown =
         switched.kind == BackgroundChange::Kind::Keep ? opening : switched;
-    if (const auto fault = applyBackground(shown, scene.background);
+    if (const auto fault = applyBackground(shown, scene.background, &backgrounds_);
         fault != SkinImageReader::Fault::None)
         notDrawn({shown.path, fault}, false);
     in.view = v;

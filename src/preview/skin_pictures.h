@@ -3,11 +3,11 @@
 #include "document/views.h"
 #include "preview/builtin_art.h"
 #include "preview/paint_effects.h"
+#include "preview/picture_cache.h"
 #include "preview/sample_choice.h"
 #include "preview/sample_days.h"
 #include "preview/scene_renderer.h"
 #include "preview/skin_image_reader.h"
-#include "preview/strip_cache.h"
 
 #include <QDate>
 #include <QImage>
@@ -53,7 +53,8 @@ private:
     Options options_;
     BuiltinArt art_;
     PaintEffects painter_;
-    StripCache strips_;
+    PictureCache strips_;
+    PictureCache backgrounds_;
     SampleDays days_;
     SceneRenderer renderer_{art_};
     std::vector<NotDrawn> notDrawn_;

@@ -4,13 +4,13 @@
 #include "document/image_resolver.h"
 #include "document/path_helpers.h"
 #include "preview/builtin_art.h"
-#include "preview/strip_cache.h"
+#include "preview/picture_cache.h"
 
 namespace StripResolver {
 
 QImage resolve(const QString& boxText, const QString& workingDirectory,
                const QString& defaultFileName, const BuiltinArt& art,
-               const QImage& (BuiltinArt::*builtinStrip)() const, StripCache& cache) {
+               const QImage& (BuiltinArt::*builtinStrip)() const, PictureCache& cache) {
     const auto builtin = [&] { return (art.*builtinStrip)(); };
     if (boxText.isEmpty() ||
         boxText.trimmed().compare(BuiltinStrips::kDefault, Qt::CaseInsensitive) == 0)
@@ -23,7 +23,7 @@ QImage resolve(const QString& boxText, const QString& workingDirectory,
     const QString found = ImageResolver::resolve(fullPath);
     if (found.isEmpty())
         return builtin();
-    const QImage picture = cache.picture(found);
+    const QImage picture = cache.picture(found, QImage::Format_RGB32);
     return picture.isNull() ? builtin() : picture;
 }
 

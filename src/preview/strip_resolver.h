@@ -4,7 +4,7 @@
 #include <QString>
 
 class BuiltinArt;
-class StripCache;
+class PictureCache;
 
 // Which picture a strip name box stands for.  An empty box, "[Default]", the
 // strip's built-in file name (in any letter case), a missing file and a file
@@ -15,6 +15,6 @@ namespace StripResolver {
 // built-in strip is `(art.*builtin)()`, asked for only when it is the one.
 QImage resolve(const QString& boxText, const QString& workingDirectory,
                const QString& defaultFileName, const BuiltinArt& art,
-               const QImage& (BuiltinArt::*builtin)() const, StripCache& cache);
+               const QImage& (BuiltinArt::*builtin)() const, PictureCache& cache);
 
 } // namespace StripResolver

@@ -2,6 +2,7 @@
 
 #include "document/image_resolver.h"
 #include "document/path_helpers.h"
+#include "preview/picture_cache.h"
 #include "preview/skin_image_reader.h"
 
 BackgroundChange chooseSharedBackground(const BackgroundSources& sources) {
@@ -33,7 +34,8 @@ BackgroundChange chooseViewBackground(BackgroundSources& sources, View v) {
     return chooseSharedBackground(sources);
 }
 
-SkinImageReader::Fault applyBackground(const BackgroundChange& change, QImage& background) {
+SkinImageReader::Fault applyBackground(const BackgroundChange& change, QImage& background,
+                                       PictureCache* pictures) {
     switch (change.kind) {
     case BackgroundChange::Kind::Keep:
         break;
@@ -42,7 +44,9 @@ SkinImageReader::Fault applyBackground(const BackgroundChange& change, QImage& b
         break;
     case BackgroundChange::Kind::Load: {
         SkinImageReader::Picture p =
-            SkinImageReader::readPicture(change.path, QImage::Format_ARGB32_Premultiplied);
+            pictures != nullptr
+                ? pictures->read(change.path, QImage::Format_ARGB32_Premultiplied)
+                : SkinImageReader::readPicture(change.path, QImage::Format_ARGB32_Premultiplied);
         background = std::move(p.image);
         return p.fault;
     }
@@ -50,11 +54,12 @@ SkinImageReader::Fault applyBackground(const BackgroundChange& change, QImage& b
     return SkinImageReader::Fault::None;
 }
 
-View showView(BackgroundSources& sources, View v, QImage& background) {
-    applyBackground(chooseViewBackground(sources, v), background);
+View showView(BackgroundSources& sources, View v, QImage& background, PictureCache* pictures) {
+    applyBackground(chooseViewBackground(sources, v), background, pictures);
     return v;
 }
 
-void showSharedBackground(const BackgroundSources& sources, QImage& background) {
-    applyBackground(chooseSharedBackground(sources), background);
+void showSharedBackground(const BackgroundSources& sources, QImage& background,
+                          PictureCache* pictures) {
+    applyBackground(chooseSharedBackground(sources), background, pictures);
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class PictureCache;
+
 // Which background picture the preview shows when a view is chosen: the
 // view's own picture, else the shared background standing for that view,
 // else the shared background already selected, else none (white).
@@ -42,12 +44,16 @@ BackgroundChange chooseSharedBackground(const BackgroundSources& sources);
 
 // Applies a change to the picture.  A file that cannot be read as a picture
 // (corrupt, cut short, absurdly large) leaves the preview white; the reason
-// is returned.
-SkinImageReader::Fault applyBackground(const BackgroundChange& change, QImage& background);
+// is returned.  The picture comes from `pictures` when given, which decodes
+// each file once while it stays as it was.
+SkinImageReader::Fault applyBackground(const BackgroundChange& change, QImage& background,
+                                       PictureCache* pictures = nullptr);
 
 // Show a view: chooses and applies its background; returns the view, which
 // the window now shows and redraws.
-View showView(BackgroundSources& sources, View v, QImage& background);
+View showView(BackgroundSources& sources, View v, QImage& background,
+              PictureCache* pictures = nullptr);
 
 // Show a shared background: the selected entry, when there is one.
-void showSharedBackground(const BackgroundSources& sources, QImage& background);
+void showSharedBackground(const BackgroundSources& sources, QImage& background,
+                          PictureCache* pictures = nullptr);

@@ -8,8 +8,8 @@
 #include "preview/builtin_art.h"
 #include "preview/draw_preview.h"
 #include "preview/paint_effects.h"
+#include "preview/picture_cache.h"
 #include "preview/scene_renderer.h"
-#include "preview/strip_cache.h"
 
 #include <gtest/gtest.h>
 #include <QSignalSpy>
@@ -24,7 +24,7 @@ struct DragFixture {
     CGlanceway skin;
     BuiltinArt art;
     PaintEffects painter;
-    StripCache strips;
+    PictureCache strips;
     PreviewScene scene;
     SceneRenderer renderer{art};
     PreviewWidget widget;

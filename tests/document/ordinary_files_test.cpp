@@ -5,6 +5,7 @@
 #include "document/image_resolver.h"
 #include "document/new_skin.h"
 #include "document/regular_file.h"
+#include "document/safe_file.h"
 
 #include "support/qt_printers.h"
 #include "support/test_fifo.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -110,4 +112,25 @@ TEST(OrdinaryFiles, ThePictureResolverFindsOnlyOrdinaryFiles) {
     testsupport::writeBytes(dir.file("sea.bmp"), "BM");
     EXPECT_EQ(ImageResolver::resolve(dir.file("Sea.bmp")), dir.file("sea.bmp"));
     EXPECT_EQ(ImageResolver::resolve(dir.file("SEA.BMP")), dir.file("sea.bmp"));
+}
+
+// A file is read whole into memory of the size it tells; some files (those
+// of /proc) tell none and are longer, and the limit holds for what is read.
+TEST(OrdinaryFiles, AFileLongerThanItTellsIsReadWholeAndWithinTheLimit) {
+    testsupport::TempFolder dir;
+    const QByteArray bytes(70000, 'x');
+    testsupport::writeBytes(dir.file("skin.gwy"), bytes);
+    QByteArray read;
+    ASSERT_TRUE(SafeFile::read(dir.file("skin.gwy"), read, 70000).ok());
+    EXPECT_EQ(read, bytes);
+    EXPECT_FALSE(SafeFile::read(dir.file("skin.gwy"), read, 69999).ok());
+
+    const QString status = QStringLiteral("/proc/self/status");
+    ASSERT_EQ(QFileInfo(status).size(), 0) << "a file that tells no size";
+    ASSERT_TRUE(SafeFile::read(status, read, 1 << 20).ok());
+    EXPECT_TRUE(read.startsWith("Name:")) << read.left(40).toStdString();
+    EXPECT_TRUE(read.endsWith('\n'));
+    const Outcome limited = SafeFile::read(status, read, 100);
+    EXPECT_FALSE(limited.ok());
+    EXPECT_TRUE(limited.reason().contains("100")) << limited.reason().toStdString();
 }

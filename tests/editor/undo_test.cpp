@@ -11,6 +11,7 @@
 #include "platform/tool_band.h"
 #include "preview/scene_renderer.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace Id = ToolIds;
 using namespace Qt::Literals::StringLiterals;
@@ -212,4 +214,33 @@ TEST(Undo, TheHistoryIsBoundedByTheSetting) {
     for (int i = 0; i < 6; ++i)
         w.preview().areaDropped(Area::Main, QPoint(i + 1, 30));
     EXPECT_EQ(w.undoHistory().stack().count(), 3);
+}
+
+// A step keeps what it need not do again (the decoded pictures, the shared
+// list) and still shows the preview as it was, with each picture as its file
+// is now.
+TEST(Undo, AStepShowsThePreviewAsItWasWithThePicturesAsTheyAre) {
+    UndoWindow u;
+    const auto* preview = u.find<PreviewWidget>("picSkin");
+    auto* list = u.find<QListWidget>("lstBackgrounds");
+    list->setCurrentRow(2);
+    u.w.preview().ShowView(View::Agenda);
+    const QImage before = preview->frame().copy();
+    u.w.preview().areaDropped(Area::Main, QPoint(0, 30));
+    ASSERT_NE(preview->frame(), before);
+    u.stack.undo();
+    EXPECT_EQ(preview->frame(), before);
+    EXPECT_EQ(list->count(), 3);
+    EXPECT_EQ(list->currentRow(), 0) << "filling the panels selects the first entry";
+    EXPECT_TRUE(list->item(0)->isSelected());
+
+    // The Agenda view's own picture drawn anew under its name.
+    QImage green(240, 269, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    const QString agenda = u.folder + u"aurora_agenda.bmp"_s;
+    ASSERT_TRUE(green.save(agenda, "BMP"));
+    const timespec later[2] = {{2'000'000'000, 0}, {2'000'000'000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(agenda).constData(), later, 0), 0);
+    u.stack.redo();
+    EXPECT_EQ(u.w.preview().scene().background.pixel(5, 5), qRgb(0, 255, 0));
 }

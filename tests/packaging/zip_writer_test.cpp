@@ -139,6 +139,45 @@ TEST_F(ZipWriterTest, ReplacesAnExistingArchiveAndLeavesNoTemporaryFile) {
     EXPECT_EQ(listing(dir.file(QStringLiteral("out"))), QStringList{QStringLiteral("skin.zip")});
 }
 
+// The archive is written through a buffer of a megabyte, and the writer goes
+// back to each entry's header once its data is written: archives of entries
+// larger than the buffer, and of many small ones, come out whole, with the
+// permissions of the archive they replace.
+TEST_F(ZipWriterTest, ArchivesLargerThanTheWriteBufferComeOutWhole) {
+    const QByteArray sizes[] = {noise(3 * 1024 * 1024, 7), QByteArray("tiny"),
+                                noise(1024 * 1024 + 17, 8), noise(2000, 9)};
+    const QString archive = makeOldArchive(QStringLiteral("big.zip"));
+    ASSERT_EQ(::chmod(QFile::encodeName(archive).constData(), 0640), 0);
+    cZip zip;
+    zip.SetZipFile(archive);
+    for (int i = 0; i < 300; ++i) {
+        const QByteArray& bytes = sizes[i % 4];
+        zip.AddFileSpec(make(QStringLiteral("f%1.bin").arg(i), i < 4 ? bytes : bytes.left(500)));
+    }
+    ASSERT_TRUE(zip.Zip().ok());
+
+    const auto entries = readArchive(archive);
+    ASSERT_EQ(entries.size(), 300u);
+    for (int i = 0; i < 300; ++i) {
+        const QByteArray& bytes = sizes[i % 4];
+        EXPECT_EQ(entries[std::size_t(i)].data, i < 4 ? bytes : bytes.left(500)) << i;
+    }
+    EXPECT_EQ(unzipTest(archive), 0);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(archive).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(listing(dir.path()).filter(QStringLiteral("big.zip")), QStringList{"big.zip"});
+
+    // A new archive gets the usual permissions, as any new file.
+    const mode_t mask = ::umask(022);
+    zip.SetZipFile(dir.file(QStringLiteral("new.zip")));
+    const bool written = zip.Zip().ok();
+    ::umask(mask);
+    ASSERT_TRUE(written);
+    ASSERT_EQ(::stat(QFile::encodeName(dir.file(QStringLiteral("new.zip"))).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
+}
+
 // The zip library deletes the archive when asked to write one without entries.
 TEST_F(ZipWriterTest, EmptyListReplacesAnArchiveWithAValidEmptyOne) {
     const QString archive = makeOldArchive(QStringLiteral("skin.zip"));

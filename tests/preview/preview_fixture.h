@@ -9,8 +9,8 @@
 #include "preview/builtin_art.h"
 #include "preview/draw_preview.h"
 #include "preview/paint_effects.h"
+#include "preview/picture_cache.h"
 #include "preview/preview_scene.h"
-#include "preview/strip_cache.h"
 #include "support/test_support.h"
 
 #include <QImage>
@@ -46,7 +46,7 @@ struct Preview {
     CGlanceway skin;
     BuiltinArt art;
     PaintEffects painter;
-    StripCache strips;
+    PictureCache strips;
     PreviewScene scene;
     PreviewInputs in{skin,
                      QStringLiteral("[Default]"),

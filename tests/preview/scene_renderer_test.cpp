@@ -4,6 +4,7 @@
 #include "preview/builtin_art.h"
 #include "preview/preview_scene.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -202,6 +203,66 @@ TEST(SceneRenderer, AChangedLabelLooksAsIfDrawnTheFirstTime) {
         fresh.scene = kept.scene;
         EXPECT_EQ(changed, fresh.render());
         EXPECT_NE(changed, first);
+    }
+}
+
+// A label's pixels are kept between frames and taken again only where what
+// lies under its text is as it was: every frame of a session in which the
+// picture, the strips, the other labels and the label's place change is the
+// frame a renderer drawing it for the first time makes.
+TEST(SceneRenderer, ALabelOverOtherPixelsLooksAsIfDrawnTheFirstTime) {
+    // A picture white on the left and dark blue on the right.
+    QImage halves(240, 269, QImage::Format_ARGB32_Premultiplied);
+    halves.fill(Qt::white);
+    for (int y = 0; y < 269; ++y)
+        for (int x = 120; x < 240; ++x)
+            halves.setPixel(x, y, qRgb(0, 0, 120));
+    struct Step {
+        const char* name;
+        std::function<void(PreviewScene&)> apply;
+    };
+    const Step steps[] = {
+        {"first drawn", [](PreviewScene&) {}},
+        {"drawn again", [](PreviewScene&) {}},
+        {"half past the surface's left edge", [](PreviewScene& s) { s.lblToolbar.box.left = -40; }},
+        {"back", [](PreviewScene& s) { s.lblToolbar.box.left = 20; }},
+        {"a picture behind", [&](PreviewScene& s) { s.background = halves; }},
+        {"moved onto the dark half", [](PreviewScene& s) { s.lblToolbar.box.left = 130; }},
+        {"moved back", [](PreviewScene& s) { s.lblToolbar.box.left = 20; }},
+        {"a strip cell under the text",
+         [](PreviewScene& s) {
+             for (int y = 0; y < 16; ++y)
+                 for (int x = 22; x < 44; ++x)
+                     s.layer.setPixel(x, 40 + y, qRgb(0, 160, 0));
+         }},
+        {"the strip gone", [](PreviewScene& s) { s.clearLayer(); }},
+        {"a label beneath changes",
+         [](PreviewScene& s) { s.lblDate.text = QStringLiteral("Thursday July, 05 2001"); }},
+        {"half past the edge again", [](PreviewScene& s) { s.lblToolbar.box.left = -40; }},
+        {"past the foot", [](PreviewScene& s) { s.lblToolbar.box.top = 260; }},
+        {"whole again",
+         [](PreviewScene& s) {
+             s.lblToolbar.box = SceneBox{20, 40, 90, 17};
+         }},
+        {"the picture taken away", [](PreviewScene& s) { s.background = QImage(); }},
+    };
+    Renderer kept;
+    SceneLabel& date = kept.scene.lblDate;
+    date.text = QStringLiteral("Wednesday");
+    date.box = SceneBox{10, 38, 200, 17};
+    date.visible = true;
+    SceneLabel& l = kept.scene.lblToolbar;
+    l.text = QStringLiteral("Agenda Tasks");
+    l.box = SceneBox{20, 40, 90, 17};
+    l.color = QColor(200, 40, 0);
+    l.visible = true;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.apply(kept.scene);
+        const QImage frame = kept.render();
+        Renderer fresh;
+        fresh.scene = kept.scene;
+        EXPECT_EQ(frame, fresh.render());
     }
 }
 

@@ -2,15 +2,18 @@
 // built-in strip or a white background and never crashes or hangs.
 #include "preview_fixture.h"
 
+#include "preview/picture_cache.h"
 #include "preview/skin_image_reader.h"
-#include "preview/strip_cache.h"
+#include "preview/view_switch.h"
 
 #include "support/test_fifo.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <QBuffer>
 #include <QFile>
 #include <QtEndian>
+#include <sys/stat.h>
 
 using namespace previewtest;
 
@@ -168,7 +171,7 @@ TEST(UntrustedPictures, HugeRectanglesDoNotOverflowTheLayout) {
     EXPECT_TRUE(p.scene.shpBorder[Area::Main].visible);
 }
 
-TEST(StripCache, DecodesAFileOnceAndAgainOnlyWhenItChanges) {
+TEST(PictureCache, DecodesAFileOnceAndAgainOnlyWhenItChanges) {
     Preview p;
     p.in.toolbarBox = p.save(QStringLiteral("tools.bmp"), makeStrip(10, 22, 16));
     p.draw(View::Agenda);
@@ -189,4 +192,39 @@ TEST(StripCache, DecodesAFileOnceAndAgainOnlyWhenItChanges) {
     p.draw(View::Agenda);
     p.draw(View::Agenda);
     EXPECT_EQ(p.strips.decodeCount(), 3);
+}
+
+// A background shown again, by a change of view or an undo step, is the
+// picture decoded before while its file stays as it was.
+TEST(PictureCache, KeepsEachFormatUntilTheFileChanges) {
+    Preview p;
+    QImage red(240, 269, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QString path = p.folder.file(p.save(QStringLiteral("sky.bmp"), red));
+    const BackgroundChange load{BackgroundChange::Kind::Load, path};
+    QImage background;
+    for (int i = 0; i < 3; ++i)
+        applyBackground(load, background, &p.strips);
+    EXPECT_EQ(p.strips.decodeCount(), 1);
+    EXPECT_EQ(background.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(background.pixel(5, 5), qRgb(255, 0, 0));
+    // A strip of the same file is decoded in its own format.
+    EXPECT_EQ(p.strips.picture(path, QImage::Format_RGB32).format(), QImage::Format_RGB32);
+    EXPECT_EQ(p.strips.decodeCount(), 2);
+
+    // The same name and size drawn again, as a paint program saves it.
+    QImage blue = red;
+    blue.fill(Qt::blue);
+    p.save(QStringLiteral("sky.bmp"), blue);
+    const timespec later[2] = {{2'000'000'000, 0}, {2'000'000'000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), later, 0), 0);
+    applyBackground(load, background, &p.strips);
+    EXPECT_EQ(p.strips.decodeCount(), 3);
+    EXPECT_EQ(background.pixel(5, 5), qRgb(0, 0, 255));
+
+    // A file gone gives no picture, and one put back is read.
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_TRUE(p.strips.picture(path, QImage::Format_RGB32).isNull());
+    p.save(QStringLiteral("sky.bmp"), red);
+    EXPECT_EQ(p.strips.picture(path, QImage::Format_RGB32).pixel(5, 5), qRgb(255, 0, 0));
 }

@@ -190,7 +190,11 @@ BitmapsPanel::BitmapsPanel(EditorContext& context, QWidget* parent) : SkinPanel(
 }
 
 void BitmapsPanel::loadFromDocument() {
-    refillList();
+    // An undo step fills every panel again; a list that holds the skin's
+    // entries already is kept, as laying thousands of them out again would
+    // cost more than the rest of the step.
+    if (!listShowsSkin())
+        refillList();
     for (ImageSlot* slot : slots_)
         slot->load();
     // The first shared background is selected; which picture the view
@@ -198,6 +202,18 @@ void BitmapsPanel::loadFromDocument() {
     if (lstBackgrounds->count() > 0)
         selectRow(0);
     updateMoveButtons();
+}
+
+bool BitmapsPanel::listShowsSkin() const {
+    const CGlanceway& skin = context_.state.skin();
+    const QStringList entries =
+        skin.BackgroundCountMarker() < 0 ? QStringList() : skin.Backgrounds();
+    if (lstBackgrounds->count() != entries.size())
+        return false;
+    for (int i = 0; i < lstBackgrounds->count(); ++i)
+        if (lstBackgrounds->item(i)->text() != entries[i])
+            return false;
+    return true;
 }
 
 void BitmapsPanel::commitPending() {

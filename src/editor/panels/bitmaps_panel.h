@@ -63,6 +63,8 @@ private:
     void move(int by);
     // Shows the document's list again, nothing selected.
     void refillList();
+    // Whether the list holds the skin's shared backgrounds as they are.
+    bool listShowsSkin() const;
 
     std::array<ImageSlot*, 5> slots_{};
     // A press on the entry already selected: its click shows it again.

@@ -26,7 +26,11 @@ ImageSlot::ImageSlot(EditorContext& context, const ImageSlotRow& row, ImageSlotK
 }
 
 void ImageSlot::load() {
-    row_.box->setEditText(shownValue());
+    // An undo step loads every slot again; a box laid out anew for the text
+    // it already shows would cost more than the rest of its part.
+    const QString value = shownValue();
+    if (row_.box->currentText() != value)
+        row_.box->setEditText(value);
 }
 
 void ImageSlot::commit() {
