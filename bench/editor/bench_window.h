@@ -9,6 +9,7 @@
 #include "editor/frm_main.h"
 
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <memory>
 #include <QApplication>
 #include <QTemporaryDir>
@@ -41,13 +42,17 @@ struct BenchWindow {
 };
 
 // The main() of an editor benchmark: the window offscreen unless a platform
-// is named.
-inline int runEditorBenchmarks(int argc, char** argv) {
+// is named.  `beforeExit` lets go of windows kept for the whole run while
+// the application is still there.
+inline int runEditorBenchmarks(int argc, char** argv,
+                               const std::function<void()>& beforeExit = {}) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     benchmark::Initialize(&argc, argv);
     QApplication app(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (beforeExit)
+        beforeExit();
     return 0;
 }

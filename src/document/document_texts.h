@@ -47,6 +47,11 @@ inline const QString kNoBackgroundCount = QStringLiteral(
     "skin (are its lines ended with CR LF?).");
 inline const QString kCannotEncode = QStringLiteral(
     "The skin cannot be saved: the character \"%1\" (U+%2) cannot be stored in a skin file.");
+// A skin's text typed by the author that no skin file could hold.
+inline const QString kCannotStoreCharacter =
+    QStringLiteral("the character \"%1\" (U+%2) cannot be stored in a skin file.");
+inline const QString kTextTooLarge =
+    QStringLiteral("The text is %1 bytes long, and a skin file can be at most %2 bytes.");
 inline const QString kUpdateNeedsBackgroundCount = QStringLiteral(
     "%1 cannot be updated: it has no NbrBackgroundAll entry in a [Bitmaps] section.");
 

@@ -140,5 +140,6 @@ bool CGlanceway::sameValues(const CGlanceway& o) const {
            imagesPageSelect_ == o.imagesPageSelect_ &&
            imagesPageSelectHeight_ == o.imagesPageSelectHeight_ &&
            imagesPageSelectWidth_ == o.imagesPageSelectWidth_ && filename_ == o.filename_ &&
-           skinName_ == o.skinName_;
+           skinName_ == o.skinName_ &&
+           (!(kept_.typed || o.kept_.typed) || kept_.text == o.kept_.text);
 }

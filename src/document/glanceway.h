@@ -191,19 +191,31 @@ public:
     // The file this document was last read from or written to, as it was
     // then; empty for a document never read or written.
     const FileVersion& SourceVersion() const { return kept_.version; }
-    // That file's text as it was then; empty for a document never read or
-    // written.
+    // The text the next SaveFileAs starts from: the file's as last read or
+    // written, or the author's own (ReadText); empty for a document that
+    // has neither.
     const QString& SourceText() const { return kept_.text; }
 
-    // The text SaveFileAs would write now, final line end included, and
-    // nothing written: the text read (or written) last updated with the
-    // document, or a new file's text for a document never read.  Fails as
-    // SaveFileAs would when the text read cannot be updated.
+    // The text SaveFileAs would write now, final line end included, to any
+    // file: SourceText updated with the document's values, or the template
+    // filled in when there is no such text.  Nothing is written and the
+    // document stays as it is.  Fails as SaveFileAs would when SourceText
+    // cannot be updated.
     Outcome TextToSave(QString& text, bool TrimPaths = false) const;
     // Reads a skin from the text of a file, as LoadFile reads the file's;
     // Save and Save As then update that text.  The document belongs to no
     // file version.
     Outcome LoadFromText(const QString& text);
+
+    // Reads a skin's text, typed by the author, as LoadFile reads a file.
+    // When it reads, the document becomes what it says and the text becomes
+    // its SourceText, so that its comments and own lines are kept by the
+    // next save; the file and folder the document belongs to stay.  When it
+    // does not, the document stays as it was and `failedLine`, when given,
+    // is the line at fault (from 1), or 0 when the text as a whole is.  A
+    // text that no skin file could hold (a character Windows-1252 lacks, a
+    // size past the limit) does not read either.
+    Outcome ReadText(const QString& text, int* failedLine = nullptr);
 
     friend bool operator==(const CGlanceway& a, const CGlanceway& b) { return a.sameValues(b); }
 
@@ -221,11 +233,14 @@ private:
 
     // The text of the file last read or written and the state it was in, so
     // that saving over that same file unchanged needs no second read, and
-    // Save As can start from it.  Not one of the document's values.
+    // Save As can start from it; or the text the author typed in its place.
+    // A file's text is not one of the document's values, the author's is:
+    // two documents differ when either holds one and their texts differ.
     struct KeptText {
         FileVersion version;
         QString text;
-        bool fromFile = false;
+        bool fromFile = false; // there is a text (a file's or the author's)
+        bool typed = false;    // the author's, not yet written
     } kept_;
 
     bool dividedToolbar_ = false;

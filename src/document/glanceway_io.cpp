@@ -48,6 +48,31 @@ Outcome fileBytes(const QString& path, const QString& text, QByteArray& bytes) {
     return Outcome::success();
 }
 
+// The text of a file that held `oldText`, updated with the values of `saved`
+// (whose "[Default]" strips become file names), with its last line end.
+Outcome updatedText(CGlanceway& saved, const QString& oldText, bool trimPaths, const QString& path,
+                    QString& text) {
+    if (!SkinUpdater::update(saved, oldText, trimPaths, text).ok())
+        return Outcome::failure(DocumentTexts::kUpdateNeedsBackgroundCount.arg(path));
+    text += SkinText::kLineEnd;
+    return Outcome::success();
+}
+
+// The line (from 1) that holds the character at `position`.
+int lineAt(const QString& text, qsizetype position) {
+    return int(QStringView(text).left(position).count(u'\n')) + 1;
+}
+
+QString lineText(const QString& text, qsizetype position) {
+    const qsizetype start = text.lastIndexOf(u'\n', position - 1) + 1;
+    qsizetype end = text.indexOf(u'\n', position);
+    if (end < 0)
+        end = text.size();
+    if (end > start && text[end - 1] == u'\r')
+        --end;
+    return text.mid(start, end - start);
+}
+
 } // namespace
 
 Outcome CGlanceway::LoadFile(const QString& sFileName) {
@@ -98,12 +123,11 @@ Outcome CGlanceway::writeFile(const QString& sFileName, bool TrimPaths, bool fro
             oldText = kept_.text;
         else if (Outcome read = readText(path, oldText, nullptr); !read)
             return read;
-        if (!SkinUpdater::update(saved, oldText, TrimPaths, text).ok())
-            return Outcome::failure(DocumentTexts::kUpdateNeedsBackgroundCount.arg(path));
+        if (Outcome updated = updatedText(saved, oldText, TrimPaths, path, text); !updated)
+            return updated;
     } else {
-        text = SkinWriter::newFileText(saved, TrimPaths);
+        text = SkinWriter::newFileText(saved, TrimPaths) + SkinText::kLineEnd;
     }
-    text += SkinText::kLineEnd;
 
     QByteArray bytes;
     if (Outcome checked = fileBytes(path, text, bytes); !checked)
@@ -124,9 +148,36 @@ Outcome CGlanceway::TextToSave(QString& text, bool TrimPaths) const {
         text = SkinWriter::newFileText(saved, TrimPaths) + SkinText::kLineEnd;
         return Outcome::success();
     }
-    if (!SkinUpdater::update(saved, kept_.text, TrimPaths, text).ok())
-        return Outcome::failure(DocumentTexts::kUpdateNeedsBackgroundCount.arg(filename_));
-    text += SkinText::kLineEnd;
+    return updatedText(saved, kept_.text, TrimPaths, filename_, text);
+}
+
+Outcome CGlanceway::ReadText(const QString& text, int* failedLine) {
+    const auto failed = [failedLine](const QString& reason, int line) {
+        if (failedLine != nullptr)
+            *failedLine = line;
+        return Outcome::failure(reason);
+    };
+    // A text the file could not hold would fail at the next save.
+    Windows1252::EncodeError bad{};
+    const std::optional<QByteArray> encoded = Windows1252::encode(text, &bad);
+    if (!encoded)
+        return failed(DocumentTexts::kReadErrorAtLine.arg(lineAt(text, bad.position))
+                          .arg(lineText(text, bad.position),
+                               DocumentTexts::kCannotStoreCharacter.arg(
+                                   bad.character, codePointText(bad.codePoint))),
+                      lineAt(text, bad.position));
+    if (encoded->size() > SkinFileLimits::kMaxBytes)
+        return failed(
+            DocumentTexts::kTextTooLarge.arg(encoded->size()).arg(SkinFileLimits::kMaxBytes), 0);
+
+    CGlanceway fresh;
+    fresh.workingDirectory_ = workingDirectory_;
+    if (Outcome read = SkinReader::read(fresh, text, failedLine); !read)
+        return read;
+    fresh.msJustAdded = msJustAdded;
+    fresh.filename_ = filename_;
+    fresh.kept_ = {kept_.version, text, true, true};
+    *this = std::move(fresh);
     return Outcome::success();
 }
 

@@ -115,6 +115,22 @@ SkinLineIndex::SkinLineIndex(const QString& text) {
     }
 }
 
+SkinLineIndex::SkinLineIndex(std::span<const QString> lines) {
+    for (const QString& line : lines) {
+        if (line.contains(u'~')) {
+            QStringList all(lines.begin(), lines.end());
+            *this = SkinLineIndex(all.join(SkinText::kLineEnd));
+            return;
+        }
+    }
+    int number = 0;
+    for (const QString& line : lines) {
+        ++number;
+        if (!line.isEmpty() && !isComment(line))
+            take(line, number);
+    }
+}
+
 QStringView SkinLineIndex::keyName(Key key) {
     return kKeys[static_cast<int>(key)].name;
 }

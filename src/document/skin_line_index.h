@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <QString>
+#include <span>
 #include <vector>
 
 // The reader's lines filed in one pass as the text is split: the header of
@@ -75,6 +76,9 @@ public:
     // Comment lines and empty lines are left out, and "~~" inside a line
     // breaks it, as the device's own reader does.
     explicit SkinLineIndex(const QString& text);
+    // The same for a text held as its lines (an editor's), which must stay
+    // as they are while the index is used.
+    explicit SkinLineIndex(std::span<const QString> lines);
 
     // The key as the file spells it, its section and its value's shape.
     static QStringView keyName(Key key);

@@ -18,6 +18,7 @@ namespace {
 // Thrown inside the reader, turned into the failed Outcome at its edge.
 struct ReadError {
     QString reason;
+    int line = 0; // the file line at fault, from 1; 0 for the file as a whole
 };
 
 } // namespace
@@ -64,7 +65,8 @@ private:
 
 void SkinReader::Impl::fail(const Line& line, const QString& what) const {
     throw ReadError{
-        DocumentTexts::kReadErrorAtLine.arg(line.number).arg(line.text.toString(), what)};
+        DocumentTexts::kReadErrorAtLine.arg(line.number).arg(line.text.toString(), what),
+        line.number};
 }
 
 std::int16_t SkinReader::Impl::int16(const Line& line, QStringView text, QStringView what) const {
@@ -354,11 +356,13 @@ void SkinReader::Impl::run() {
     }
 }
 
-Outcome SkinReader::read(CGlanceway& skin, const QString& fileText) {
+Outcome SkinReader::read(CGlanceway& skin, const QString& fileText, int* failedLine) {
     Impl reader(skin, fileText);
     try {
         reader.run();
     } catch (const ReadError& e) {
+        if (failedLine != nullptr)
+            *failedLine = e.line;
         return Outcome::failure(e.reason);
     }
     return Outcome::success();

@@ -13,7 +13,9 @@ class CGlanceway;
 // read with a reason naming the line.
 class SkinReader {
 public:
-    static Outcome read(CGlanceway& skin, const QString& fileText);
+    // On failure `failedLine`, when given, is the file line at fault (from 1),
+    // or 0 when the file as a whole is (no background count, say).
+    static Outcome read(CGlanceway& skin, const QString& fileText, int* failedLine = nullptr);
 
 private:
     class Impl;

@@ -99,6 +99,8 @@ void CheckDock::showProblems(const std::vector<SkinCheck::Problem>& problems,
     lblSummary_->setText(problems.empty()
                              ? EditorTexts::kCheckClean.arg(source)
                              : EditorTexts::kCheckSummary.arg(source).arg(errors).arg(warnings));
+    problems_ = problems;
+    emit problemsShown(problems_);
 }
 
 int CheckDock::problemCount() const {

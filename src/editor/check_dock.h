@@ -20,6 +20,7 @@ public:
     // Fills the report afresh; `source` says what was checked.
     void showProblems(const std::vector<SkinCheck::Problem>& problems, const QString& source);
     int problemCount() const;
+    const std::vector<SkinCheck::Problem>& problems() const { return problems_; }
 
     QTreeWidget* lstProblems = nullptr;
 
@@ -27,7 +28,10 @@ signals:
     // The member as hueloom-cli dump spells it, the entry of a list, and the
     // edge of an area at fault (-1 for none).
     void goToMember(const QString& member, int index, int edge);
+    // A report was shown.
+    void problemsShown(const std::vector<SkinCheck::Problem>& problems);
 
 private:
     QLabel* lblSummary_ = nullptr;
+    std::vector<SkinCheck::Problem> problems_;
 };

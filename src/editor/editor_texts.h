@@ -407,6 +407,37 @@ inline const QString kRecoveryFolderNotMade =
 inline const QString kCheckSkin = QStringLiteral("Chec&k Skin");
 inline const QString kCheckSkinDescription =
     QStringLiteral("List every problem a device user would meet in this skin");
+// The Source pane.
+inline const QString kShowSource = QStringLiteral("&Source");
+inline const QString kShowSourceDescription =
+    QStringLiteral("Show the skin's text beside the preview, as Save would write it");
+inline const QString kSourceTitle = QStringLiteral("Source");
+inline const QString kSourceApply = QStringLiteral("A&pply");
+inline const QString kSourceApplyTip =
+    QStringLiteral("Make the skin what the text says (Ctrl+Return)");
+inline const QString kSourceRevert = QStringLiteral("&Revert");
+inline const QString kSourceRevertTip =
+    QStringLiteral("Drop what was typed and show the skin's text again (Esc)");
+inline const QString kEditSource = QStringLiteral("Edit Source");
+// %1 the reader's reason, which names the line.
+inline const QString kSourceNotApplied = QStringLiteral("Not applied. %1");
+inline const QString kSourceAskNotRead = QStringLiteral(
+    "The text typed in the Source pane does not read as a skin, so it was not applied:\n\n%1\n\n"
+    "Go back to the text to correct it? No drops what was typed.");
+inline const QString kSourceChangedWhileTyping = QStringLiteral(
+    "The skin has changed since you began typing here. Apply makes it this text; Revert shows "
+    "the skin's text again.");
+inline const QString kSourceLineChanged = QStringLiteral("Changed since the skin was last saved");
+inline const QString kSourceLinesGone =
+    QStringLiteral("Lines of the saved skin were removed just above");
+inline const QString kSourceGoToControl = QStringLiteral("&Go to Control");
+inline const QString kSourceUndoTyping = QStringLiteral("&Undo Typing");
+inline const QString kSourceRedoTyping = QStringLiteral("&Redo Typing");
+inline const QString kSourceCut = QStringLiteral("Cu&t");
+inline const QString kSourceCopy = QStringLiteral("&Copy");
+inline const QString kSourcePaste = QStringLiteral("&Paste");
+inline const QString kSourceSelectAll = QStringLiteral("Select &All");
+
 inline const QString kCheckTitle = QStringLiteral("Skin Check");
 inline const QString kCheckLine = QStringLiteral("Line");
 inline const QString kCheckProblem = QStringLiteral("Problem");

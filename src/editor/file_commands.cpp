@@ -33,7 +33,8 @@ bool FileCommands::AskToSave() {
 
 bool FileCommands::stopsForUnsavedChanges() {
     // A value typed but not taken yet counts as a change.
-    host_.commitEdit();
+    if (!host_.commitEdit())
+        return true;
     return state_.DataChanged() && AskToSave();
 }
 
@@ -123,7 +124,8 @@ bool FileCommands::openSkin(const QString& path) {
 }
 
 bool FileCommands::Save() {
-    host_.commitEdit();
+    if (!host_.commitEdit())
+        return false;
     if (!state_.skinFileName().isEmpty()) {
         const PromptAnswer overwrite = askBeforeOverwriting();
         if (overwrite == PromptAnswer::Cancel)
@@ -141,7 +143,8 @@ bool FileCommands::Save() {
 }
 
 bool FileCommands::SaveAs() {
-    host_.commitEdit();
+    if (!host_.commitEdit())
+        return false;
     dialogs_.setOwner(host_.dialogOwner());
     dialogs_.SetDialogTitle(kSaveTitle);
     dialogs_.SetFilter(kSkinFilter);

@@ -18,8 +18,9 @@ public:
     virtual ~FileCommandsHost() = default;
 
     // Writes into the document whatever is typed in a box and not taken
-    // yet; the focus stays where it is.
-    virtual void commitEdit() = 0;
+    // yet; the focus stays where it is.  False when something typed could
+    // not be taken and the user chose to go back to it: the command stops.
+    virtual bool commitEdit() = 0;
     // Fills every control from the document, redraws and clears DataChanged.
     // `sameSkin` tells that the document is the one open before, read back
     // after Save As: its undo history stays.
@@ -51,8 +52,9 @@ public:
     void Open();
     // Recent file 1 to 4.
     void OpenRecent(int i);
-    // The box being edited writes its value into the document.
-    void commitEdit() { host_.commitEdit(); }
+    // The box being edited writes its value into the document; false when
+    // the command must stop (see FileCommandsHost::commitEdit).
+    bool commitEdit() { return host_.commitEdit(); }
     // True when the skin was written.
     bool Save();
     bool SaveAs();

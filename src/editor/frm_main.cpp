@@ -36,6 +36,7 @@
 #include "editor/recovery_offer.h"
 #include "editor/sample_menu.h"
 #include "editor/skin_checking.h"
+#include "editor/source_pane.h"
 #include "editor/tab_chain.h"
 #include "editor/tab_keys.h"
 #include "editor/tool_ids.h"
@@ -62,9 +63,11 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -108,7 +111,18 @@ frmMain::frmMain(const EditorServices& services, QWidget* parent)
     checking_ = new SkinChecking(state_, *this);
     connect(checking_, &SkinChecking::dockMade, this, [this](CheckDock* dock) {
         connect(dock, &CheckDock::goToMember, this, &frmMain::goToMember);
-        connect(dock, &QDockWidget::visibilityChanged, this, [this] { fitToContents(); });
+        // The margin of the Source pane shows what the report shows.
+        connect(dock, &CheckDock::problemsShown, this, [this](const auto& problems) {
+            if (source_ != nullptr)
+                source_->showFindings(problems);
+        });
+        connect(dock, &QDockWidget::visibilityChanged, this, [this, dock] {
+            // A report closed tells of no skin any longer.
+            if (source_ != nullptr)
+                source_->showFindings(dock->isHidden() ? std::vector<SkinCheck::Problem>()
+                                                       : dock->problems());
+            fitToContents();
+        });
     });
     connect(&state_, &EditorState::dataChangedChanged, this, &QWidget::setWindowModified);
     setUpRecovery();
@@ -119,6 +133,7 @@ frmMain::~frmMain() {
     // document and the preview they point at are still there.
     for (CheckDock* dock : findChildren<CheckDock*>())
         dock->disconnect(this);
+    delete std::exchange(source_, nullptr);
     delete checking_;
     delete areaEditing_;
     delete nudge_;
@@ -395,6 +410,8 @@ void frmMain::startup(const QString& argument) {
     // the preview at its zoom.
     resize(kDefaultSize);
     setZoom(readZoom(services_.settings));
+    if (readShowSource(services_.settings))
+        showSource(true);
 
     // Before the skin opens, so that what its opening tells stays.
     showWorkingDirectory();
@@ -469,12 +486,13 @@ ucRect* frmMain::builtRectEditor(const QString& name) const {
     return found;
 }
 
-void frmMain::commitEdit() {
+bool frmMain::commitEdit() {
     // Every box that takes its value on leaving it is on a panel, and each
     // panel commits its own; the focus stays where the user typed.
     for (SkinPanel* p : panels_)
         if (p != nullptr)
             p->commitPending();
+    return source_ == nullptr || source_->commitBeforeCommand();
 }
 
 void frmMain::loadBuiltPanels() {
@@ -495,12 +513,16 @@ void frmMain::LoadSkinIntoControls(bool sameSkin) {
     if (!sameSkin)
         undo_->reset();
     outside_->skinOnDisk();
+    if (source_ != nullptr)
+        source_->skinOnDisk();
     if (!sameSkin && !state_.skinFileName().isEmpty())
         offerRecoverySoon(state_.skinPath());
 }
 
 void frmMain::skinSaved() {
     outside_->skinOnDisk();
+    if (source_ != nullptr)
+        source_->skinOnDisk();
 }
 
 void frmMain::refillControls() {
@@ -641,9 +663,10 @@ void frmMain::fitToContents(bool giveBack) {
 
 void frmMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    // The user's own size at the device's size is the one to come back to.
-    if (zoom_ == 1)
-        sizeAtOne_ = size();
+    if (source_ != nullptr && sourceWidthToKeep_ > 0)
+        // The user's own size at the device's size is the one to come back to.
+        if (zoom_ == 1)
+            sizeAtOne_ = size();
 }
 
 bool frmMain::checkSkin() {
@@ -689,11 +712,20 @@ CompareCommand& frmMain::compare() {
 }
 
 void frmMain::goToMember(const QString& member, int index, int edge) {
+    QWidget* control = showMember(member, index);
+    if (control == nullptr)
+        return;
+    if (auto* editor = qobject_cast<ucRect*>(control); editor && edge >= 0 && edge <= 3)
+        control = editor->box(RectEdge(edge));
+    control->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* frmMain::showMember(const QString& member, int index) {
     const MemberControl where = controlOfMember(member);
     buildPanels();
     QWidget* control = picForm->findChild<QWidget*>(where.control);
     if (control == nullptr)
-        return;
+        return nullptr;
     // The panel, the Areas sub-panel and the colour tab that show it.
     for (int i = 0; i < picSection->count(); ++i)
         if (picSection->widget(i)->isAncestorOf(control))
@@ -706,9 +738,82 @@ void frmMain::goToMember(const QString& member, int index, int edge) {
         mainText_->LightTab2->SetActiveTab(where.colorTab);
     if (auto* list = qobject_cast<QListWidget*>(control); list && index >= 0)
         list->setCurrentRow(index);
-    if (auto* editor = qobject_cast<ucRect*>(control); editor && edge >= 0 && edge <= 3)
-        control = editor->box(RectEdge(edge));
-    control->setFocus(Qt::OtherFocusReason);
+    return control;
+}
+
+SourcePane& frmMain::sourcePane() {
+    // Made when first shown: most sessions never show it.
+    if (source_ == nullptr) {
+        SourcePaneHost host{
+            [this] { refillControls(); },
+            [this](const QString& member, int index, bool focus) {
+                if (focus)
+                    goToMember(member, index);
+                else
+                    showMember(member, index);
+            },
+            [this] { return mainText_ != nullptr ? mainText_->LightTab2->ActiveTab() : -1; }};
+        source_ =
+            new SourcePane(state_, *undo_, preview_, services_.prompter, std::move(host), this);
+        addDockWidget(Qt::RightDockWidgetArea, source_);
+        source_->hide();
+        source_->skinOnDisk();
+        if (const CheckDock* dock = findChild<CheckDock*>(); dock && !dock->isHidden())
+            source_->showFindings(dock->problems());
+        connect(source_, &SourcePane::closed, this, [this] { showSource(false); });
+    }
+    return *source_;
+}
+
+bool frmMain::sourceShown() const {
+    return source_ != nullptr && !source_->isHidden();
+}
+
+void frmMain::toggleSource() {
+    showSource(!abMain->isChecked(Id::kSource));
+}
+
+void frmMain::showSource(bool shown) {
+    // Text typed and not applied is not hidden away: it is applied, or
+    // dropped, or the pane stays.
+    if (!shown && source_ != nullptr && !source_->isHidden() && !source_->commitBeforeCommand())
+        shown = true;
+    abMain->setChecked(Id::kSource, shown);
+    // A choice that cannot be remembered still shows.
+    (void)writeShowSource(services_.settings, shown);
+    // A pane never shown is not made to be hidden.
+    if (source_ == nullptr && !shown)
+        return;
+    SourcePane& pane = sourcePane();
+    if (pane.isHidden() != shown)
+        return;
+    // The window grows by the pane's width, and gives it back, unless the
+    // pane floats or the window fills the screen.
+    const int paneWidth = shown ? pane.sizeHint().width() : pane.width();
+    const int splitter = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    const bool resizes = !pane.isFloating() && !isMaximized() && !isFullScreen();
+    // Showing the pane may have made the window as wide as it has to be
+    // already: it grows from the width it had.
+    const int widthBefore = width();
+    pane.setVisible(shown);
+    fitToContents();
+    if (!resizes)
+        return;
+    const int delta = shown ? paneWidth + splitter : -(paneWidth + splitter);
+    if (shown)
+        resizeDocks({&pane}, {paneWidth}, Qt::Horizontal);
+    // The size a zoom comes back to has the pane in it, or not, as well.
+    if (zoom_ != 1 && sizeAtOne_.isValid())
+        sizeAtOne_.rwidth() += delta;
+    const WindowFit fit{frameGeometry(), size(), minimumSize(), availableArea()};
+    const WindowPlace place = fittedPlace(fit, QSize(widthBefore + delta, height()));
+    // Where the screen has no room for all of it, the pane keeps its width
+    // and the panels give up theirs, once the window has its new size (a
+    // window manager gives it later).
+    sourceWidthToKeep_ = shown && place.size != size() ? paneWidth : 0;
+    resize(place.size);
+    if (place.frameTopLeft != frameGeometry().topLeft())
+        move(place.frameTopLeft);
 }
 
 void frmMain::showAbout() {

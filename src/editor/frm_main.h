@@ -34,6 +34,7 @@ class LightTab;
 class MainTextPanel;
 class NoSkinPage;
 class PreviewWidget;
+class SourcePane;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -92,6 +93,12 @@ public:
     // File, Compare with Saved and Compare with.
     void compareWithSaved() override;
     void compareWithOther() override;
+    // Shows the control of a member without moving the focus; the control,
+    // or nullptr.
+    QWidget* showMember(const QString& member, int index);
+    // The skin's text beside the preview, made when first shown.
+    SourcePane& sourcePane();
+    bool sourceShown() const;
 
     // Runs the command of a tool, as a click on it does.
     void toolClicked(const QString& id);
@@ -115,7 +122,7 @@ protected:
 
 private:
     // FileCommandsHost
-    void commitEdit() override;
+    bool commitEdit() override;
     void LoadSkinIntoControls(bool sameSkin) override;
     void skinSaved() override;
     // Shows the document again in every control, as after an undo.
@@ -160,6 +167,9 @@ private:
     int zoom() const override { return zoom_; }
     // The preview at `zoom` times the device's size, 1 to 4, remembered.
     void setZoom(int zoom) override;
+    // Shows or hides the Source pane, remembered for the next start.
+    void toggleSource() override;
+    void showSource(bool shown);
 
     void updateTitle();
     // Recovery copies of unsaved work (frm_main_recovery.cpp): kept while
@@ -221,6 +231,7 @@ private:
     SkinChecking* checking_ = nullptr;
     SampleMenu* sampleMenu_ = nullptr;
     std::unique_ptr<CompareCommand> compare_;
+    SourcePane* source_ = nullptr;
     bool positionStored_ = false;
     int zoom_ = 1;
     std::unique_ptr<RecoveryFolder> recoveryFolder_;
@@ -232,4 +243,6 @@ private:
     // The window's size with the preview at the device's own size: a zoom
     // adds the preview's growth to it, and going back gives that back.
     QSize sizeAtOne_;
+    // The Source pane's width once the window has grown to show it.
+    int sourceWidthToKeep_ = 0;
 };

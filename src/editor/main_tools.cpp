@@ -131,7 +131,14 @@ std::vector<Tool> viewTools() {
          .caption = kZoomReset,
          .description = kZoomResetDescription,
          .keys = {QKeySequence(Qt::CTRL | Qt::Key_0)},
-         .run = [](Host& w) { w.setZoom(1); }}};
+         .run = [](Host& w) { w.setZoom(1); }},
+        kSeparator,
+        {.id = Id::kSource,
+         .caption = kShowSource,
+         .description = kShowSourceDescription,
+         .keys = {QKeySequence(Qt::CTRL | Qt::Key_U)},
+         .showsCheckedState = true,
+         .run = [](Host& w) { w.toggleSource(); }}};
 }
 
 std::vector<Tool> helpTools() {

@@ -26,6 +26,8 @@ public:
     // The preview's scale, 1 to 4 times the device's size.
     virtual int zoom() const = 0;
     virtual void setZoom(int zoom) = 0;
+    // Shows or hides the Source pane.
+    virtual void toggleSource() = 0;
 
 protected:
     ~MainToolHost() = default;

@@ -2,8 +2,6 @@
 
 #include "document/skin_members.h"
 
-namespace {
-
 const SkinMember* memberNamed(const QString& name) {
     if (const SkinMember* m = findSkinMember(name))
         return m;
@@ -13,8 +11,6 @@ const SkinMember* memberNamed(const QString& name) {
             return &m;
     return nullptr;
 }
-
-} // namespace
 
 MemberControl controlOfMember(const QString& member) {
     const SkinMember* m = memberNamed(member);

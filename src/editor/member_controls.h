@@ -14,3 +14,8 @@ struct MemberControl {
 };
 
 MemberControl controlOfMember(const QString& member);
+
+struct SkinMember;
+// The member of that name, as the check and hueloom-cli dump name members; a
+// group named as a whole ("TextDate") stands for its first member.
+const SkinMember* memberNamed(const QString& name);

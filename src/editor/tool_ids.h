@@ -38,6 +38,7 @@ inline const QString kZoomReset = QStringLiteral("miZoomReset");
 // The View menu's Sample Content submenu; its tools are named after what
 // they choose ("miSampleBusy", "miDatesGerman", "miClock24").
 inline const QString kSampleContentMenu = QStringLiteral("miSampleContent");
+inline const QString kSource = QStringLiteral("miSource");
 
 inline const QString kBorders = QStringLiteral("miBorders");
 inline const QString kAutoPreserve = QStringLiteral("miAutoPreserve");

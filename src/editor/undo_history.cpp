@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <QUndoCommand>
+#include <utility>
 
 namespace {
 
@@ -105,6 +106,7 @@ void UndoHistory::markSaved() {
 }
 
 void UndoHistory::recordEdit() {
+    const QString name = std::exchange(nextName_, QString());
     if (restoring_)
         return;
     if (state_.skin() == last_) {
@@ -118,6 +120,8 @@ void UndoHistory::recordEdit() {
         d.valueAfter.clear();
         runKey_.clear();
     }
+    if (!name.isEmpty())
+        d = {name, QString(), QString()};
     auto* step = new Step(*this, last_, state_.skin(), d);
     const qint64 now = clock_();
     step->mergeable_ = lastEditAt_ && now - *lastEditAt_ < kMergeMilliseconds;

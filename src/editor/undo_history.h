@@ -41,6 +41,8 @@ public:
     // The next edit continues a run of like edits (key presses nudging an
     // area) under `key`: such edits merge into one step, as typing does.
     void continueRun(const QString& key) { runKey_ = key; }
+    // The next edit is named `text` in the Edit menu, whatever it changed.
+    void nameNextEdit(const QString& text) { nextName_ = text; }
 
     // Edits of one run within this time of each other merge into one step.
     static constexpr int kMergeMilliseconds = 1000;
@@ -61,4 +63,5 @@ private:
     std::optional<qint64> lastEditAt_;
     bool restoring_ = false;
     QString runKey_;
+    QString nextName_;
 };

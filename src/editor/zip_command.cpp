@@ -44,7 +44,8 @@ void CreateZipFile(EditorState& state, const EditorServices& services, FileComma
                    QWidget* owner, const std::function<bool()>& checked) {
     if (!state.skinOpen())
         return;
-    files.commitEdit();
+    if (!files.commitEdit())
+        return;
     const auto goesOn = [&checked] { return !checked || checked(); };
     if (!state.skinFileName().isEmpty() && !state.DataChanged()) {
         if (goesOn())

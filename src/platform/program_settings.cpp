@@ -70,6 +70,14 @@ bool writeZoom(SettingsStore& store, int zoom) {
     return store.set(kApp, kOptions, QStringLiteral("Zoom"), QString::number(zoom));
 }
 
+bool readShowSource(const SettingsStore& store) {
+    return readBool(store, QStringLiteral("ShowSource"), false);
+}
+
+bool writeShowSource(SettingsStore& store, bool shown) {
+    return store.set(kApp, kOptions, QStringLiteral("ShowSource"), settingFromBool(shown));
+}
+
 int readUndoLimit(const SettingsStore& store) {
     constexpr int kDefault = 200;
     const std::optional<std::int32_t> stored =

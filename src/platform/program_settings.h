@@ -36,6 +36,11 @@ bool writeProgramOptions(SettingsStore& store, const ProgramOptions& options);
 int readZoom(const SettingsStore& store);
 bool writeZoom(SettingsStore& store, int zoom);
 
+// Options/ShowSource: whether the Source pane is shown; false when missing
+// or unreadable.
+bool readShowSource(const SettingsStore& store);
+bool writeShowSource(SettingsStore& store, bool shown);
+
 // Options/UndoLimit: how many steps Undo keeps, from 1 to 10000; 200 when
 // missing or unreadable, the nearest end of the range when outside it.  Only
 // ever set by hand in the settings file.

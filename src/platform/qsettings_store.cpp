@@ -53,9 +53,15 @@ QString QSettingsStore::get(const QString& app, const QString& section, const QS
 
 bool QSettingsStore::set(const QString& app, const QString& section, const QString& key,
                          const QString& value) {
+    const QString file = fileFor(app);
+    const QString where = settingsKey(section, key);
+    // A value stored already is not written again: each write is a whole new
+    // file, flushed to the disk, and even taking the lock flushes one.  The
+    // window writes back every value it read when it closes.
+    if (storedText(QSettings(file, QSettings::IniFormat), where) == value)
+        return true;
     if (!QDir().mkpath(folder_))
         return false;
-    const QString file = fileFor(app);
     // Writers of the file take turns through the lock QSettings' own use, so
     // that none loses what another wrote meanwhile.
     QLockFile lock(file + QLatin1String(".lock"));
@@ -64,9 +70,7 @@ bool QSettingsStore::set(const QString& app, const QString& section, const QStri
     const QSettings s(file, QSettings::IniFormat);
     if (s.status() != QSettings::NoError)
         return false;
-    const QString where = settingsKey(section, key);
-    // A value stored already is not written again: each write is a whole new
-    // file, flushed to the disk.
+    // Another writer may have stored it meanwhile.
     if (storedText(s, where) == value)
         return true;
     std::map<QString, QString> values;

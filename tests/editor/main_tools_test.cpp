@@ -50,8 +50,10 @@ TEST(MainTools, TheMenusAndTheToolbarHoldTheToolsInTheirOrder) {
                            u"-"_s, u"miProgramOptions"_s, u"miMRUSep"_s, u"miMRU1"_s, u"miMRU2"_s,
                            u"miMRU3"_s, u"miMRU4"_s, u"-"_s, u"miExit Ctrl+Q"_s}));
     EXPECT_EQ(menu("miEdit"), QStringList({u"miUndo Ctrl+Z"_s, u"miRedo Ctrl+Shift+Z Ctrl+Y"_s}));
-    EXPECT_EQ(menu("miView"), QStringList({u"miZoomIn Ctrl+= Ctrl++"_s, u"miZoomOut Ctrl+-"_s,
-                                           u"miZoomReset Ctrl+0"_s, u"-"_s, u"miSampleContent"_s}));
+    EXPECT_EQ(
+        menu("miView"),
+        QStringList({u"miZoomIn Ctrl+= Ctrl++"_s, u"miZoomOut Ctrl+-"_s, u"miZoomReset Ctrl+0"_s,
+                     u"-"_s, u"miSource Ctrl+U [x]"_s, u"-"_s, u"miSampleContent"_s}));
     EXPECT_EQ(menu("miHelp"), QStringList({u"miContents F1"_s, u"-"_s, u"miVisitHueloomWebsite"_s,
                                            u"miVisittheTallowickWebsite"_s, u"-"_s, u"miAbout"_s}));
     auto* bar = w.findChild<QToolBar*>(u"abMain"_s);

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <sys/resource.h>
 
 namespace {
@@ -166,6 +167,13 @@ TEST(QSettingsStore, WritesTheFileOnlyForAValueNotStoredYet) {
     age();
     EXPECT_TRUE(store.set("Hueloom", "MRU", "MRU1", "/skins/a.gwy"));
     EXPECT_FALSE(written()) << "the same value again";
+    {
+        // Nor is the lock taken for it: taking it flushes a file to the disk,
+        // and the window writes back every value it read when it closes.
+        QLockFile other(ini + ".lock");
+        ASSERT_TRUE(other.lock());
+        EXPECT_TRUE(store.set("Hueloom", "MRU", "MRU1", "/skins/a.gwy"));
+    }
 
     for (const char* value : {"/skins/b.gwy", ""}) {
         age();

@@ -1,11 +1,13 @@
 // Pictures of the editor window on each of its panels, for the user guide
 // and for looking at the layout:  editorshots SKIN OUTDIR
 #include "controls/light_tab.h"
+#include "controls/uc_rect.h"
 #include "document/skin_members.h"
 #include "editor/about_dialog.h"
 #include "editor/compare_dialog.h"
 #include "editor/editor_services.h"
 #include "editor/frm_main.h"
+#include "editor/undo_history.h"
 #include "editor/zip_dialog.h"
 #include "editor/zip_progress.h"
 #include "picture_shots.h"
@@ -15,6 +17,7 @@
 #include "platform/qt_prompter.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QTabBar>
@@ -63,6 +66,28 @@ int main(int argc, char** argv) {
     window.findChild<LightTab*>(QStringLiteral("tabAreas"))->SetActiveTab(1);
     QApplication::processEvents();
     window.grab().save(out + QStringLiteral("/areas-toolbar1.png"));
+    // The Source pane following the main area's editor, then with a check
+    // finding beside its line.
+    tabs->SetActiveTab(2);
+    window.findChild<LightTab*>(QStringLiteral("tabAreas"))->SetActiveTab(0);
+    window.toolClicked(QStringLiteral("miSource"));
+    window.preview().areaDropped(Area::Main, QPoint(5, 43));
+    QApplication::processEvents();
+    window.rectEditor(QStringLiteral("ucRectMain"))->box(RectEdge::Left)->setFocus();
+    QApplication::processEvents();
+    window.grab().save(out + QStringLiteral("/source.png"));
+    tabs->SetActiveTab(0);
+    window.findChild<QComboBox*>(QStringLiteral("cboEmailBackground"))
+        ->setEditText(QStringLiteral("sea.bmp"));
+    window.checkSkin();
+    window.findChild<QWidget*>(QStringLiteral("cboEmailBackground"))->setFocus();
+    QApplication::processEvents();
+    window.grab().save(out + QStringLiteral("/source-check.png"));
+    // The skin as it was for the pictures after these.
+    while (window.undoHistory().stack().canUndo())
+        window.undoHistory().stack().undo();
+    window.toolClicked(QStringLiteral("miSource"));
+
     window.toolClicked(QStringLiteral("miBorders"));
     window.checkSkin();
     QApplication::processEvents();
