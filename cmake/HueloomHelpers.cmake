@@ -6,9 +6,57 @@ if(HUELOOM_WERROR)
   target_compile_options(hueloom_warnings INTERFACE -Werror)
 endif()
 if(HUELOOM_SANITIZE)
-  target_compile_options(hueloom_warnings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # This build is for finding faults, not for speed: at -O1 with line tables
+  # only (-g1) a file compiles in about two thirds of the time, the reports
+  # stay close to the source, and their stack traces need no more.
+  target_compile_options(hueloom_warnings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+                         -O1 -g1)
   target_link_options(hueloom_warnings INTERFACE -fsanitize=address,undefined)
 endif()
+
+# Precompiled headers: the Qt headers of the kind of Qt a target uses (core,
+# gui or widgets), and GoogleTest's for tests, parsed once rather than once
+# per source file.  The targets of one group (the layers of one kind, the
+# tests of one kind) reuse one header, made by a target of its own that has
+# only what the group has in common (the compiler takes a precompiled header
+# only where it was made with the same definitions).  HUELOOM_PCH=OFF builds
+# every file from its own includes alone (the fuzz build does, so that a
+# missing include shows).
+option(HUELOOM_PCH "Precompile the Qt and GoogleTest headers" ON)
+set(HUELOOM_PCH_core <algorithm> <functional> <memory> <optional> <vector>
+    <QByteArray> <QDir> <QFile> <QFileInfo> <QObject> <QString> <QStringList>)
+set(HUELOOM_PCH_gui ${HUELOOM_PCH_core} <QColor> <QFont> <QImage> <QPainter>)
+set(HUELOOM_PCH_widgets ${HUELOOM_PCH_gui} <QApplication> <QComboBox> <QDialog> <QLabel>
+    <QLineEdit> <QPushButton> <QVBoxLayout> <QWidget>)
+# QTest is left out: its headers depend on definitions that differ by test.
+set(HUELOOM_PCH_test <gtest/gtest.h>)
+set(HUELOOM_QT_core Qt6::Core)
+set(HUELOOM_QT_gui Qt6::Gui)
+set(HUELOOM_QT_widgets Qt6::Widgets)
+
+# hueloom_precompile(TARGET GROUP KIND [test] LIBS libs...)
+# TARGET uses the precompiled headers of GROUP: those of KIND (and of the
+# tests), compiled as a target linking LIBS is.
+function(hueloom_precompile target group kind)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  if(NOT HUELOOM_PCH)
+    return()
+  endif()
+  set(owner hueloom_pch_${group})
+  if(NOT TARGET ${owner})
+    set(source ${PROJECT_BINARY_DIR}/pch/${group}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "// The precompiled headers of ${group}, nothing more.\n")
+    add_library(${owner} OBJECT ${source})
+    set_target_properties(${owner} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+    target_link_libraries(${owner} PRIVATE ${HUELOOM_QT_${kind}} ${ARG_LIBS})
+    set(headers ${HUELOOM_PCH_${kind}})
+    foreach(extra ${ARG_UNPARSED_ARGUMENTS})
+      list(APPEND headers ${HUELOOM_PCH_${extra}})
+    endforeach()
+    target_precompile_headers(${owner} PRIVATE ${headers})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${owner})
+endfunction()
 
 # Our own code spells out every conversion between bytes and text, so that no
 # text is decoded with a guessed encoding.  Headers stay usable without it.
@@ -25,17 +73,32 @@ function(hueloom_add_layer name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS}
                         PRIVATE ${ARG_PRIVATE_DEPENDS} hueloom_warnings hueloom_strict_text)
+  set(kind core)
+  if(Qt6::Widgets IN_LIST ARG_DEPENDS)
+    set(kind widgets)
+  elseif(Qt6::Gui IN_LIST ARG_DEPENDS)
+    set(kind gui)
+  endif()
+  hueloom_precompile(${name} layer_${kind} ${kind} LIBS hueloom_warnings hueloom_strict_text)
 endfunction()
 
-# hueloom_add_test(NAME SOURCES... DEPENDS libs...)
+# Every test has a time limit, so that a test waiting for something that never
+# comes fails on its own instead of holding the run up.  A test that needs
+# longer says so with TIMEOUT.
+set(HUELOOM_TEST_TIMEOUT 120)
+
+# hueloom_add_test(NAME SOURCES... DEPENDS libs... [TIMEOUT seconds])
 # One GoogleTest executable, its tests registered with CTest one by one.  Its
 # main() starts the Qt application that HUELOOM_TEST_APP names (core, gui or
 # widgets; widgets unless the folder sets it), so a test of a layer without
 # widgets does not link them.
 function(hueloom_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPENDS" ${ARGN})
   if(NOT DEFINED HUELOOM_TEST_APP)
     set(HUELOOM_TEST_APP widgets)
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT ${HUELOOM_TEST_TIMEOUT})
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock
@@ -43,17 +106,38 @@ function(hueloom_add_test name)
   target_compile_definitions(${name} PRIVATE
     HUELOOM_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
     HUELOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  hueloom_precompile(${name} test_${HUELOOM_TEST_APP} ${HUELOOM_TEST_APP} test
+    LIBS GTest::gtest hueloom_warnings)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${ARG_TIMEOUT})
 endfunction()
 
-# hueloom_add_bench(NAME SOURCES... DEPENDS libs...)
+# hueloom_add_command_test(NAME COMMAND command args... [TIMEOUT seconds]
+#                          [PROPERTIES prop value...])
+# A test that runs one command (a script, a program), with the time limit
+# every test has.
+function(hueloom_add_command_test name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "COMMAND;PROPERTIES" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT ${HUELOOM_TEST_TIMEOUT})
+  endif()
+  add_test(NAME ${name} COMMAND ${ARG_COMMAND})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ${ARG_PROPERTIES})
+endfunction()
+
+# hueloom_add_bench(NAME SOURCES... DEPENDS libs... [SMOKE args...])
+# A Google Benchmark program, and its smoke test NAME_runs: every benchmark
+# (or those SMOKE's arguments choose) run for a moment, so that the program
+# keeps working between the times someone measures with it.
 function(hueloom_add_bench name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;SMOKE" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} benchmark::benchmark hueloom_warnings)
   target_compile_definitions(${name} PRIVATE HUELOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  hueloom_add_command_test(${name}_runs
+    COMMAND ${name} --benchmark_min_time=0.001 ${ARG_SMOKE}
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
 
 # Adds every subfolder of the current folder that has a CMakeLists.txt, so each

@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
+  # scripts/build.sh compiles through it when it is there, keeping what was built.
+  ccache
   qt6-base-dev
   # Debian 12's libzip CMake config names the zip tool binaries, so they must be present.
   libzip-dev zipcmp zipmerge ziptool

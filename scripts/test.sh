@@ -2,6 +2,8 @@
 # Installs what is needed, builds, and runs every test through CTest.
 #   scripts/test.sh              plain build in build/
 #   scripts/test.sh --sanitize   the same under AddressSanitizer + UndefinedBehaviorSanitizer in build-asan/
+#                                (without the benchmarks and the art tools, which the plain build
+#                                builds and runs once each)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -10,7 +12,7 @@ dir="$root/build"
 opts=(-DHUELOOM_WERROR=ON)
 if [ "${1:-}" = "--sanitize" ]; then
   dir="$root/build-asan"
-  opts+=(-DHUELOOM_SANITIZE=ON)
+  opts+=(-DHUELOOM_SANITIZE=ON -DHUELOOM_BENCH=OFF -DHUELOOM_TOOLS=OFF)
   # The leak checker of Debian 12's runtime may take a thread's dynamic TLS
   # for an older glibc's, by where it happens to lie, and crash at exit after
   # a test has passed; without tracking that TLS it checks everything else.

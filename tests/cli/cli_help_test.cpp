@@ -134,6 +134,15 @@ TEST(CliHelp, EveryFormOfHelpPrintsTheSameText) {
     EXPECT_EQ(runCliCaptured({"dump", "--", "-h"}).status, 1);
 }
 
+// One command's help whole, so that a line changed or lost shows.
+TEST(CliHelp, RenderHelpIsItsExpectedText) {
+    const CliRun run = runCliCaptured({"help", "render"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, QString::fromUtf8(
+                           testsupport::readBytes(testsupport::fixture("golden/help_render.txt"))));
+    EXPECT_TRUE(run.err.isEmpty()) << run.err;
+}
+
 TEST(CliHelp, VersionIsTheProjectsVersion) {
     const CliRun run = runCliCaptured({"--version"});
     EXPECT_EQ(run.status, 0);

@@ -78,6 +78,10 @@ struct CommitCase {
     CRect expected;
 };
 
+void PrintTo(const CommitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CommitRules : public ::testing::TestWithParam<CommitCase> {};
 
 TEST_P(CommitRules, TakesOrRefusesTheTypedValue) {

@@ -173,6 +173,10 @@ struct TypedCase {
     const QString* message; // nullptr when the value is taken
 };
 
+void PrintTo(const TypedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class UcRectTyping : public UcRectTest, public ::testing::WithParamInterface<TypedCase> {};
 
 TEST_P(UcRectTyping, CommitsOnEnterAndOnFocusLoss) {

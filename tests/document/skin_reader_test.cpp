@@ -240,6 +240,10 @@ struct BadFileCase {
     const char* reasonHas; // a piece of the reason the user is told
 };
 
+void PrintTo(const BadFileCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SkinReaderFailure : public ::testing::TestWithParam<BadFileCase> {};
 
 TEST_P(SkinReaderFailure, FailsWithAReasonNamingTheProblem) {

@@ -21,6 +21,10 @@ struct RectTextCase {
     QString reason;
 };
 
+void PrintTo(const RectTextCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
+
 class CRectSetStringVal : public ::testing::TestWithParam<RectTextCase> {};
 
 TEST_P(CRectSetStringVal, AcceptsOrRefusesLeavingTheRectAlone) {

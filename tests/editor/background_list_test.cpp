@@ -3,6 +3,7 @@
 #include "controls/preview_widget.h"
 #include "editor/add_background_dialog.h"
 #include "editor/editor_texts.h"
+#include "editor/tool_ids.h"
 #include "picture_window.h"
 #include "preview/scene_renderer.h"
 #include "preview/skin_image_reader.h"

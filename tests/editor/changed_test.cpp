@@ -2,7 +2,6 @@
 // title's "*" and the question on closing follow that, and nothing else.
 #include "editor_harness.h"
 
-#include "controls/light_tab.h"
 #include "controls/uc_rect.h"
 #include "editor/panels/color_box.h"
 #include "editor/tool_ids.h"
@@ -20,13 +19,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct ChangedWindow {
-    EditorHarness h;
-    QString folder = h.copyExample();
-    frmMain& w = h.start(h.skinOf(folder));
-
-    template <class T> T* find(const char* name) { return h.find<T>(QString::fromLatin1(name)); }
-    void showPanel(int i) { find<LightTab>("LightTab1")->SetActiveTab(i); }
+struct ChangedWindow : ExampleWindow {
     QLineEdit* edge(const char* editor, RectEdge e) {
         return w.rectEditor(QString::fromLatin1(editor))->box(e);
     }

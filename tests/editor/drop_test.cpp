@@ -38,14 +38,10 @@ bool drop(QWidget* target, const QStringList& paths) {
     return dropped.isAccepted();
 }
 
-struct DropWindow {
-    EditorHarness h;
-    QString folder = h.copyExample();
+struct DropWindow : ExampleWindow {
     QString elsewhere = h.folder.file(u"elsewhere/"_s);
-    frmMain& w = h.start(h.skinOf(folder));
 
     DropWindow() { QDir().mkpath(elsewhere); }
-    template <class T> T* find(const char* name) { return h.find<T>(QString::fromLatin1(name)); }
 };
 
 } // namespace

@@ -1,9 +1,14 @@
 #include "editor_harness.h"
 
+#include "controls/light_tab.h"
+#include "controls/uc_rect.h"
+#include "editor/tool_ids.h"
 #include "platform/tool_band.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 #include <stdexcept>
 
@@ -50,6 +55,30 @@ bool EditorHarness::toolEnabled(const QString& id) const {
 bool EditorHarness::skinShown() const {
     const QWidget* form = find<QWidget>(QStringLiteral("picForm"));
     return form->isVisible() && form->isEnabled();
+}
+
+void ExampleWindow::showPanel(int index) {
+    find<LightTab>("LightTab1")->SetActiveTab(index);
+}
+
+CGlanceway ExampleWindow::saved() {
+    w.toolClicked(ToolIds::kSave);
+    EXPECT_FALSE(w.state().DataChanged()) << "the skin was not saved";
+    CGlanceway back;
+    EXPECT_TRUE(back.LoadFile(h.skinOf(folder)).ok());
+    return back;
+}
+
+QLineEdit* typeIntoEdge(ucRect* editor, RectEdge edge, const QString& value) {
+    QLineEdit* box = editor->box(edge);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, value);
+    return box;
+}
+
+void typeEdge(ucRect* editor, RectEdge edge, const QString& value) {
+    QTest::keyClick(typeIntoEdge(editor, edge, value), Qt::Key_Return);
 }
 
 void copyFolder(const QString& from, const QString& to) {

@@ -20,10 +20,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct KeyWindow {
-    EditorHarness h;
-    QString folder = h.copyExample();
-    frmMain& w = h.start(h.skinOf(folder));
+struct KeyWindow : ExampleWindow {
     LightTab* panels = h.find<LightTab>(u"LightTab1"_s);
 
     int panel() const { return h.find<QStackedWidget>(u"picSection"_s)->currentIndex(); }

@@ -19,14 +19,9 @@ namespace Id = ToolIds;
 
 namespace {
 
-struct LazyWindow {
-    EditorHarness h;
-    QString folder = h.copyExample();
-    frmMain& w = h.start(h.skinOf(folder));
-    CGlanceway& skin() { return w.state().skin(); }
+struct LazyWindow : ExampleWindow {
     // Looks a control up without building anything.
     template <class T> T* built(const QString& name) { return w.findChild<T*>(name); }
-    void showPanel(int index) { built<LightTab>(u"LightTab1"_s)->SetActiveTab(index); }
     QString edge(const QString& editor, RectEdge e) {
         return built<ucRect>(editor)->box(e)->text();
     }

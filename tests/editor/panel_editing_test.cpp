@@ -27,13 +27,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // A window on a copy of the example skin, with the area borders shown.
-struct EditingWindow {
-    EditorHarness h;
-    QString folder = h.copyExample();
-    frmMain& w = h.start(h.skinOf(folder));
-    void showPanel(int index) { h.find<LightTab>(u"LightTab1"_s)->SetActiveTab(index); }
+struct EditingWindow : ExampleWindow {
     ucRect* editor(const char* name) { return w.rectEditor(QString::fromLatin1(name)); }
-    template <class T> T* find(const char* name) { return h.find<T>(QString::fromLatin1(name)); }
     // The user chooses entry `text` of a pick list.
     void choose(const char* list, const QString& text) {
         auto* box = find<QComboBox>(list);
@@ -42,30 +37,10 @@ struct EditingWindow {
         box->setCurrentIndex(index);
         emit box->activated(index);
     }
-    CGlanceway saved() {
-        w.toolClicked(Id::kSave);
-        CGlanceway skin;
-        EXPECT_TRUE(skin.LoadFile(h.skinOf(folder)).ok());
-        return skin;
-    }
     const SceneBorder& border(Area area) { return w.preview().scene().shpBorder[area]; }
     QColor high() { return PreviewGeometry::toQColor(w.state().skin().ColorHigh()); }
     QColor normal() { return PreviewGeometry::toQColor(w.state().skin().ColorNormal()); }
 };
-
-// Types into an edge's box and stays there: neither Enter nor leaving the
-// box has committed the value.
-QLineEdit* typeIntoEdge(ucRect* editor, RectEdge edge, const QString& value) {
-    QLineEdit* box = editor->box(edge);
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, value);
-    return box;
-}
-
-void typeEdge(ucRect* editor, RectEdge edge, const QString& value) {
-    QTest::keyClick(typeIntoEdge(editor, edge, value), Qt::Key_Return);
-}
 
 // Mouse events on the preview with the left button held between press and
 // release.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "editor/image_name_box.h"
-#include "editor/tool_ids.h"
 #include "editor_harness.h"
 #include "picture_files.h"
 
@@ -13,17 +12,11 @@
 
 // The editor window on a copy of the example skin, with a second folder to
 // choose pictures from.
-struct PictureWindow {
-    EditorHarness h;
-    QString folder = h.copyExample();
+struct PictureWindow : ExampleWindow {
     testsupport::TempFolder elsewhere;
-    frmMain& w = h.start(h.skinOf(folder));
 
-    template <class T> T* find(const char* name) { return h.find<T>(QString::fromLatin1(name)); }
     ImageNameBox* box(const char* name) { return find<ImageNameBox>(name); }
     QString text(const char* name) { return box(name)->currentText(); }
-    QString file(const QString& name) const { return folder + name; }
-    CGlanceway& skin() { return w.state().skin(); }
 
     // The user types `text` into a box and moves on to another control.
     void type(const char* name, const QString& text) {
@@ -55,13 +48,5 @@ struct PictureWindow {
         b->hidePopup();
         b->setCurrentIndex(index);
         emit b->activated(index);
-    }
-    // Saves and reads the file back.
-    CGlanceway saved() {
-        w.toolClicked(ToolIds::kSave);
-        EXPECT_FALSE(w.state().DataChanged());
-        CGlanceway back;
-        EXPECT_TRUE(back.LoadFile(h.skinOf(folder)).ok());
-        return back;
     }
 };

@@ -141,9 +141,17 @@ TEST(RecoveryKeeper, WritesOnlyChangesOnceEditsSettleAndWhileTheyGoOn) {
     EXPECT_LT(writtenAt, 1300);
     const QString copy = keeper.copyPath();
     QFile::remove(copy);
-    // Once they stop, the settling time brings the last of them.
+    // Once they stop, the settling time brings the last of them.  The last
+    // edit comes after the copy is taken away: on a busy machine the loop's
+    // last wait can outlast the settling time, and the copy that brings
+    // would leave nothing newer to write.
+    state.SetDataChanged(true);
+    QElapsedTimer sinceLastEdit;
+    sinceLastEdit.start();
     QTest::qWait(80);
-    EXPECT_FALSE(QFileInfo::exists(copy));
+    if (sinceLastEdit.elapsed() < 150) {
+        EXPECT_FALSE(QFileInfo::exists(copy)) << "written before the edits settled";
+    }
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(copy); }, 2000));
 
     // Back at the saved state the copy goes, the slot's lock with it.

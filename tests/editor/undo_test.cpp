@@ -28,25 +28,16 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct UndoWindow {
-    EditorHarness h;
-    QString folder = h.copyExample();
-    frmMain& w = h.start(h.skinOf(folder));
+struct UndoWindow : ExampleWindow {
     QUndoStack& stack = w.undoHistory().stack();
 
-    template <class T> T* find(const char* name) { return h.find<T>(QString::fromLatin1(name)); }
-    void showPanel(int i) { find<LightTab>("LightTab1")->SetActiveTab(i); }
     void typeInto(QLineEdit* box, const QString& text) {
         box->setFocus();
         for (const QChar c : text)
             QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
     void typeEdge(const char* editor, RectEdge edge, const QString& value) {
-        QLineEdit* box = w.rectEditor(QString::fromLatin1(editor))->box(edge);
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, value);
-        QTest::keyClick(box, Qt::Key_Return);
+        ::typeEdge(w.rectEditor(QString::fromLatin1(editor)), edge, value);
     }
 };
 

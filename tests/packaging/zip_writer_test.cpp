@@ -220,6 +220,10 @@ struct Refusal {
     QStringList reasonHolds;
 };
 
+void PrintTo(const Refusal& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ZipRefusalTest : public ZipWriterTest, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(ZipRefusalTest, ReportsAndKeepsTheOldArchive) {

@@ -117,11 +117,18 @@ private:
     bool escapes_ = false;
 };
 
-using DriverFactory = std::unique_ptr<PrompterDriver> (*)();
+struct DriverKind {
+    const char* name;
+    std::unique_ptr<PrompterDriver> (*make)();
+};
 
-class PrompterContract : public ::testing::TestWithParam<DriverFactory> {
+void PrintTo(const DriverKind& k, std::ostream* os) {
+    *os << k.name;
+}
+
+class PrompterContract : public ::testing::TestWithParam<DriverKind> {
 protected:
-    void SetUp() override { driver = GetParam()(); }
+    void SetUp() override { driver = GetParam().make(); }
     std::unique_ptr<PrompterDriver> driver;
 };
 
@@ -179,12 +186,17 @@ TEST_P(PrompterContract, AQuestionCanCaptionItsButtons) {
     EXPECT_EQ(seen[3].cancel, "&Later");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Implementations, PrompterContract,
-    ::testing::Values(
-        +[]() -> std::unique_ptr<PrompterDriver> { return std::make_unique<ScriptedDriver>(); },
-        +[]() -> std::unique_ptr<PrompterDriver> { return std::make_unique<QtDriver>(); }),
-    [](const auto& info) { return info.index == 0 ? std::string("Scripted") : "QMessageBox"; });
+std::unique_ptr<PrompterDriver> scriptedDriver() {
+    return std::make_unique<ScriptedDriver>();
+}
+std::unique_ptr<PrompterDriver> qtDriver() {
+    return std::make_unique<QtDriver>();
+}
+
+INSTANTIATE_TEST_SUITE_P(Implementations, PrompterContract,
+                         ::testing::Values(DriverKind{"Scripted", scriptedDriver},
+                                           DriverKind{"QMessageBox", qtDriver}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(QtPrompter, EscapeIsNoInAYesNoBoxAndCancelInAYesNoCancelBox) {
     QtDriver d;

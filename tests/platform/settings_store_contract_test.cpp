@@ -47,11 +47,18 @@ private:
     QSettingsStore store_;
 };
 
-using Factory = std::unique_ptr<StoreFixture> (*)();
+struct StoreKind {
+    const char* name;
+    std::unique_ptr<StoreFixture> (*make)();
+};
 
-class SettingsStoreContract : public ::testing::TestWithParam<Factory> {
+void PrintTo(const StoreKind& k, std::ostream* os) {
+    *os << k.name;
+}
+
+class SettingsStoreContract : public ::testing::TestWithParam<StoreKind> {
 protected:
-    void SetUp() override { fixture = GetParam()(); }
+    void SetUp() override { fixture = GetParam().make(); }
     SettingsStore& store() { return fixture->store(); }
     std::unique_ptr<StoreFixture> fixture;
 };
@@ -120,12 +127,17 @@ TEST_P(SettingsStoreContract, ApplicationsSectionsAndKeysAreSeparate) {
     EXPECT_EQ(store().get("Hueloom", "General", "Größe", ""), "5");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Implementations, SettingsStoreContract,
-    ::testing::Values(
-        +[]() -> std::unique_ptr<StoreFixture> { return std::make_unique<MemoryFixture>(); },
-        +[]() -> std::unique_ptr<StoreFixture> { return std::make_unique<IniFixture>(); }),
-    [](const auto& info) { return info.index == 0 ? std::string("Memory") : "QSettings"; });
+std::unique_ptr<StoreFixture> memoryStore() {
+    return std::make_unique<MemoryFixture>();
+}
+std::unique_ptr<StoreFixture> iniStore() {
+    return std::make_unique<IniFixture>();
+}
+
+INSTANTIATE_TEST_SUITE_P(Implementations, SettingsStoreContract,
+                         ::testing::Values(StoreKind{"Memory", memoryStore},
+                                           StoreKind{"QSettings", iniStore}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(QSettingsStore, KeepsOneIniFilePerApplicationInItsFolder) {
     testsupport::TempFolder folder;

@@ -18,6 +18,10 @@ struct StripCase {
     QSet<int> emptyCells;
 };
 
+void PrintTo(const StripCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const StripCase kStrips[] = {
     {"toolbar", &BuiltinArt::ToolbarStrip, 220, 16, 22, {}},
     {"second bar", &BuiltinArt::SecondBarStrip, 160, 16, 16, {}},

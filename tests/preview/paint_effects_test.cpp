@@ -109,6 +109,10 @@ struct ClipCase {
     int xd, yd, w, h, xs, ys;
 };
 
+void PrintTo(const ClipCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 // Blocks reaching past every edge of both images, empty and absurd blocks.
 const ClipCase kClipCases[] = {
     {"inside", 2, 3, 5, 4, 1, 1},
