@@ -14,6 +14,12 @@ if(HUELOOM_SANITIZE)
   target_link_options(hueloom_warnings INTERFACE -fsanitize=address,undefined)
 endif()
 
+# Test code is compiled for a quick build, not for speed: the code it tests
+# keeps the build's own flags, and -Og with line tables compiles a test file
+# in a little more than half the time of -O2 -g.
+add_library(hueloom_test_code INTERFACE)
+target_compile_options(hueloom_test_code INTERFACE -Og -g1)
+
 # Precompiled headers: the Qt headers of the kind of Qt a target uses (core,
 # gui or widgets), and GoogleTest's for tests, parsed once rather than once
 # per source file.  The targets of one group (the layers of one kind, the
@@ -87,6 +93,19 @@ endfunction()
 # longer says so with TIMEOUT.
 set(HUELOOM_TEST_TIMEOUT 120)
 
+# A test program is compiled from a few files that each hold eight test
+# files: the headers they share are read once for the eight, which with the
+# test code's own flags above takes the tests' part of a build from about
+# 550 to 170 processor seconds.  The test files below define helpers under
+# the same names as a neighbour's (each in its own anonymous namespace) and
+# are compiled alone; a new clash is a compile error naming both files: add
+# the file here or rename the helper.
+option(HUELOOM_UNITY_TESTS "Compile the test files eight to a file" ON)
+set(HUELOOM_TEST_UNITY_SKIP check_save_test.cpp preview_widget_test.cpp rect_edge_rules_test.cpp
+  recovery_copy_test.cpp skin_reader_test.cpp recovery_test.cpp source_view_test.cpp
+  unreadable_pictures_test.cpp builtin_art_test.cpp draw_preview_test.cpp scene_renderer_test.cpp
+  legibility_test.cpp)
+
 # hueloom_add_test(NAME SOURCES... DEPENDS libs... [TIMEOUT seconds])
 # One GoogleTest executable, its tests registered with CTest one by one.  Its
 # main() starts the Qt application that HUELOOM_TEST_APP names (core, gui or
@@ -101,13 +120,23 @@ function(hueloom_add_test name)
     set(ARG_TIMEOUT ${HUELOOM_TEST_TIMEOUT})
   endif()
   add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${HUELOOM_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 8)
+  # Inside such a file a test file's anonymous namespace is no longer the main
+  # file's, which is all this warning looks at.
+  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  foreach(source IN LISTS ARG_SOURCES)
+    if(source IN_LIST HUELOOM_TEST_UNITY_SKIP)
+      set_source_files_properties(${source} TARGET_DIRECTORY ${name} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock
-                        hueloom_test_support hueloom_test_main_${HUELOOM_TEST_APP} hueloom_warnings)
+                        hueloom_test_support hueloom_test_main_${HUELOOM_TEST_APP} hueloom_warnings
+                        hueloom_test_code)
   target_compile_definitions(${name} PRIVATE
     HUELOOM_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
     HUELOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   hueloom_precompile(${name} test_${HUELOOM_TEST_APP} ${HUELOOM_TEST_APP} test
-    LIBS GTest::gtest hueloom_warnings)
+    LIBS GTest::gtest hueloom_warnings hueloom_test_code)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${ARG_TIMEOUT})
