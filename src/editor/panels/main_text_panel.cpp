@@ -97,15 +97,7 @@ MainTextPanel::MainTextPanel(EditorContext& context, QWidget* parent) : SkinPane
     for (int i = 0; i < 4; ++i)
         connect(colorBoxes[std::size_t(i)], &ColorBox::clicked, this,
                 [this, i] { colorClicked(Box(i)); });
-    connect(&context_.preview, &PreviewController::redrawn, this, [this] {
-        if (isVisible())
-            showContrast();
-    });
-}
-
-void MainTextPanel::showEvent(QShowEvent* event) {
-    SkinPanel::showEvent(event);
-    showContrast();
+    followRedraws([this] { showContrast(); });
 }
 
 void MainTextPanel::showContrast() {

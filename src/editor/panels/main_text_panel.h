@@ -38,9 +38,6 @@ public:
     // Measures the four colours again in the view shown.
     void showContrast();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void tabChosen(int tab);
     void showSet(int tab);

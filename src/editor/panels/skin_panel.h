@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <QWidget>
 
 struct EditorContext;
@@ -20,5 +21,13 @@ public:
     virtual void commitPending() {}
 
 protected:
+    // For a panel that shows something of the drawn screen: `showDrawn` runs
+    // when the panel is shown and after each redraw of the preview while it is.
+    void followRedraws(std::function<void()> showDrawn);
+    void showEvent(QShowEvent* event) override;
+
     EditorContext& context_;
+
+private:
+    std::function<void()> showDrawn_;
 };

@@ -114,15 +114,7 @@ TextPanel::TextPanel(EditorContext& context, QWidget* parent) : SkinPanel(contex
         date, [](CGlanceway& s) -> CText& { return s.TextDate(); }, kDateArea);
     connectFrame(
         toolbar, [](CGlanceway& s) -> CText& { return s.TextToolbar(); }, kToolbarArea);
-    connect(&context_.preview, &PreviewController::redrawn, this, [this] {
-        if (isVisible())
-            showContrast();
-    });
-}
-
-void TextPanel::showEvent(QShowEvent* event) {
-    SkinPanel::showEvent(event);
-    showContrast();
+    followRedraws([this] { showContrast(); });
 }
 
 void TextPanel::showContrast() {

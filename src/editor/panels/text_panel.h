@@ -39,9 +39,6 @@ public:
     CaptionFrame date;
     CaptionFrame toolbar;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void fill(CaptionFrame& f, CText& text);
     void connectFrame(CaptionFrame& f, CText& (*text)(CGlanceway&), Area area);
