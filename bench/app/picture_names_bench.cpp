@@ -13,6 +13,7 @@
 #include "../bench_pictures.h"
 #include "../bench_process.h"
 #include "../bench_skins.h"
+#include "../gui_bench_main.h"
 
 #include "document/glanceway.h"
 
@@ -24,7 +25,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <string>
@@ -229,19 +229,13 @@ BENCHMARK(BM_OtherCaseToExactNames)->DenseRange(0, 2)->Unit(benchmark::kMillisec
 } // namespace
 
 int main(int argc, char** argv) {
-    // The programs paint offscreen, end the editor at its first painted
-    // frame, and keep their settings in a folder of their own.
+    // The programs end the editor at its first painted frame and keep their
+    // settings in a folder of their own; the pictures are made with Qt's GUI
+    // side.
     QTemporaryDir home;
     for (const char* variable :
          {"HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
         qputenv(variable, QFile::encodeName(home.path()));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("HUELOOM_QUIT_AFTER_FIRST_PAINT", "1");
-    benchmark::Initialize(&argc, argv);
-    // The pictures are made with Qt's GUI side.
-    QGuiApplication app(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runGuiBenchmarks(argc, argv);
 }

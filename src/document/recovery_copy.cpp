@@ -43,9 +43,9 @@ const QString changed = QStringLiteral("changedNs");
 
 // The copy is read by a later run, maybe of a later build: a hash whose
 // value is fixed for good tells a damaged text from a sound one.
-constexpr qsizetype kTextCheckBytes = 32;
+constexpr auto kTextCheckAlgorithm = QCryptographicHash::Sha256;
 QByteArray textCheck(const QString& text) {
-    return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256);
+    return QCryptographicHash::hash(text.toUtf8(), kTextCheckAlgorithm);
 }
 
 QJsonValue stampValue(const FileStamp& s) {
@@ -159,7 +159,8 @@ Outcome RecoveryCopy::fromBytes(const QByteArray& bytes, RecoveryCopy& copy) {
     read.skinVersion.stamp = f.stamp(Key::stamp);
     read.skinVersion.hash = f.hash(Key::hash, FileVersion::kHashBytes, true);
     read.text = f.text(Key::text);
-    const QByteArray check = f.hash(Key::check, kTextCheckBytes, false);
+    const QByteArray check =
+        f.hash(Key::check, QCryptographicHash::hashLength(kTextCheckAlgorithm), false);
     if (!f.bad() && !read.lastChange.isValid())
         return Outcome::failure(DocumentTexts::kRecoveryValueDamaged.arg(Key::lastChange));
     if (f.bad())
